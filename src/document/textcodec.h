@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a text file is stored on disk, so that it can be written back byte for byte.
+enum class TextEncoding { Windows1252, Utf8, Utf8Bom };
+enum class LineBreak { CrLf, Lf, Cr };
+
+struct TextFormat
+{
+    TextEncoding encoding = TextEncoding::Windows1252;
+    LineBreak lineBreak = LineBreak::CrLf;
+};
+
+struct DecodedText
+{
+    QString text; // line breaks as they stand in the file
+    TextFormat format;
+};
+
+// A UTF-8 byte order mark, else valid UTF-8 holding a non-ASCII byte, else Windows-1252
+// (every byte kept: the five bytes that code page leaves undefined map to U+0081 and kin).
+// The line-break style is the most frequent one in the file, CR LF when there is none.
+TextFormat detectFormat(const QByteArray &bytes);
+DecodedText decodeText(const QByteArray &bytes);
+
+// Encodes without touching line breaks. False when a character does not fit the 8-bit
+// encoding; *out is then left unspecified.
+bool encodeText(const QString &text, const TextFormat &format, QByteArray *out);
+
+// The editor holds UTF-8 with CR LF breaks. These convert between that and the file's bytes.
+QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format);
+// False when the text holds a character that the file's 8-bit encoding cannot store.
+bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out);
+
+bool isValidUtf8(const char *data, qsizetype size);
+bool fitsWindows1252(const QString &text);

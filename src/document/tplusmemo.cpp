@@ -1,0 +1,399 @@
+#include "tplusmemo.h"
+
+#include <QKeyEvent>
+
+namespace {
+// Added to Scintilla after the QScintilla headers were cut for some releases.
+#ifndef SCI_LINEFROMINDEXPOSITION
+constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = 2713;
+#else
+constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = SCI_LINEFROMINDEXPOSITION;
+#endif
+constexpr long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+QString normalizeBreaks(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+} // namespace
+
+TPlusMemo::TPlusMemo(QWidget *parent)
+    : QsciScintilla(parent),
+      m_options(pmoWrapCaret | pmoInsertKeyActive | pmoWideOverwriteCaret | pmoAutoScrollBars
+                | pmoAutoIndent | pmoBackIndent),
+      m_separators(QStringLiteral("\t \"#,.:;<=>")),
+      m_textColor(palette().color(QPalette::WindowText)),
+      m_backColor(Qt::white)
+{
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setEolVisibility(false);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    SendScintilla(SCI_SETMARGINLEFT, 0, 2L);
+    for (int m = 0; m < 3; ++m)
+        setMarginWidth(m, 0);
+    setCaretWidth(2);
+    setScrollWidthTracking(true);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    setWrapMode(WrapNone);
+
+    m_font = QFont(QStringLiteral("Courier New"), 9);
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setFixedPitch(true);
+    applyStyleColours();
+    setOptions(m_options);
+
+    connect(this, &QsciScintilla::textChanged, this, &TPlusMemo::handleTextChanged);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
+}
+
+void TPlusMemo::applyStyleColours()
+{
+    setFont(m_font);
+    setColor(m_textColor);
+    setPaper(m_backColor);
+}
+
+void TPlusMemo::setTextColor(const QColor &c)
+{
+    m_textColor = c;
+    applyStyleColours();
+}
+
+void TPlusMemo::setBackgroundColor(const QColor &c)
+{
+    m_backColor = c;
+    applyStyleColours();
+}
+
+void TPlusMemo::setEditorFont(const QFont &f)
+{
+    m_font = f;
+    applyStyleColours();
+}
+
+void TPlusMemo::loadUtf8(const QByteArray &utf8)
+{
+    ++m_changeSuppressed;
+    SendScintilla(SCI_CLEARALL);
+    if (!utf8.isEmpty())
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    --m_changeSuppressed;
+    m_forcedModified = true;
+    SendScintilla(SCI_GOTOPOS, 0L);
+    emit OnChange();
+    checkSelMove();
+}
+
+QByteArray TPlusMemo::utf8Text() const
+{
+    const long len = SendScintilla(SCI_GETLENGTH);
+    const char *p = static_cast<const char *>(
+        const_cast<TPlusMemo *>(this)->SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return QByteArray(p, len);
+}
+
+QString TPlusMemo::wholeText() const
+{
+    return QString::fromUtf8(utf8Text());
+}
+
+int TPlusMemo::textLength() const
+{
+    return posToChar(static_cast<int>(SendScintilla(SCI_GETLENGTH)));
+}
+
+int TPlusMemo::charToPos(int offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION_, static_cast<unsigned long>(offset), kUtf16Index);
+    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
+    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(linePos),
+                                          static_cast<long>(offset - lineChar)));
+}
+
+int TPlusMemo::posToChar(int pos) const
+{
+    if (pos <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
+    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return static_cast<int>(lineChar
+                            + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), static_cast<long>(pos)));
+}
+
+long TPlusMemo::caretPos() const { return SendScintilla(SCI_GETCURRENTPOS); }
+long TPlusMemo::anchorPos() const { return SendScintilla(SCI_GETANCHOR); }
+
+int TPlusMemo::SelStart() const
+{
+    return posToChar(static_cast<int>(caretPos()));
+}
+
+void TPlusMemo::setSelStart(int offset)
+{
+    const int len = textLength();
+    offset = qBound(0, offset, len);
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(charToPos(offset)));
+    checkSelMove();
+}
+
+int TPlusMemo::SelLength() const
+{
+    return posToChar(static_cast<int>(anchorPos())) - SelStart();
+}
+
+void TPlusMemo::setSelLength(int length)
+{
+    const long caret = caretPos();
+    const int anchorChar = qBound(0, SelStart() + length, textLength());
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(charToPos(anchorChar)), caret);
+    checkSelMove();
+}
+
+QString TPlusMemo::SelText() const
+{
+    return selectedText();
+}
+
+void TPlusMemo::replaceSelection(const QString &text)
+{
+    const QByteArray utf8 = normalizeBreaks(text).toUtf8();
+    ++m_changeSuppressed;
+    beginUndoAction();
+    SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
+    endUndoAction();
+    --m_changeSuppressed;
+    emit OnChange();
+    checkSelMove();
+}
+
+void TPlusMemo::deleteSelection()
+{
+    SendScintilla(SCI_CLEAR);
+    checkSelMove();
+}
+
+int TPlusMemo::CaretLine() const
+{
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caretPos())));
+}
+
+int TPlusMemo::CaretColumn() const
+{
+    const long line = CaretLine();
+    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), caretPos()));
+}
+
+QString TPlusMemo::WordAtCaret() const
+{
+    QString line = text(CaretLine());
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    const int col = qMin(CaretColumn(), int(line.size()));
+    int start = col;
+    while (start > 0 && !isSeparator(line.at(start - 1)))
+        --start;
+    int end = col;
+    while (end < line.size() && !isSeparator(line.at(end)))
+        ++end;
+    return line.mid(start, end - start);
+}
+
+QPoint TPlusMemo::CaretPoint() const
+{
+    const long p = caretPos();
+    return QPoint(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, p)),
+                  static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, p)));
+}
+
+int TPlusMemo::LineHeight() const
+{
+    return static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL));
+}
+
+int TPlusMemo::LineCount() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+bool TPlusMemo::Modified() const
+{
+    return m_forcedModified || SendScintilla(SCI_GETMODIFY) != 0;
+}
+
+void TPlusMemo::setModified(bool modified)
+{
+    m_forcedModified = modified;
+    if (!modified)
+        SendScintilla(SCI_SETSAVEPOINT);
+}
+
+bool TPlusMemo::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
+bool TPlusMemo::canRedo() const { return SendScintilla(SCI_CANREDO) != 0; }
+
+bool TPlusMemo::findText(const QString &what, bool forward, bool matchCase, bool wholeWord)
+{
+    if (what.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int lines = LineCount();
+    const int caretLine = CaretLine();
+    const int caretCol = CaretColumn();
+
+    auto lineText = [this](int l) {
+        QString s = text(l);
+        while (s.endsWith(QLatin1Char('\n')) || s.endsWith(QLatin1Char('\r')))
+            s.chop(1);
+        return s;
+    };
+    auto isWhole = [&](const QString &s, int at) {
+        if (!wholeWord)
+            return true;
+        const int end = at + what.size();
+        return (at == 0 || isSeparator(s.at(at - 1))) && (end >= s.size() || isSeparator(s.at(end)));
+    };
+
+    int foundLine = -1, foundCol = -1;
+    if (forward) {
+        for (int l = caretLine; l < lines && foundLine < 0; ++l) {
+            const QString s = lineText(l);
+            int from = (l == caretLine) ? caretCol : 0;
+            while (from <= s.size()) {
+                const int at = s.indexOf(what, from, cs);
+                if (at < 0)
+                    break;
+                if (isWhole(s, at)) {
+                    foundLine = l;
+                    foundCol = at;
+                    break;
+                }
+                from = at + 1;
+            }
+        }
+    } else {
+        for (int l = caretLine; l >= 0 && foundLine < 0; --l) {
+            const QString s = lineText(l);
+            int from = (l == caretLine) ? caretCol - 1 : int(s.size());
+            while (from >= 0) {
+                const int at = s.lastIndexOf(what, from, cs);
+                if (at < 0)
+                    break;
+                if (isWhole(s, at)) {
+                    foundLine = l;
+                    foundCol = at;
+                    break;
+                }
+                from = at - 1;
+            }
+        }
+    }
+    if (foundLine < 0)
+        return false;
+
+    const int lineStart = static_cast<int>(
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(foundLine), kUtf16Index));
+    const int start = lineStart + foundCol;
+    const int end = start + int(what.size());
+    if (forward) {
+        setSelStart(end);
+        setSelLength(-int(what.size()));
+    } else {
+        setSelStart(start);
+        setSelLength(int(what.size()));
+    }
+    return true;
+}
+
+void TPlusMemo::scrollToCaret()
+{
+    ensureCursorVisible();
+}
+
+bool TPlusMemo::WordWrap() const
+{
+    return wrapMode() != WrapNone;
+}
+
+void TPlusMemo::setWordWrap(bool on)
+{
+    setWrapMode(on ? WrapWord : WrapNone);
+}
+
+void TPlusMemo::setOptions(Options options)
+{
+    m_options = options;
+    setAutoIndent(options.testFlag(pmoAutoIndent));
+    setBackspaceUnindents(options.testFlag(pmoBackIndent));
+}
+
+bool TPlusMemo::Overwrite() const
+{
+    return SendScintilla(SCI_GETOVERTYPE) != 0;
+}
+
+void TPlusMemo::setOverwrite(bool on)
+{
+    SendScintilla(SCI_SETOVERTYPE, on ? 1UL : 0UL);
+}
+
+void TPlusMemo::handleTextChanged()
+{
+    if (m_changeSuppressed == 0)
+        emit OnChange();
+}
+
+void TPlusMemo::checkSelMove()
+{
+    const long caret = caretPos();
+    const long anchor = anchorPos();
+    if (caret == m_lastCaret && anchor == m_lastAnchor)
+        return;
+    m_lastCaret = caret;
+    m_lastAnchor = anchor;
+    emit OnSelMove();
+}
+
+void TPlusMemo::keyPressEvent(QKeyEvent *e)
+{
+    m_keyConsumed = false;
+    emit OnKeyDown(e);
+    if (!m_keyConsumed && !e->text().isEmpty() && e->text().at(0).isPrint())
+        emit OnKeyPress(e);
+    if (m_keyConsumed) {
+        e->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(e);
+    checkSelMove();
+}
+
+void TPlusMemo::keyReleaseEvent(QKeyEvent *e)
+{
+    QsciScintilla::keyReleaseEvent(e);
+    emit OnKeyUp(e);
+}
+
+void TPlusMemo::focusInEvent(QFocusEvent *e)
+{
+    QsciScintilla::focusInEvent(e);
+    emit OnEnter();
+}
+
+void TPlusMemo::mouseReleaseEvent(QMouseEvent *e)
+{
+    QsciScintilla::mouseReleaseEvent(e);
+    checkSelMove();
+    emit OnClick();
+}

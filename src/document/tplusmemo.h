@@ -1,0 +1,126 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFlags>
+
+class QKeyEvent;
+
+// The editor control of a document window. Every offset and length here counts characters
+// (UTF-16 code units) in the whole text, a line break counting as its two characters CR LF;
+// the text is always held with CR LF breaks.
+//
+// Selection model: the selection start is the caret; the selection length runs from the
+// caret to the anchor, negative when the anchor lies before the caret.
+class TPlusMemo : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    enum Option {
+        pmoWrapCaret = 0x1,
+        pmoInsertKeyActive = 0x2,
+        pmoWideOverwriteCaret = 0x4,
+        pmoAutoScrollBars = 0x8,
+        pmoAutoIndent = 0x10,
+        pmoBackIndent = 0x20,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    explicit TPlusMemo(QWidget *parent = nullptr);
+
+    // Whole text in the editor's own form: UTF-8 with CR LF breaks. Loading replaces the
+    // text, empties the undo history and sets the modified flag.
+    void loadUtf8(const QByteArray &utf8);
+    QByteArray utf8Text() const;
+    QString wholeText() const;
+    int textLength() const; // in characters
+
+    int SelStart() const;
+    void setSelStart(int offset);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) as one undo step; the caret ends
+    // after the text with nothing selected; fires OnChange once.
+    void replaceSelection(const QString &text);
+    void deleteSelection();
+
+    QString WordAtCaret() const;
+    int CaretLine() const;   // 0-based
+    int CaretColumn() const; // 0-based, in characters
+    QPoint CaretPoint() const;
+    int LineHeight() const;
+    int LineCount() const;
+
+    bool Modified() const;
+    void setModified(bool modified);
+
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // Searches single lines from the caret, never wrapping. A match is selected: forward
+    // with the caret at its end, backward with the caret at its start.
+    bool findText(const QString &text, bool forward, bool matchCase, bool wholeWord);
+    void scrollToCaret();
+
+    bool WordWrap() const;
+    void setWordWrap(bool on);
+    Options options() const { return m_options; }
+    void setOptions(Options options);
+    bool Overwrite() const;
+    void setOverwrite(bool on);
+    QString Separators() const { return m_separators; }
+    void setSeparators(const QString &separators) { m_separators = separators; }
+
+    // Text and background colours of unstyled text.
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &c);
+    QColor backgroundColor() const { return m_backColor; }
+    void setBackgroundColor(const QColor &c);
+    QFont editorFont() const { return m_font; }
+    void setEditorFont(const QFont &f);
+
+    // Offset conversions between characters and QScintilla byte positions.
+    int charToPos(int offset) const;
+    int posToChar(int pos) const;
+
+    // A key handler connected to OnKeyDown or OnKeyPress may take the key for itself.
+    void consumeKey() { m_keyConsumed = true; }
+
+signals:
+    void OnChange();
+    void OnSelMove();
+    void OnKeyDown(QKeyEvent *event);
+    void OnKeyPress(QKeyEvent *event);
+    void OnKeyUp(QKeyEvent *event);
+    void OnEnter();
+    void OnClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void handleTextChanged();
+    void checkSelMove();
+    void applyStyleColours();
+    long caretPos() const;
+    long anchorPos() const;
+    bool isSeparator(QChar c) const { return m_separators.contains(c); }
+
+    Options m_options;
+    QString m_separators;
+    QColor m_textColor;
+    QColor m_backColor;
+    QFont m_font;
+    bool m_forcedModified = false;
+    int m_changeSuppressed = 0;
+    bool m_keyConsumed = false;
+    long m_lastCaret = -1;
+    long m_lastAnchor = -1;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPlusMemo::Options)

@@ -1,0 +1,45 @@
+#include "settings.h"
+
+#include "shell/services.h"
+
+#include <QSettings>
+
+namespace Settings {
+
+QString filePath()
+{
+    return Services::resourcePath(QStringLiteral("data\\htmle.dat"));
+}
+
+TIniFile file()
+{
+    return TIniFile(filePath());
+}
+
+bool read(const TIniFile &ini, const BoolKey &k)
+{
+    return ini.readBool(QLatin1String(k.section), QLatin1String(k.key), k.def);
+}
+
+QString read(const TIniFile &ini, const TextKey &k)
+{
+    return ini.readString(QLatin1String(k.section), QLatin1String(k.key), QLatin1String(k.def));
+}
+
+bool write(TIniFile &ini, const BoolKey &k, bool value)
+{
+    return ini.writeBool(QLatin1String(k.section), QLatin1String(k.key), value);
+}
+
+bool write(TIniFile &ini, const TextKey &k, const QString &value)
+{
+    return ini.writeString(QLatin1String(k.section), QLatin1String(k.key), value);
+}
+
+QSettings *openRegistry()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("HTML Quillmere"), QStringLiteral("registry"));
+}
+
+} // namespace Settings

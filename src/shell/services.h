@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every question the program asks the user goes through this interface, so that tests
+// can script the answers and see what was asked. The program installs QtUserPrompts.
+class UserPrompts
+{
+public:
+    struct FileRequest
+    {
+        QString caption;
+        QString fileName;      // preset name or path
+        QString directory;
+        QStringList filters;   // "Description (patterns)"
+        int filterIndex = 0;
+        QString defaultSuffix; // without the dot
+    };
+
+    virtual ~UserPrompts() = default;
+    // A confirmation box; returns the button pressed (Cancel or No when closed).
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &text,
+                                                 QMessageBox::StandardButtons buttons) = 0;
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    // The chosen path, or an empty string when cancelled.
+    virtual QString saveFileName(QWidget *parent, const FileRequest &request) = 0;
+    virtual QString openFileName(QWidget *parent, const FileRequest &request) = 0;
+    // False when cancelled; *color holds the initial colour and receives the choice.
+    virtual bool chooseColor(QWidget *parent, QColor *color) = 0;
+};
+
+// Starting other programs and opening pages; tests record instead of starting anything.
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+    virtual void openUrl(const QString &pathOrUrl) = 0;
+    virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
+};
+
+class QtUserPrompts : public UserPrompts
+{
+public:
+    QMessageBox::StandardButton question(QWidget *parent, const QString &text,
+                                         QMessageBox::StandardButtons buttons) override;
+    void error(QWidget *parent, const QString &text) override;
+    void information(QWidget *parent, const QString &text) override;
+    QString saveFileName(QWidget *parent, const FileRequest &request) override;
+    QString openFileName(QWidget *parent, const FileRequest &request) override;
+    bool chooseColor(QWidget *parent, QColor *color) override;
+};
+
+class DesktopLauncher : public Launcher
+{
+public:
+    void openUrl(const QString &pathOrUrl) override;
+    void startProgram(const QString &program, const QStringList &arguments) override;
+};
+
+namespace Services {
+
+UserPrompts &prompts();
+void setPrompts(UserPrompts *prompts); // not owned; nullptr restores the real dialogs
+
+Launcher &launcher();
+void setLauncher(Launcher *launcher);
+
+// The folder that holds the resource tree (the executable's folder in the product).
+QString resourceRoot();
+void setResourceRoot(const QString &folder);
+// A path below the resource root, written with backslashes as the resource names are
+// ("data\\htmle.dat"); turned into a native path.
+QString resourcePath(const QString &relative);
+
+} // namespace Services

@@ -1,0 +1,95 @@
+#include "testenv.h"
+
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+QMessageBox::StandardButton ScriptedPrompts::question(QWidget *, const QString &text,
+                                                      QMessageBox::StandardButtons buttons)
+{
+    questions << text;
+    if (questionAnswers.isEmpty()) {
+        ++unexpected;
+        return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+    }
+    return questionAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::saveFileName(QWidget *, const FileRequest &request)
+{
+    saveRequests << request;
+    if (saveAnswers.isEmpty()) {
+        ++unexpected;
+        return QString();
+    }
+    return saveAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::openFileName(QWidget *, const FileRequest &)
+{
+    if (openAnswers.isEmpty()) {
+        ++unexpected;
+        return QString();
+    }
+    return openAnswers.takeFirst();
+}
+
+bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
+{
+    colorRequests << *color;
+    if (colorAnswers.isEmpty()) {
+        ++unexpected;
+        return false;
+    }
+    const QColor c = colorAnswers.takeFirst();
+    if (!c.isValid())
+        return false;
+    *color = c;
+    return true;
+}
+
+TestEnv::TestEnv()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(m_dir.path()).mkpath(QStringLiteral("data"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("registry"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("registry")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("registry")));
+    Services::setResourceRoot(m_dir.path());
+    Services::setPrompts(&prompts);
+    Services::setLauncher(&launcher);
+}
+
+TestEnv::~TestEnv()
+{
+    Services::setPrompts(nullptr);
+    Services::setLauncher(nullptr);
+    Services::setResourceRoot(QString());
+}
+
+QString TestEnv::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString p = m_dir.filePath(name);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return p;
+}
+
+QByteArray TestEnv::readFile(const QString &p) const
+{
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString TestEnv::settingsFile() const
+{
+    return Settings::filePath();
+}

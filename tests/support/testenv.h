@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Scripted answers for every question the program asks; records what was asked.
+class ScriptedPrompts : public UserPrompts
+{
+public:
+    QList<QMessageBox::StandardButton> questionAnswers; // taken from the front
+    QStringList saveAnswers;                            // "" means Cancel
+    QStringList openAnswers;
+    QList<QColor> colorAnswers;                         // invalid colour means Cancel
+
+    QStringList questions;      // texts of the confirmation boxes, in order
+    QStringList errors;
+    QStringList informations;
+    QList<FileRequest> saveRequests;
+    QList<QColor> colorRequests;
+    int unexpected = 0;         // questions asked with no scripted answer
+
+    QMessageBox::StandardButton question(QWidget *, const QString &text,
+                                         QMessageBox::StandardButtons buttons) override;
+    void error(QWidget *, const QString &text) override { errors << text; }
+    void information(QWidget *, const QString &text) override { informations << text; }
+    QString saveFileName(QWidget *, const FileRequest &request) override;
+    QString openFileName(QWidget *, const FileRequest &request) override;
+    bool chooseColor(QWidget *, QColor *color) override;
+};
+
+class RecordingLauncher : public Launcher
+{
+public:
+    QStringList opened;
+    QList<QPair<QString, QStringList>> started;
+    void openUrl(const QString &pathOrUrl) override { opened << pathOrUrl; }
+    void startProgram(const QString &program, const QStringList &arguments) override
+    {
+        started.append({program, arguments});
+    }
+};
+
+// A fresh world for one test: a temporary resource root with its "data" folder, the
+// registry in a temporary folder, and scripted prompts. Restores the real ones when destroyed.
+class TestEnv
+{
+public:
+    TestEnv();
+    ~TestEnv();
+
+    QString root() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Writes bytes to a file below the root and returns its full path.
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &path) const;
+    QString settingsFile() const;
+
+    ScriptedPrompts prompts;
+    RecordingLauncher launcher;
+
+private:
+    QTemporaryDir m_dir;
+};
