@@ -2,6 +2,7 @@
 
 #include "document/textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

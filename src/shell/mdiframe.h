@@ -1,0 +1,141 @@
+#pragma once
+
+#include "settings/mrufilelist.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabBar;
+class QToolBar;
+class TEditForm;
+
+// The main window: menus, the main toolbar, the document tab bar, the status bar and the
+// multiple-document area that holds every TEditForm.
+class Tframeform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static const QString ApplicationTitle;
+
+    explicit Tframeform(QWidget *parent = nullptr);
+    ~Tframeform() override;
+
+    // Documents
+    TEditForm *activeDocument() const;
+    QList<TEditForm *> documents() const { return m_documents; }
+    // Most recently focused first.
+    QList<TEditForm *> documentsByFocus() const;
+    int documentCount() const { return m_documents.size(); }
+    TEditForm *newDocument();
+    // The open-document steps; nullptr when the file could not be read (the error was shown).
+    TEditForm *openDocument(const QString &path);
+    void addToTabBar(TEditForm *doc);
+    void activateDocument(TEditForm *doc);
+    void documentClosed(TEditForm *doc);
+
+    void setStatusPanel(int panel, const QString &text);
+    QString statusPanel(int panel) const;
+
+    void addRecentFile(const QString &path);
+    const TMruFileList &recentFiles() const { return MRUFileList1; }
+    void MRUFileList1MRUItemClick(int index);
+
+    // The frame's half of enabling and disabling the document commands.
+    void setDocumentCommandsEnabled(bool enabled);
+    // Buttons of the element toolbars, in the order the enabling visits them.
+    QList<QAction *> elementButtons() const { return m_elementButtons; }
+
+    QAction *action(const QString &name) const;
+
+    // File
+    QAction *FileNewItem = nullptr;
+    QAction *Assistant1 = nullptr;
+    QAction *newsitem = nullptr;
+    QAction *FileOpenItem = nullptr;
+    QAction *FileExitItem = nullptr;
+    // Options
+    QAction *Prfrences1 = nullptr;
+    QAction *ptoolb = nullptr;
+    QAction *statutitem = nullptr;
+    QAction *mdibaritem = nullptr;
+    QAction *exploreritem = nullptr;
+    QAction *wordwrapitem = nullptr;
+    QAction *autoindentitem = nullptr;
+    QAction *backindentitem = nullptr;
+    QAction *codeitem = nullptr;
+    // Main toolbar
+    QAction *newbutton = nullptr;
+    QAction *openbutton = nullptr;
+    QAction *savebutton = nullptr;
+    QAction *saveallbutton = nullptr;
+    QAction *closebutton = nullptr;
+    QAction *closeallbutton = nullptr;
+    QAction *copybutton = nullptr; // "Cut"
+    QAction *cutbutton = nullptr;  // "Copy"
+    QAction *pastebutton = nullptr;
+    QAction *undobutton = nullptr;
+    QAction *redobtn = nullptr;
+    QAction *dnetbutton = nullptr;
+
+    QMenu *FileMenu = nullptr;
+    QMenu *mrumenu = nullptr;
+    QMenu *Options2 = nullptr;
+    QMenu *Insertion1 = nullptr;
+    QMenu *Options1 = nullptr; // "&Tools"
+    QMenu *WindowMenu = nullptr;
+    QMenu *HelpMenu = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QWidget *NavPanel = nullptr;
+    QTabBar *MDINav = nullptr;
+    QMdiArea *mdiArea = nullptr;
+
+public slots:
+    void newsitemClick();
+    void FileExitItemClick();
+    void WindowTileItemClick();
+    void WindowCascadeItemClick();
+    void Insertion1Click();
+    void Options2Click();
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void createActions();
+    void createMenus();
+    void createInsertMenu();
+    void createMainToolbar();
+    void createStatusBar();
+    void updateMenuBar();
+    void rebuildReopenMenu();
+    void rebuildWindowList();
+    void subWindowActivated(QMdiSubWindow *sub);
+    void tabChosen(int index);
+    TEditForm *createDocumentWindow();
+    void discardDocumentWindow(TEditForm *doc);
+    QAction *makeAction(const char *name, const QString &caption, const QKeySequence &shortcut = QKeySequence(),
+                        const QString &hint = QString());
+
+    QList<TEditForm *> m_documents;   // in creation order
+    QList<TEditForm *> m_tabDocuments; // one per tab, in tab order
+    QList<QAction *> m_elementButtons;
+    QList<QLabel *> m_panels;
+    QAction *m_windowSeparator = nullptr;
+    TMruFileList MRUFileList1;
+    bool m_syncingTabs = false;
+    bool m_destroyed = false;
+};
+
+// The one frame of the program.
+extern Tframeform *frameform;
