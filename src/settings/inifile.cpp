@@ -199,7 +199,10 @@ bool TIniFile::writeString(const QString &section, const QString &key, const QSt
         }
     }
 
-    QString text = t.lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString eol = t.format.lineBreak == LineBreak::Lf ? QStringLiteral("\n")
+                        : t.format.lineBreak == LineBreak::Cr ? QStringLiteral("\r")
+                                                               : QStringLiteral("\r\n");
+    QString text = t.lines.join(eol) + eol;
     QByteArray bytes;
     if (!encodeText(text, t.format, &bytes)) {
         // A value that the file's 8-bit encoding cannot hold turns the file into UTF-8.

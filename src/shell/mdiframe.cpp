@@ -671,8 +671,13 @@ void Tframeform::documentClosed(TEditForm *doc)
         MDINav->removeTab(tab);
         m_syncingTabs = false;
     }
-    if (m_documents.isEmpty())
+    if (m_documents.isEmpty()) {
         updateMenuBar();
+    } else if (TEditForm *active = activeDocument()) {
+        // Closing a window in the background leaves the active one without a fresh
+        // activation; give it its commands back.
+        active->FormActivate();
+    }
 }
 
 void Tframeform::subWindowActivated(QMdiSubWindow *sub)

@@ -1,0 +1,151 @@
+#include "document/documentfile.h"
+#include "document/tplusmemo.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QTest>
+
+// Files come back byte for byte, whatever their encoding and line breaks, and a failed
+// save never harms the file already on disk.
+class TestDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripIsByteExact_data();
+    void roundTripIsByteExact();
+    void editorAlwaysHoldsCrLf_data();
+    void editorAlwaysHoldsCrLf();
+    void charactersBeyond1252SwitchToUtf8();
+    void newTextFitting1252StaysSingleByte();
+    void failedSaveLeavesOldFileWhole_data();
+    void failedSaveLeavesOldFileWhole();
+    void unreadableFile();
+};
+
+void TestDocumentFile::roundTripIsByteExact_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("ascii CR LF with final break") << QByteArray("<HTML>\r\n<BODY>\r\n</BODY>\r\n</HTML>\r\n");
+    QTest::newRow("ascii LF without final break") << QByteArray("<p>one</p>\n<p>two</p>");
+    QTest::newRow("old Mac CR") << QByteArray("a\rb\rc\r");
+    QTest::newRow("utf-8 without BOM") << QByteArray("caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\r\n");
+    QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf<p>\xc3\xa9t\xc3\xa9</p>\n");
+    QTest::newRow("utf-8 BOM only") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("windows-1252 accents") << QByteArray("caf\xe9 na\xefve \xe0 la cr\xe8me\r\n");
+    QByteArray all1252;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        all1252.append(char(b));
+    QTest::newRow("windows-1252 bytes 0x80-0xFF, undefined ones too") << all1252 + "\r\n";
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0\0c", 9);
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n\r\n");
+}
+
+void TestDocumentFile::roundTripIsByteExact()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("page.html"), bytes);
+    LoadedDocument doc = loadDocumentFile(path);
+    QVERIFY(doc.ok);
+    TPlusMemo memo;
+    memo.loadUtf8(doc.editorUtf8);
+    TextFormat format = doc.format;
+    QString error;
+    const QString out = env.path(QStringLiteral("saved.html"));
+    QCOMPARE(saveDocumentFile(out, memo.utf8Text(), &format, &error), SaveResult::Saved);
+    QCOMPARE(env.readFile(out), bytes);
+}
+
+void TestDocumentFile::editorAlwaysHoldsCrLf_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR") << QByteArray("a\rb") << QStringLiteral("a\r\nb");
+    QTest::newRow("1252") << QByteArray("\x80\xe9\n") << QStringLiteral("\u20ac\u00e9\r\n");
+}
+
+void TestDocumentFile::editorAlwaysHoldsCrLf()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    TestEnv env;
+    LoadedDocument doc = loadDocumentFile(env.writeFile(QStringLiteral("f.txt"), bytes));
+    QVERIFY(doc.ok);
+    TPlusMemo memo;
+    memo.loadUtf8(doc.editorUtf8);
+    QCOMPARE(memo.wholeText(), text);
+    QCOMPARE(memo.textLength(), int(text.size()));
+}
+
+void TestDocumentFile::charactersBeyond1252SwitchToUtf8()
+{
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("f.html"), QByteArray("caf\xe9\n"));
+    LoadedDocument doc = loadDocumentFile(path);
+    TPlusMemo memo;
+    memo.loadUtf8(doc.editorUtf8);
+    memo.setSelStart(memo.textLength());
+    memo.replaceSelection(QStringLiteral("\u0394")); // Greek capital delta has no 1252 byte
+    TextFormat format = doc.format;
+    QString error;
+    QCOMPARE(saveDocumentFile(path, memo.utf8Text(), &format, &error), SaveResult::SavedAsUtf8);
+    QCOMPARE(format.encoding, TextEncoding::Utf8);
+    QCOMPARE(env.readFile(path), QByteArray("caf\xc3\xa9\n\xce\x94"));
+    // Once UTF-8, it stays UTF-8 and loads back the same text.
+    LoadedDocument again = loadDocumentFile(path);
+    QCOMPARE(again.format.encoding, TextEncoding::Utf8);
+    QCOMPARE(QString::fromUtf8(again.editorUtf8), QStringLiteral("caf\u00e9\r\n\u0394"));
+}
+
+void TestDocumentFile::newTextFitting1252StaysSingleByte()
+{
+    TestEnv env;
+    TextFormat format; // a new document
+    QString error;
+    const QString path = env.path(QStringLiteral("new.html"));
+    QCOMPARE(saveDocumentFile(path, QStringLiteral("\u00e9\u20ac\r\n").toUtf8(), &format, &error), SaveResult::Saved);
+    QCOMPARE(env.readFile(path), QByteArray("\xe9\x80\r\n"));
+}
+
+void TestDocumentFile::failedSaveLeavesOldFileWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << QStringLiteral("readonly");
+    QTest::newRow("missing folder") << QStringLiteral("nofolder");
+    QTest::newRow("path is a folder") << QStringLiteral("folder");
+}
+
+void TestDocumentFile::failedSaveLeavesOldFileWhole()
+{
+    QFETCH(QString, kind);
+    TestEnv env;
+    const QByteArray old("old contents\r\n");
+    QString path = env.writeFile(QStringLiteral("keep.html"), old);
+    if (kind == QLatin1String("readonly"))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    else if (kind == QLatin1String("nofolder"))
+        path = env.path(QStringLiteral("missing/keep.html"));
+    else
+        path = env.root();
+    TextFormat format;
+    QString error;
+    QCOMPARE(saveDocumentFile(path, QByteArray("new"), &format, &error), SaveResult::Failed);
+    QVERIFY(error.startsWith(QStringLiteral("Cannot create file ")));
+    QCOMPARE(env.readFile(env.path(QStringLiteral("keep.html"))), old);
+}
+
+void TestDocumentFile::unreadableFile()
+{
+    TestEnv env;
+    LoadedDocument doc = loadDocumentFile(env.path(QStringLiteral("gone.html")));
+    QVERIFY(!doc.ok);
+    QVERIFY(doc.error.startsWith(QStringLiteral("Cannot open file ")));
+    QVERIFY(doc.error.contains(QStringLiteral("gone.html")));
+}
+
+QTEST_MAIN(TestDocumentFile)
+#include "tst_documentfile.moc"

@@ -1,0 +1,498 @@
+#include "framefixture.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+
+QStringList menuBarTitles(Tframeform *frame)
+{
+    QStringList titles;
+    for (QAction *a : frame->menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+QStringList reopenCaptions(Tframeform *frame)
+{
+    QStringList captions;
+    for (QAction *a : frame->mrumenu->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+}
+
+void typeText(TEditForm *doc, const QString &text)
+{
+    QTest::keyClicks(doc->Editor, text);
+}
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void untitledNumbering();
+    void modifiedDisplayFollowsTypingAndSaving();
+    void saveUntitledAsksForName();
+    void saveAsOntoExistingFileAnsweredNo();
+    void saveAsChangesCaptionButNotTab();
+    void failedSaveKeepsDocumentModified();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeUntitledYesThenCancelKeepsWindow();
+    void shutDownStopsAtOneCancel();
+    void statusPanels();
+    void insertKeyTogglesPanel();
+    void menuBarMerging();
+    void tabsFollowWindows();
+    void insertMenuFollowsDocuments();
+    void recentFiles();
+    void reopenUnreadableFileLeavesNoWindow();
+    void viewSettingsSurviveRestart();
+    void settingsWriteFailureIsReported();
+    void hintsGoToLastPanel();
+};
+
+void TestFrame::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "$F" stands for the existing file
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("errorShown");
+
+    QTest::newRow("no arguments") << QStringList() << "Untitled1.html" << false;
+    QTest::newRow("file then -EDIT") << QStringList{"$F", "-EDIT"} << "page.html" << false;
+    QTest::newRow("file then -edit") << QStringList{"$F", "-edit"} << "page.html" << false;
+    QTest::newRow("file alone is ignored") << QStringList{"$F"} << "Untitled1.html" << false;
+    QTest::newRow("slash prefix is no switch") << QStringList{"$F", "/edit"} << "Untitled1.html" << false;
+    QTest::newRow("switch first opens the switch") << QStringList{"-edit", "$F"} << "Untitled1.html" << true;
+    QTest::newRow("missing file") << QStringList{"$M", "-Edit"} << "Untitled1.html" << true;
+}
+
+void TestFrame::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, caption);
+    QFETCH(bool, errorShown);
+    TestEnv env;
+    const QString file = env.writeFile(QStringLiteral("page.html"), "<P>hello</P>\r\n");
+    for (QString &a : arguments) {
+        a.replace(QStringLiteral("$F"), file);
+        a.replace(QStringLiteral("$M"), env.path(QStringLiteral("missing.html")));
+    }
+    QPointer<Tframeform> frame = startApplication(arguments, false);
+    QCOMPARE(frame->documentCount(), 1);
+    TEditForm *doc = frame->documents().constFirst();
+    QCOMPARE(doc->windowTitle(), caption);
+    QCOMPARE(frame->MDINav->count(), 1);
+    QCOMPARE(frame->MDINav->tabText(0), caption);
+    QCOMPARE(env.prompts.errors.size(), errorShown ? 1 : 0);
+    if (caption == QLatin1String("page.html")) {
+        QCOMPARE(doc->Editor->wholeText(), QStringLiteral("<P>hello</P>\r\n"));
+        QCOMPARE(doc->FileName, file);
+    } else {
+        QVERIFY(doc->isUntitled());
+        QCOMPARE(doc->Editor->LineCount(), 16); // 15 template lines and the final break
+        QVERIFY(doc->Editor->wholeText().startsWith(QStringLiteral("<HTML>\r\n<!-- Created with HTML Quillmere ")));
+        QVERIFY(doc->Editor->wholeText().endsWith(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n")));
+    }
+    QVERIFY(!doc->Editor->Modified());
+    QVERIFY(!frame->savebutton->isEnabled());
+    QCOMPARE(frame->statusPanel(3), QString());
+    // A maximized document adds its caption in brackets, as in any multiple-document frame.
+    QVERIFY(frame->windowTitle().startsWith(QStringLiteral("HTML Quillmere 2.2.1")));
+    delete frame.data();
+}
+
+void TestFrame::untitledNumbering()
+{
+    FrameFixture f;
+    TEditForm *one = f.frame->newDocument();
+    TEditForm *two = f.frame->newDocument();
+    QCOMPARE(one->windowTitle(), QStringLiteral("Untitled1.html"));
+    QCOMPARE(two->windowTitle(), QStringLiteral("Untitled2.html"));
+    one->Fermer1Click();
+    QCOMPARE(f.frame->documentCount(), 1);
+    TEditForm *again = f.frame->newDocument();
+    QCOMPARE(again->windowTitle(), QStringLiteral("Untitled2.html"));
+    f.frame->newsitem->trigger();
+    QCOMPARE(f.active()->windowTitle(), QStringLiteral("Untitled3.html"));
+}
+
+void TestFrame::modifiedDisplayFollowsTypingAndSaving()
+{
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("a.html"), "abc\r\n");
+    TEditForm *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    QCOMPARE(f.panel(3), QString());
+    QVERIFY(!f.frame->savebutton->isEnabled());
+    QVERIFY(!doc->FileSaveItem->isEnabled());
+
+    typeText(doc, QStringLiteral("x"));
+    QCOMPARE(f.panel(3), QStringLiteral("Modified"));
+    QVERIFY(f.frame->savebutton->isEnabled());
+    QVERIFY(doc->FileSaveItem->isEnabled());
+    QVERIFY(f.frame->undobutton->isEnabled());
+
+    f.frame->savebutton->trigger();
+    QCOMPARE(f.env.readFile(path), QByteArray("xabc\r\n"));
+    QCOMPARE(f.panel(3), QString());
+    QVERIFY(!f.frame->savebutton->isEnabled());
+    QVERIFY(!doc->FileSaveItem->isEnabled());
+    QCOMPARE(f.env.prompts.unexpected, 0);
+}
+
+void TestFrame::saveUntitledAsksForName()
+{
+    FrameFixture f;
+    TEditForm *doc = f.frame->newDocument();
+    typeText(doc, QStringLiteral("y"));
+    const QString target = f.env.path(QStringLiteral("new.htm"));
+    f.env.prompts.saveAnswers << QString() << target;
+    doc->FileSaveItem->trigger(); // cancelled
+    QCOMPARE(f.env.prompts.saveRequests.size(), 1);
+    QCOMPARE(f.env.prompts.saveRequests.at(0).fileName, QStringLiteral("Untitled"));
+    QCOMPARE(f.env.prompts.saveRequests.at(0).defaultSuffix, QStringLiteral("htm"));
+    QVERIFY(doc->isUntitled());
+    QVERIFY(doc->Editor->Modified());
+
+    doc->FileSaveItem->trigger();
+    QCOMPARE(doc->FileName, target);
+    QCOMPARE(doc->windowTitle(), QStringLiteral("new.htm"));
+    QVERIFY(f.env.readFile(target).startsWith("y<HTML>\r\n"));
+    QVERIFY(!doc->Editor->Modified());
+}
+
+void TestFrame::saveAsOntoExistingFileAnsweredNo()
+{
+    FrameFixture f;
+    const QString existing = f.env.writeFile(QStringLiteral("taken.html"), "keep me");
+    TEditForm *doc = f.frame->newDocument();
+    typeText(doc, QStringLiteral("z"));
+    f.env.prompts.saveAnswers << existing;
+    f.env.prompts.questionAnswers << QMessageBox::No;
+    doc->FileSaveAsitem->trigger();
+    QCOMPARE(f.env.prompts.questions,
+             QStringList{QStringLiteral("Would you like to save this file as %1 ?").arg(existing)});
+    QCOMPARE(f.env.readFile(existing), QByteArray("keep me"));
+    QVERIFY(doc->isUntitled());
+    QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled1.html"));
+    QVERIFY(doc->Editor->Modified());
+
+    f.env.prompts.saveAnswers << existing;
+    f.env.prompts.questionAnswers << QMessageBox::Yes;
+    doc->FileSaveAsitem->trigger();
+    QVERIFY(f.env.readFile(existing).startsWith("z<HTML>"));
+    QCOMPARE(doc->FileName, existing);
+}
+
+void TestFrame::saveAsChangesCaptionButNotTab()
+{
+    FrameFixture f;
+    TEditForm *doc = f.frame->newDocument();
+    f.env.prompts.saveAnswers << f.env.path(QStringLiteral("renamed.html"));
+    doc->FileSaveAsitem->trigger();
+    QCOMPARE(doc->windowTitle(), QStringLiteral("renamed.html"));
+    QCOMPARE(f.frame->MDINav->tabText(0), QStringLiteral("Untitled1.html"));
+}
+
+void TestFrame::failedSaveKeepsDocumentModified()
+{
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("ro.html"), "original");
+    TEditForm *doc = f.frame->openDocument(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    typeText(doc, QStringLiteral("q"));
+    doc->FileSaveItemClick();
+    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot create file %1").arg(path)});
+    QCOMPARE(f.env.readFile(path), QByteArray("original"));
+    QCOMPARE(doc->FileName, path);
+    QVERIFY(doc->Editor->Modified());
+    QCOMPARE(f.panel(3), QStringLiteral("Modified"));
+    QVERIFY(f.frame->savebutton->isEnabled());
+}
+
+void TestFrame::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::newRow("Yes saves and closes") << int(QMessageBox::Yes) << true << QByteArray("wabc");
+    QTest::newRow("No closes without saving") << int(QMessageBox::No) << true << QByteArray("abc");
+    QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false << QByteArray("abc");
+}
+
+void TestFrame::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, fileAfter);
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("c.html"), "abc");
+    TEditForm *doc = f.frame->openDocument(path);
+    QPointer<QMdiSubWindow> sub = doc->subWindow();
+    typeText(doc, QStringLiteral("w"));
+    f.env.prompts.questionAnswers << QMessageBox::StandardButton(answer);
+    doc->Fermer1Click();
+    QCOMPARE(f.env.prompts.questions, QStringList{QStringLiteral("Save changes to %1?").arg(path)});
+    QCOMPARE(f.frame->documentCount(), closed ? 0 : 1);
+    QCOMPARE(f.env.readFile(path), fileAfter);
+    if (closed) {
+        QTRY_VERIFY(!sub);
+        QCOMPARE(f.frame->MDINav->count(), 0);
+        // The last window's close switches the document commands off and empties the panels.
+        QVERIFY(!f.frame->closebutton->isEnabled());
+        QVERIFY(!f.frame->savebutton->isEnabled());
+        QCOMPARE(f.panel(0), QString());
+        QCOMPARE(f.panel(5), QString());
+    } else {
+        QVERIFY(doc->Editor->Modified());
+    }
+}
+
+void TestFrame::closeUntitledYesThenCancelKeepsWindow()
+{
+    // Answering Yes and then cancelling the file name must not throw the text away.
+    FrameFixture f;
+    TEditForm *doc = f.frame->newDocument();
+    typeText(doc, QStringLiteral("precious"));
+    f.env.prompts.questionAnswers << QMessageBox::Yes;
+    f.env.prompts.saveAnswers << QString();
+    doc->Fermer1Click();
+    QCOMPARE(f.env.prompts.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
+    QCOMPARE(f.frame->documentCount(), 1);
+    QVERIFY(doc->Editor->wholeText().startsWith(QStringLiteral("precious")));
+}
+
+void TestFrame::shutDownStopsAtOneCancel()
+{
+    FrameFixture f;
+    const QString p1 = f.env.writeFile(QStringLiteral("one.html"), "1");
+    const QString p2 = f.env.writeFile(QStringLiteral("two.html"), "2");
+    TEditForm *d1 = f.frame->openDocument(p1);
+    typeText(d1, QStringLiteral("a"));
+    TEditForm *d2 = f.frame->openDocument(p2);
+    typeText(d2, QStringLiteral("b"));
+    // The active document is asked first.
+    f.env.prompts.questionAnswers << QMessageBox::Yes << QMessageBox::Cancel;
+    QVERIFY(!f.frame->close());
+    QCOMPARE(f.env.prompts.questions.size(), 2);
+    QCOMPARE(f.frame->documentCount(), 2);
+    QVERIFY(f.frame->isVisible());
+    QCOMPARE(f.env.readFile(p2), QByteArray("b2"));
+    QCOMPARE(f.env.readFile(p1), QByteArray("1"));
+
+    f.env.prompts.questionAnswers << QMessageBox::No;
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.env.prompts.questions.size(), 3);
+    QCOMPARE(f.frame->documentCount(), 0);
+    // Destroyed most recently created first, so the older file ends on top.
+    QCOMPARE(f.frame->recentFiles().items(), (QStringList{p1, p2}));
+}
+
+void TestFrame::statusPanels()
+{
+    FrameFixture f;
+    TEditForm *doc = f.frame->newDocument();
+    QCOMPARE(f.panel(5), QStringLiteral("Insert"));
+    // Line 3, column 5: "<HTML>\r\n" is 8, line 2 is 37 + 2.
+    const int offset = doc->Editor->wholeText().indexOf(QStringLiteral("<HEAD>")) + 4;
+    QCOMPARE(offset, 51);
+    doc->Editor->setSelStart(offset);
+    QCOMPARE(f.panel(0), QStringLiteral("Offset: 51"));
+    QCOMPARE(f.panel(1), QStringLiteral("Line: 3    Col: 5"));
+    QTest::keyClick(doc->Editor, Qt::Key_Right);
+    QCOMPARE(f.panel(0), QStringLiteral("Offset: 52"));
+    QTest::keyClick(doc->Editor, Qt::Key_Down);
+    QCOMPARE(f.panel(1), QStringLiteral("Line: 4    Col: 6"));
+}
+
+void TestFrame::insertKeyTogglesPanel()
+{
+    FrameFixture f;
+    TEditForm *doc = f.frame->newDocument();
+    QTest::keyClick(doc->Editor, Qt::Key_Insert);
+    QCOMPARE(f.panel(5), QStringLiteral("Overwrite"));
+    QVERIFY(doc->Editor->Overwrite());
+    QTest::keyClick(doc->Editor, Qt::Key_Insert);
+    QCOMPARE(f.panel(5), QStringLiteral("Insert"));
+    QVERIFY(!doc->Editor->Overwrite());
+}
+
+void TestFrame::menuBarMerging()
+{
+    FrameFixture f;
+    const QStringList without = {"&File", "Reopen", "Options", "Insert", "&Tools", "&Window", "Help"};
+    QCOMPARE(menuBarTitles(f.frame), without);
+    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == f.frame->FileMenu);
+    TEditForm *doc = f.frame->newDocument();
+    QCOMPARE(menuBarTitles(f.frame), (QStringList{"&File", "Reopen", "E&dit", "Options", "Insert", "&Tools", "&Window", "Help"}));
+    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == doc->FileMenu);
+    doc->Fermer1Click();
+    QCOMPARE(menuBarTitles(f.frame), without);
+}
+
+void TestFrame::tabsFollowWindows()
+{
+    FrameFixture f;
+    TEditForm *a = f.frame->newDocument();
+    TEditForm *b = f.frame->newDocument();
+    QCOMPARE(f.frame->MDINav->currentIndex(), 1);
+    f.frame->MDINav->setCurrentIndex(0);
+    QCOMPARE(f.active(), a);
+    f.frame->activateDocument(b);
+    QCOMPARE(f.frame->MDINav->currentIndex(), 1);
+    a->Fermer1Click();
+    QCOMPARE(f.frame->MDINav->count(), 1);
+    QCOMPARE(f.frame->MDINav->tabText(0), QStringLiteral("Untitled2.html"));
+    // Closing one of two leaves the other's commands on once it is active.
+    QTRY_VERIFY(f.frame->closebutton->isEnabled());
+}
+
+void TestFrame::insertMenuFollowsDocuments()
+{
+    FrameFixture f;
+    f.frame->Insertion1Click();
+    for (QAction *a : f.frame->Insertion1->actions())
+        QVERIFY(!a->isEnabled());
+    f.frame->newDocument();
+    f.frame->Insertion1Click();
+    for (QAction *a : f.frame->Insertion1->actions())
+        QVERIFY(a->isEnabled());
+}
+
+void TestFrame::recentFiles()
+{
+    FrameFixture f;
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << f.env.writeFile(QStringLiteral("f%1.html").arg(i), "x");
+
+    // Closing named documents fills the list; an untitled one is never added.
+    f.frame->newDocument()->Fermer1Click();
+    QCOMPARE(f.frame->recentFiles().items(), QStringList());
+    QCOMPARE(reopenCaptions(f.frame), QStringList{"-"});
+    for (const QString &p : paths)
+        f.frame->openDocument(p)->Fermer1Click();
+    QCOMPARE(f.frame->recentFiles().items().size(), 10);
+    QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(11));
+    QCOMPARE(f.frame->recentFiles().items().constLast(), paths.at(2));
+    QStringList captions = reopenCaptions(f.frame);
+    QCOMPARE(captions.size(), 12);
+    QCOMPARE(captions.mid(0, 2), (QStringList{"-", "-"}));
+    QVERIFY(captions.at(2).startsWith(QStringLiteral("&1 ")));
+    QVERIFY(captions.at(11).startsWith(QStringLiteral("&10 ")));
+
+    // An entry already listed moves to the top.
+    f.frame->openDocument(paths.at(5))->Fermer1Click();
+    QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(5));
+    QCOMPARE(f.frame->recentFiles().items().count(paths.at(5)), 1);
+
+    // Choosing an entry opens a new window even if the file is open, and the entry
+    // leaves the list until that window closes.
+    TEditForm *open = f.frame->openDocument(paths.at(7));
+    QVERIFY(open);
+    const int index = f.frame->recentFiles().items().indexOf(paths.at(7));
+    QVERIFY(index >= 0);
+    f.frame->mrumenu->actions().at(2 + index)->trigger();
+    QCOMPARE(f.frame->documentCount(), 2);
+    QCOMPARE(f.active()->FileName, paths.at(7));
+    QVERIFY(!f.frame->recentFiles().items().contains(paths.at(7)));
+    f.active()->Fermer1Click();
+    QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(7));
+
+    // The list survives a restart through the registry.
+    const QStringList before = f.frame->recentFiles().items();
+    f.restart();
+    QStringList expected = before;
+    expected.removeAll(paths.at(7));
+    expected.prepend(paths.at(7)); // the window still open when the frame went
+    QCOMPARE(f.frame->recentFiles().items(), expected.mid(0, 10));
+}
+
+void TestFrame::reopenUnreadableFileLeavesNoWindow()
+{
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("gone.html"), "x");
+    f.frame->openDocument(path)->Fermer1Click();
+    QFile::remove(path);
+    f.frame->newDocument();
+    f.frame->mrumenu->actions().at(2)->trigger();
+    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
+    QCOMPARE(f.frame->documentCount(), 1);
+    QCOMPARE(f.frame->MDINav->count(), 1);
+    QVERIFY(f.active()->isUntitled());
+    QVERIFY(f.frame->recentFiles().items().isEmpty());
+    QVERIFY(f.frame->closebutton->isEnabled());
+}
+
+void TestFrame::viewSettingsSurviveRestart()
+{
+    FrameFixture f;
+    QVERIFY(!QFile::exists(f.env.settingsFile()));
+    // First start: every default.
+    QVERIFY(!f.frame->statusBar()->isHidden());
+    QVERIFY(!f.frame->NavPanel->isHidden());
+    QVERIFY(!f.frame->ToolBar1->isHidden());
+    QVERIFY(!f.frame->wordwrapitem->isChecked());
+    QVERIFY(f.frame->autoindentitem->isChecked());
+    QVERIFY(f.frame->backindentitem->isChecked());
+    QVERIFY(f.frame->codeitem->isChecked());
+
+    f.frame->statutitem->trigger();
+    f.frame->ptoolb->trigger();
+    f.frame->newDocument();
+    f.frame->wordwrapitem->trigger();
+    f.frame->autoindentitem->trigger();
+    QVERIFY(f.frame->documents().constFirst()->Editor->WordWrap());
+    f.restart();
+    QVERIFY(f.frame->statusBar()->isHidden());
+    QVERIFY(f.frame->ToolBar1->isHidden());
+    QVERIFY(!f.frame->NavPanel->isHidden());
+    QVERIFY(f.frame->wordwrapitem->isChecked());
+    QVERIFY(!f.frame->autoindentitem->isChecked());
+    const QByteArray ini = f.env.readFile(f.env.settingsFile());
+    QVERIFY(ini.contains("[Affichage]"));
+    QVERIFY(ini.contains("statusbar=0"));
+    QVERIFY(ini.contains("mdibar=1"));
+    QVERIFY(ini.contains("wordwrap=1"));
+    // A new document follows the check marks.
+    TEditForm *doc = f.frame->newDocument();
+    QVERIFY(doc->Editor->WordWrap());
+    QVERIFY(!doc->Editor->options().testFlag(TPlusMemo::pmoAutoIndent));
+    QVERIFY(doc->Editor->options().testFlag(TPlusMemo::pmoBackIndent));
+}
+
+void TestFrame::settingsWriteFailureIsReported()
+{
+    FrameFixture f;
+    QDir(f.env.root()).rmdir(QStringLiteral("data"));
+    f.stop();
+    QCOMPARE(f.env.prompts.errors,
+             QStringList{QStringLiteral("Unable to write to %1").arg(f.env.settingsFile())});
+}
+
+void TestFrame::hintsGoToLastPanel()
+{
+    FrameFixture f;
+    QStatusTipEvent tip(QStringLiteral("Create a standard document"));
+    QApplication::sendEvent(f.frame, &tip);
+    QCOMPARE(f.panel(7), QStringLiteral("Create a standard document"));
+    f.frame->newsitem->showStatusText(f.frame);
+    QCOMPARE(f.panel(7), f.frame->newsitem->statusTip());
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
