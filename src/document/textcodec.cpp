@@ -1,6 +1,7 @@
 #include "textcodec.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -180,6 +181,34 @@ bool encodeText(const QString &text, const TextFormat &format, QByteArray *out)
     return true;
 }
 
+namespace {
+
+// True when every line break is CR LF, so the bytes need no rewriting of breaks.
+bool onlyCrLf(const char *p, qsizetype n)
+{
+    for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q)));) {
+        if (q == p || q[-1] != '\r')
+            return false;
+        ++q;
+    }
+    for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\r', end - q)));) {
+        if (q + 1 >= end || q[1] != '\n')
+            return false;
+        ++q;
+    }
+    return true;
+}
+
+bool isAscii(const char *p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
 {
     const char *p = file.constData();
@@ -188,23 +217,37 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
         p += 3;
         n -= 3;
     }
+    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    // The common case: UTF-8 (or plain ASCII) with CR LF breaks goes in untouched.
+    if (!is1252 && onlyCrLf(p, n))
+        return n == file.size() ? file : QByteArray(p, n);
+
     QByteArray out;
     out.reserve(n + n / 16 + 16);
-    const bool is1252 = format.encoding == TextEncoding::Windows1252;
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype i) {
+        if (i > runStart)
+            out.append(p + runStart, i - runStart);
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = p[i];
         if (c == '\r') {
+            flush(i);
             out.append("\r\n", 2);
             if (i + 1 < n && p[i + 1] == '\n')
                 ++i;
+            runStart = i + 1;
         } else if (c == '\n') {
+            flush(i);
             out.append("\r\n", 2);
+            runStart = i + 1;
         } else if (is1252 && uchar(c) >= 0x80) {
+            flush(i);
             appendUtf8(out, decode1252(uchar(c)));
-        } else {
-            out.append(c);
+            runStart = i + 1;
         }
     }
+    flush(n);
     return out;
 }
 
@@ -212,34 +255,46 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
 {
     const char *p = editorUtf8.constData();
     const qsizetype n = editorUtf8.size();
+    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    if (!is1252 && format.lineBreak == LineBreak::CrLf) {
+        *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8 : editorUtf8;
+        return true;
+    }
     out->clear();
     out->reserve(n + 3);
     if (format.encoding == TextEncoding::Utf8Bom)
         out->append("\xEF\xBB\xBF", 3);
-    const bool is1252 = format.encoding == TextEncoding::Windows1252;
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype i) {
+        if (i > runStart)
+            out->append(p + runStart, i - runStart);
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const uchar c = uchar(p[i]);
         if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+            flush(i);
             switch (format.lineBreak) {
             case LineBreak::CrLf: out->append("\r\n", 2); break;
             case LineBreak::Lf: out->append('\n'); break;
             case LineBreak::Cr: out->append('\r'); break;
             }
             ++i;
-        } else if (c < 0x80 || !is1252) {
-            out->append(char(c));
-        } else {
+            runStart = i + 1;
+        } else if (c >= 0x80 && is1252) {
+            flush(i);
             // Decode one UTF-8 sequence; the editor only ever holds valid UTF-8.
-            int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
             char32_t cp = c & (0x3F >> extra);
             for (int k = 1; k <= extra && i + k < n; ++k)
                 cp = (cp << 6) | (uchar(p[i + k]) & 0x3F);
             i += extra;
+            runStart = i + 1;
             const int b = encode1252(cp);
             if (b < 0)
                 return false;
             out->append(char(b));
         }
     }
+    flush(n);
     return true;
 }

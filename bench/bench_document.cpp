@@ -1,0 +1,116 @@
+// Opens a generated HTML file in a real document window offscreen and prints how long loading
+// and saving take and how much memory the window adds, beside the cost of just reading the
+// file and decoding it to a QString in the same run.
+#include "document/mdiedit.h"
+#include "document/tplusmemo.h"
+#include "shell/mdiframe.h"
+#include "shell/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+qint64 residentKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+QByteArray generatePage(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    out += "<HTML>\r\n<HEAD><TITLE>Essai</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
+    int n = 0;
+    while (out.size() < bytes) {
+        out += "<P CLASS=\"para\">Voil\xc3\xa0 un d\xc3\xa9j\xc3\xa0-vu \xc3\xa9t\xc3\xa9 na\xc3\xafve, ligne ";
+        out += QByteArray::number(++n);
+        out += " <A HREF=\"page.html#s\">lien</A> <!-- note --></P>\r\n";
+        if (n % 50 == 0)
+            out += "<SCRIPT>var x = \"<B>\" + 1;</SCRIPT>\r\n";
+    }
+    out += "</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
+
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("registry")));
+    Services::setResourceRoot(dir.path());
+
+    const QString path = dir.filePath(QStringLiteral("big.html"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(generatePage(qint64(megabytes) * 1024 * 1024));
+    }
+    const qint64 fileSize = QFileInfo(path).size();
+
+    // Baseline: read the file and decode it.
+    QElapsedTimer t;
+    t.start();
+    qsizetype decodedLength = 0;
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(f.readAll());
+        decodedLength = text.size();
+    }
+    const double baseline = ms(t);
+
+    Tframeform frame;
+    frame.show();
+    QApplication::processEvents();
+    const qint64 rssBefore = residentKiB();
+    t.restart();
+    TEditForm *doc = frame.openDocument(path);
+    const double load = ms(t);
+    const qint64 rssAfter = residentKiB();
+    if (!doc || doc->Editor->textLength() != decodedLength) {
+        std::fprintf(stderr, "document did not load as expected\n");
+        return 1;
+    }
+    t.restart();
+    QApplication::processEvents(); // first paint
+    const double paint = ms(t);
+
+    doc->Editor->setModified(true);
+    t.restart();
+    doc->FileSaveItemClick();
+    const double save = ms(t);
+
+    std::printf("file: %.1f MB (%lld bytes)\n", fileSize / 1048576.0, static_cast<long long>(fileSize));
+    std::printf("baseline read + decode to QString: %8.1f ms\n", baseline);
+    std::printf("load into document window:         %8.1f ms  (%.2f x baseline)\n", load, load / baseline);
+    std::printf("first paint after load:            %8.1f ms\n", paint);
+    std::printf("save:                              %8.1f ms  (%.2f x baseline)\n", save, save / baseline);
+    std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n", (rssAfter - rssBefore) / 1024.0,
+                (rssAfter - rssBefore) * 1024.0 / fileSize);
+    frame.documents().constFirst()->Editor->setModified(false);
+    return 0;
+}
