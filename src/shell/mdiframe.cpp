@@ -3,6 +3,8 @@
 #include "document/mdiedit.h"
 #include "document/tplusmemo.h"
 #include "settings/settings.h"
+#include "shell/mdiexplorer.h"
+#include "shell/openfiledlg.h"
 #include "shell/services.h"
 
 #include <QAction>
@@ -158,6 +160,7 @@ void Tframeform::createActions()
     FileExitItem = makeAction("FileExitItem", tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")),
                               tr("Quit application"));
     connect(newsitem, &QAction::triggered, this, &Tframeform::newsitemClick);
+    connect(FileOpenItem, &QAction::triggered, this, &Tframeform::FileOpenItemClick);
     connect(FileExitItem, &QAction::triggered, this, &Tframeform::FileExitItemClick);
 
     Prfrences1 = makeAction("Prfrences1", tr("Preferences..."));
@@ -190,6 +193,7 @@ void Tframeform::createActions()
         statusBar()->setVisible(show);
         statutitem->setChecked(show);
     });
+    connect(exploreritem, &QAction::triggered, this, &Tframeform::exploreritemClick);
     connect(mdibaritem, &QAction::triggered, this, [this] {
         const bool show = !NavPanel->isVisibleTo(this);
         NavPanel->setVisible(show);
@@ -490,10 +494,12 @@ void Tframeform::FormCreate()
     const bool mdibar = Settings::read(ini, Settings::MdiBar);
     const bool autoindent = Settings::read(ini, Settings::AutoIndent);
     const bool backindent = Settings::read(ini, Settings::BackIndent);
-    Settings::read(ini, Settings::Explorer); // the file explorer window reads it when it exists
+    const bool explorer = Settings::read(ini, Settings::Explorer);
     const bool completion = Settings::read(ini, Settings::Completion);
 
     codeitem->setChecked(completion);
+    if (explorer)
+        m_explorer = new TExplorerfrm(this);
     ToolBar1->setVisible(maintoolbar);
     statusBar()->setVisible(statusbar);
     NavPanel->setVisible(mdibar);
@@ -525,11 +531,12 @@ void Tframeform::FormDestroy()
     const bool ok = Settings::write(ini, Settings::MainToolbar, !ToolBar1->isHidden())
                     && Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden())
                     && Settings::write(ini, Settings::MdiBar, !NavPanel->isHidden())
-                    && Settings::write(ini, Settings::Explorer, false)
+                    && Settings::write(ini, Settings::Explorer, m_explorerOpen)
                     && Settings::write(ini, Settings::WordWrap, wordwrapitem->isChecked())
                     && Settings::write(ini, Settings::AutoIndent, autoindentitem->isChecked())
                     && Settings::write(ini, Settings::BackIndent, backindentitem->isChecked())
-                    && Settings::write(ini, Settings::Completion, codeitem->isChecked());
+                    && Settings::write(ini, Settings::Completion, codeitem->isChecked())
+                    && Settings::write(ini, Settings::ExplorerDock, explorerDocked());
     if (!ok)
         Services::prompts().error(this, ini.errorString());
 }
@@ -782,6 +789,33 @@ void Tframeform::newsitemClick()
     newDocument();
 }
 
+void Tframeform::FileOpenItemClick()
+{
+    TOpenfilefrm dlg(this);
+    dlg.exec();
+}
+
+bool Tframeform::explorerDocked() const
+{
+    return m_explorer && !m_explorer->isHidden() && !m_explorer->isFloating()
+           && dockWidgetArea(m_explorer) == Qt::RightDockWidgetArea;
+}
+
+void Tframeform::exploreritemClick()
+{
+    // The item's check mark, as the Options menu last set it, decides; triggering has
+    // already flipped it.
+    const bool wasChecked = !exploreritem->isChecked();
+    if (wasChecked) {
+        if (m_explorer)
+            m_explorer->close();
+    } else {
+        delete m_explorer.data();
+        m_explorer = new TExplorerfrm(this);
+        m_explorer->show();
+    }
+}
+
 void Tframeform::FileExitItemClick()
 {
     close();
@@ -822,6 +856,7 @@ void Tframeform::Options2Click()
     ptoolb->setChecked(ToolBar1->isVisibleTo(this));
     statutitem->setChecked(statusBar()->isVisibleTo(this));
     mdibaritem->setChecked(NavPanel->isVisibleTo(this));
+    exploreritem->setChecked(m_explorerOpen);
 }
 
 void Tframeform::setDocumentCommandsEnabled(bool enabled)

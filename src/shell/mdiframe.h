@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/mrufilelist.h"
+#include "shell/mdiexplorer.h"
 
 #include <QHash>
 #include <QList>
@@ -15,6 +16,7 @@ class QMenu;
 class QTabBar;
 class QToolBar;
 class TEditForm;
+
 
 // The main window: menus, the main toolbar, the document tab bar, the status bar and the
 // multiple-document area that holds every TEditForm.
@@ -54,6 +56,13 @@ public:
     QList<QAction *> elementButtons() const { return m_elementButtons; }
 
     QAction *action(const QString &name) const;
+
+    // The file explorer: the flag says a window is open (set by its creation, cleared by
+    // its close); docked means it sits in the right-hand dock at this moment.
+    bool explorerOpen() const { return m_explorerOpen; }
+    void setExplorerOpen(bool open) { m_explorerOpen = open; }
+    bool explorerDocked() const;
+    TExplorerfrm *explorer() const { return m_explorer; }
 
     // File
     QAction *FileNewItem = nullptr;
@@ -99,6 +108,8 @@ public:
 
 public slots:
     void newsitemClick();
+    void FileOpenItemClick();
+    void exploreritemClick();
     void FileExitItemClick();
     void WindowTileItemClick();
     void WindowCascadeItemClick();
@@ -133,6 +144,8 @@ private:
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     TMruFileList MRUFileList1;
+    QPointer<TExplorerfrm> m_explorer;
+    bool m_explorerOpen = false;
     bool m_syncingTabs = false;
     bool m_destroyed = false;
 };

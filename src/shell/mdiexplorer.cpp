@@ -1,0 +1,160 @@
+#include "mdiexplorer.h"
+
+#include "mdiframe.h"
+#include "services.h"
+#include "settings/settings.h"
+#include "shellfilelist.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, QStyle::StandardPixmap icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setIcon(parent->style()->standardIcon(icon));
+    return b;
+}
+} // namespace
+
+TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"), frame), m_frame(frame)
+{
+    setObjectName(QStringLiteral("Explorerfrm"));
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+
+    auto *body = new QWidget(this);
+    auto *splitter = new QSplitter(Qt::Vertical, body);
+    splitter->setObjectName(QStringLiteral("PTSplitter1"));
+
+    auto *upper = new QWidget(splitter);
+    m_treeModel = new QFileSystemModel(this);
+    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_treeModel->setRootPath(QDir::rootPath());
+    PTShellTree1 = new QTreeView(upper);
+    PTShellTree1->setObjectName(QStringLiteral("PTShellTree1"));
+    PTShellTree1->setModel(m_treeModel);
+    PTShellTree1->setHeaderHidden(true);
+    PTShellTree1->setIndentation(19);
+    for (int c = 1; c < m_treeModel->columnCount(); ++c)
+        PTShellTree1->hideColumn(c);
+    createbtn = flatButton(upper, "createbtn", tr("New folder"), QStyle::SP_FileDialogNewFolder);
+    listbtn = flatButton(upper, "listbtn", tr("List"), QStyle::SP_FileDialogListView);
+    reportbtn = flatButton(upper, "reportbtn", tr("Details"), QStyle::SP_FileDialogDetailedView);
+    for (QToolButton *b : {listbtn, reportbtn})
+        b->setCheckable(true);
+    listbtn->setChecked(true);
+    auto *group = new QButtonGroup(this);
+    group->addButton(listbtn);
+    group->addButton(reportbtn);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(createbtn);
+    buttons->addWidget(listbtn);
+    buttons->addWidget(reportbtn);
+    buttons->addStretch(1);
+    auto *upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addWidget(PTShellTree1, 1);
+    upperLayout->addLayout(buttons);
+
+    PTShellList1 = new ShellFileList(false, splitter);
+    splitter->addWidget(upper);
+    splitter->addWidget(PTShellList1);
+    splitter->setSizes({115, 290});
+
+    FilterComboBox1 = new QComboBox(body);
+    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    fillFilterCombo(FilterComboBox1, explorerFilters());
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(FilterComboBox1);
+    setWidget(body);
+
+    // The tree drives the list; moving the list into a folder follows in the tree.
+    connect(PTShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) { PTShellList1->setFolder(m_treeModel->filePath(i)); });
+    connect(PTShellList1, &ShellFileList::folderChanged, this, [this](const QString &path) {
+        const QModelIndex i = m_treeModel->index(path);
+        if (i.isValid() && PTShellTree1->currentIndex() != i) {
+            PTShellTree1->setCurrentIndex(i);
+            PTShellTree1->scrollTo(i);
+        }
+    });
+    connect(PTShellList1, &ShellFileList::fileActivated, this, &TExplorerfrm::PTShellList1DblClickOpen);
+    connect(createbtn, &QToolButton::clicked, PTShellList1, &ShellFileList::createFolder);
+    connect(listbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(false); });
+    connect(reportbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(true); });
+    connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
+
+    // Creation: docked or floating as it was left, the frame told that it is open.
+    const bool docked = Settings::read(Settings::file(), Settings::ExplorerDock);
+    m_frame->setExplorerOpen(true);
+    m_frame->addDockWidget(Qt::RightDockWidgetArea, this);
+    if (docked) {
+        m_frame->resizeDocks({this}, {222}, Qt::Horizontal);
+    } else {
+        setFloating(true);
+        resize(263, 405);
+    }
+    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+}
+
+TExplorerfrm::~TExplorerfrm()
+{
+    // Going with the frame at exit writes nothing.
+    if (frameform == m_frame)
+        m_frame->setExplorerOpen(false);
+}
+
+void TExplorerfrm::showEvent(QShowEvent *e)
+{
+    QDockWidget::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TExplorerfrm::FormShow()
+{
+    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+    showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
+}
+
+void TExplorerfrm::showFolder(const QString &path)
+{
+    PTShellList1->setFolder(path);
+}
+
+void TExplorerfrm::closeEvent(QCloseEvent *e)
+{
+    TIniFile ini = Settings::file();
+    const bool ok = Settings::write(ini, Settings::ExplorerDock, m_frame->explorerDocked())
+                    && Settings::write(ini, Settings::LastOpenPath, PTShellList1->folder());
+    m_frame->setExplorerOpen(false);
+    if (!ok)
+        Services::prompts().error(this, ini.errorString());
+    QDockWidget::closeEvent(e);
+}
+
+void TExplorerfrm::PTShellList1DblClickOpen(const QString &path)
+{
+    m_frame->openDocument(path);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDockWidget>
+
+class QComboBox;
+class QFileSystemModel;
+class QToolButton;
+class QTreeView;
+class ShellFileList;
+class Tframeform;
+
+// "File explorer": a folder tree over a file list, docked at the frame's right edge or
+// floating; double-clicking a file opens it in a new document window.
+class TExplorerfrm : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TExplorerfrm(Tframeform *frame);
+    ~TExplorerfrm() override;
+
+    QTreeView *PTShellTree1 = nullptr;
+    ShellFileList *PTShellList1 = nullptr;
+    QToolButton *createbtn = nullptr;
+    QToolButton *listbtn = nullptr;
+    QToolButton *reportbtn = nullptr;
+    QComboBox *FilterComboBox1 = nullptr;
+
+    void PTShellList1DblClickOpen(const QString &path);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormShow();
+    void showFolder(const QString &path);
+
+    Tframeform *m_frame;
+    QFileSystemModel *m_treeModel = nullptr;
+    bool m_shown = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractItemView;
+class QComboBox;
+class QFileSystemModel;
+class QListView;
+#include <QModelIndex>
+class QStackedWidget;
+class QTreeView;
+
+// A folder's contents as the two file browsers show them: list or details view over one
+// file-system model, a file-type filter that keeps folders visible, renaming in place and
+// a "new folder" command.
+class ShellFileList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ShellFileList(bool multiSelection, QWidget *parent = nullptr);
+
+    QFileSystemModel *model() const { return m_model; }
+    QString folder() const;
+    // False (and nothing changes) when the path is not an existing folder.
+    bool setFolder(const QString &path);
+    // Patterns separated by ";", as in "*.html;*.htm".
+    void setFilterMask(const QString &mask);
+    void setDetails(bool details);
+    bool isDetails() const;
+    QAbstractItemView *currentView() const;
+
+    // Makes a new folder in the shown folder and starts editing its name; false when it
+    // cannot be made.
+    bool createFolder();
+
+    // The selected files, in list order: with several items selected, each selected item
+    // that is not a folder; with one, that item unless it is a folder.
+    QStringList selectedFiles() const;
+    int selectedCount() const;
+    QString firstSelectedPath() const;
+    // Selects the named entries of the shown folder (for keyboard-free callers and tests).
+    void selectNames(const QStringList &names);
+
+signals:
+    void folderChanged(const QString &path);
+    void fileActivated(const QString &path);
+    void selectionChanged();
+
+private:
+    void activated(const QModelIndex &index);
+    QModelIndexList selectedRows() const;
+
+    QFileSystemModel *m_model;
+    QStackedWidget *m_stack;
+    QListView *m_list;
+    QTreeView *m_details;
+};
+
+// The filter lists of the two browsers: description and mask pairs.
+struct FileFilter
+{
+    QString description;
+    QString mask;
+};
+QList<FileFilter> explorerFilters();
+QList<FileFilter> openFileFilters();
+void fillFilterCombo(QComboBox *combo, const QList<FileFilter> &filters);

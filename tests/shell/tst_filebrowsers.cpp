@@ -1,0 +1,232 @@
+#include "framefixture.h"
+#include "settings/settings.h"
+#include "shell/mdiexplorer.h"
+#include "shell/openfiledlg.h"
+#include "shell/shellfilelist.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The names the list shows for its folder, once the model has read it.
+QStringList shownNames(ShellFileList *list)
+{
+    QStringList names;
+    QFileSystemModel *m = list->model();
+    const QModelIndex root = m->index(list->folder());
+    for (int r = 0; r < m->rowCount(root); ++r) {
+        const QModelIndex i = m->index(r, 0, root);
+        names << m->fileName(i);
+    }
+    names.sort();
+    return names;
+}
+
+void waitLoaded(ShellFileList *list, int expectedRows)
+{
+    QFileSystemModel *m = list->model();
+    QTRY_COMPARE(m->rowCount(m->index(list->folder())), expectedRows);
+}
+
+QString lastOpenPath()
+{
+    return Settings::read(Settings::file(), Settings::LastOpenPath);
+}
+
+} // namespace
+
+class TestFileBrowsers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filters_data();
+    void filters();
+    void fileNameFieldShowsSelection();
+    void openButton_data();
+    void openButton();
+    void doubleClicks();
+    void lastFolderIsShared();
+    void explorerWritesNothingAtExit();
+    void showFileExplorerToggles();
+};
+
+void TestFileBrowsers::filters_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("all web files") << 0 << QStringList{"a.html", "b.htm", "d.js", "sub"};
+    QTest::newRow("css only") << 4 << QStringList{"c.css", "sub"};
+    QTest::newRow("text files") << 5 << QStringList{"e.txt", "sub"};
+    QTest::newRow("all files") << 6 << QStringList{"a.html", "b.htm", "c.css", "d.js", "e.txt", "noext", "sub"};
+}
+
+void TestFileBrowsers::filters()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, shown);
+    FrameFixture f;
+    for (const char *name : {"a.html", "b.htm", "c.css", "d.js", "e.txt", "noext"})
+        f.env.writeFile(QStringLiteral("site/%1").arg(QLatin1String(name)), "x");
+    QDir(f.env.root()).mkpath(QStringLiteral("site/sub"));
+    TExplorerfrm *ex = f.frame->explorer();
+    QVERIFY(ex);
+    ex->PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
+    ex->FilterComboBox1->setCurrentIndex(filter);
+    QCOMPARE(ex->FilterComboBox1->currentText(), explorerFilters().at(filter).description);
+    waitLoaded(ex->PTShellList1, int(shown.size()));
+    QCOMPARE(shownNames(ex->PTShellList1), shown);
+}
+
+void TestFileBrowsers::fileNameFieldShowsSelection()
+{
+    FrameFixture f;
+    f.env.writeFile(QStringLiteral("site/one.html"), "1");
+    f.env.writeFile(QStringLiteral("site/two.html"), "2");
+    QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
+    TOpenfilefrm dlg(f.frame);
+    dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
+    waitLoaded(dlg.PTShellList1, 3);
+    dlg.PTShellList1->selectNames({QStringLiteral("two.html"), QStringLiteral("one.html")});
+    QCOMPARE(dlg.Edit1->text(), QStringLiteral("\"one.html\" \"two.html\""));
+    dlg.PTShellList1->selectNames({QStringLiteral("two.html")});
+    QCOMPARE(dlg.Edit1->text(), QStringLiteral("two.html"));
+    // A folder alone is no file: the field keeps its text.
+    dlg.PTShellList1->selectNames({QStringLiteral("folder")});
+    QCOMPARE(dlg.Edit1->text(), QStringLiteral("two.html"));
+}
+
+void TestFileBrowsers::openButton_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("two files, list order") << QStringList{"b.html", "a.html"} << QStringList{"a.html", "b.html"};
+    QTest::newRow("files and a folder") << QStringList{"a.html", "folder"} << QStringList{"a.html"};
+    QTest::newRow("only a folder") << QStringList{"folder"} << QStringList();
+    QTest::newRow("nothing selected") << QStringList() << QStringList();
+}
+
+void TestFileBrowsers::openButton()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QStringList, opened);
+    FrameFixture f;
+    f.env.writeFile(QStringLiteral("site/a.html"), "A");
+    f.env.writeFile(QStringLiteral("site/b.html"), "B");
+    QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
+    TOpenfilefrm dlg(f.frame);
+    dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
+    waitLoaded(dlg.PTShellList1, 3);
+    dlg.PTShellList1->selectNames(select);
+    dlg.BitBtn1->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QStringList titles;
+    for (TEditForm *doc : f.frame->documents())
+        titles << doc->windowTitle();
+    QCOMPARE(titles, opened);
+    for (TEditForm *doc : f.frame->documents())
+        QVERIFY(!doc->Editor->Modified());
+}
+
+void TestFileBrowsers::doubleClicks()
+{
+    FrameFixture f;
+    const QString file = f.env.writeFile(QStringLiteral("site/page.html"), "P");
+    QDir(f.env.root()).mkpath(QStringLiteral("site/inner"));
+    TExplorerfrm *ex = f.frame->explorer();
+    ShellFileList *list = ex->PTShellList1;
+    list->setFolder(f.env.path(QStringLiteral("site")));
+    waitLoaded(list, 2);
+    // A file opens in a new window, even twice; the explorer stays.
+    const QModelIndex fileIndex = list->model()->index(file);
+    emit list->currentView()->doubleClicked(fileIndex);
+    emit list->currentView()->doubleClicked(fileIndex);
+    QCOMPARE(f.frame->documentCount(), 2);
+    QCOMPARE(f.active()->FileName, file);
+    QVERIFY(!ex->isHidden());
+    // A folder is entered.
+    emit list->currentView()->doubleClicked(list->model()->index(f.env.path(QStringLiteral("site/inner"))));
+    QCOMPARE(list->folder(), f.env.path(QStringLiteral("site/inner")));
+    QCOMPARE(f.frame->documentCount(), 2);
+}
+
+void TestFileBrowsers::lastFolderIsShared()
+{
+    FrameFixture f;
+    QDir(f.env.root()).mkpath(QStringLiteral("one"));
+    QDir(f.env.root()).mkpath(QStringLiteral("two"));
+    f.frame->Options2Click();
+    f.frame->exploreritem->trigger(); // close the explorer open since start
+    {
+        TOpenfilefrm dlg(f.frame);
+        dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("one")));
+        dlg.BitBtn2->click(); // Cancel still remembers the folder
+    }
+    QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("one")));
+    // The explorer shown next starts there...
+    f.frame->Options2Click();
+    f.frame->exploreritem->trigger();
+    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("one")));
+    // ...and the reverse: the explorer closing in "two" sends the browser there.
+    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("two")));
+    f.frame->Options2Click();
+    f.frame->exploreritem->trigger();
+    TOpenfilefrm dlg(f.frame);
+    QCOMPARE(dlg.PTShellList1->folder(), f.env.path(QStringLiteral("two")));
+}
+
+void TestFileBrowsers::explorerWritesNothingAtExit()
+{
+    FrameFixture f;
+    QDir(f.env.root()).mkpath(QStringLiteral("kept"));
+    QDir(f.env.root()).mkpath(QStringLiteral("wandered"));
+    TIniFile ini = Settings::file();
+    QVERIFY(Settings::write(ini, Settings::LastOpenPath, f.env.path(QStringLiteral("kept"))));
+    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("wandered")));
+    f.restart();
+    QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("kept")));
+    // The explorer was open at exit, so it opens again, docked, in the remembered folder.
+    QVERIFY(f.frame->explorer());
+    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("kept")));
+    QVERIFY(f.frame->explorerDocked());
+}
+
+void TestFileBrowsers::showFileExplorerToggles()
+{
+    FrameFixture f;
+    QDir(f.env.root()).mkpath(QStringLiteral("here"));
+    QVERIFY(f.frame->explorerOpen());
+    f.frame->Options2Click();
+    QVERIFY(f.frame->exploreritem->isChecked());
+    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("here")));
+    f.frame->exploreritem->trigger(); // closes
+    QVERIFY(!f.frame->explorerOpen());
+    QVERIFY(f.frame->explorer()->isHidden());
+    QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("here")));
+    QVERIFY(Settings::read(Settings::file(), Settings::ExplorerDock));
+    f.frame->Options2Click();
+    QVERIFY(!f.frame->exploreritem->isChecked());
+    f.frame->exploreritem->trigger(); // a fresh explorer, docked again, in the same folder
+    QVERIFY(f.frame->explorerOpen());
+    QVERIFY(!f.frame->explorer()->isHidden());
+    QVERIFY(f.frame->explorerDocked());
+    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("here")));
+
+    // Floating at close: the next one floats.
+    f.frame->explorer()->setFloating(true);
+    f.frame->Options2Click();
+    f.frame->exploreritem->trigger();
+    QVERIFY(!Settings::read(Settings::file(), Settings::ExplorerDock));
+    f.frame->Options2Click();
+    f.frame->exploreritem->trigger();
+    QVERIFY(f.frame->explorer()->isFloating());
+    QVERIFY(!f.frame->explorerDocked());
+}
+
+QTEST_MAIN(TestFileBrowsers)
+#include "tst_filebrowsers.moc"
