@@ -140,7 +140,9 @@ void TExplorerfrm::FormShow()
 
 void TExplorerfrm::showFolder(const QString &path)
 {
-    PTShellList1->setFolder(path);
+    // An empty or vanished folder leaves the list where it started; the tree follows it.
+    if (!PTShellList1->setFolder(path))
+        PTShellList1->setFolder(PTShellList1->folder());
 }
 
 void TExplorerfrm::closeEvent(QCloseEvent *e)
