@@ -63,9 +63,12 @@ LineBreak detectLineBreak(const char *p, qsizetype n)
             ++lf;
         }
     }
-    if (lf > crlf && lf >= cr)
+    const int kinds = (crlf > 0) + (lf > 0) + (cr > 0);
+    if (kinds > 1)
+        return LineBreak::Mixed;
+    if (lf > 0)
         return LineBreak::Lf;
-    if (cr > crlf && cr > lf)
+    if (cr > 0)
         return LineBreak::Cr;
     return LineBreak::CrLf;
 }
@@ -218,8 +221,9 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
         n -= 3;
     }
     const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    const bool keepBreaks = format.lineBreak == LineBreak::Mixed;
     // The common case: UTF-8 (or plain ASCII) with CR LF breaks goes in untouched.
-    if (!is1252 && onlyCrLf(p, n))
+    if (!is1252 && (keepBreaks || onlyCrLf(p, n)))
         return n == file.size() ? file : QByteArray(p, n);
 
     QByteArray out;
@@ -231,7 +235,9 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = p[i];
-        if (c == '\r') {
+        if (keepBreaks && (c == '\r' || c == '\n')) {
+            continue;
+        } else if (c == '\r') {
             flush(i);
             out.append("\r\n", 2);
             if (i + 1 < n && p[i + 1] == '\n')
@@ -256,7 +262,8 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
     const char *p = editorUtf8.constData();
     const qsizetype n = editorUtf8.size();
     const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
-    if (!is1252 && format.lineBreak == LineBreak::CrLf) {
+    const bool keepBreaks = format.lineBreak == LineBreak::Mixed || format.lineBreak == LineBreak::CrLf;
+    if (!is1252 && keepBreaks) {
         *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8 : editorUtf8;
         return true;
     }
@@ -271,12 +278,13 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
     };
     for (qsizetype i = 0; i < n; ++i) {
         const uchar c = uchar(p[i]);
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+        if (!keepBreaks && c == '\r' && i + 1 < n && p[i + 1] == '\n') {
             flush(i);
             switch (format.lineBreak) {
             case LineBreak::CrLf: out->append("\r\n", 2); break;
             case LineBreak::Lf: out->append('\n'); break;
             case LineBreak::Cr: out->append('\r'); break;
+            case LineBreak::Mixed: break;
             }
             ++i;
             runStart = i + 1;

@@ -5,7 +5,8 @@
 
 // How a text file is stored on disk, so that it can be written back byte for byte.
 enum class TextEncoding { Windows1252, Utf8, Utf8Bom };
-enum class LineBreak { CrLf, Lf, Cr };
+// Mixed: the file uses more than one kind of break; its breaks are then kept as they are.
+enum class LineBreak { CrLf, Lf, Cr, Mixed };
 
 struct TextFormat
 {
@@ -21,7 +22,7 @@ struct DecodedText
 
 // A UTF-8 byte order mark, else valid UTF-8 holding a non-ASCII byte, else Windows-1252
 // (every byte kept: the five bytes that code page leaves undefined map to U+0081 and kin).
-// The line-break style is the most frequent one in the file, CR LF when there is none.
+// The line-break style is the file's one kind of break (CR LF when there is none), or Mixed.
 TextFormat detectFormat(const QByteArray &bytes);
 DecodedText decodeText(const QByteArray &bytes);
 

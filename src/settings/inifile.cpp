@@ -199,6 +199,7 @@ bool TIniFile::writeString(const QString &section, const QString &key, const QSt
         }
     }
 
+    // Lines were split on every kind of break; they go back with the file's main one.
     const QString eol = t.format.lineBreak == LineBreak::Lf ? QStringLiteral("\n")
                         : t.format.lineBreak == LineBreak::Cr ? QStringLiteral("\r")
                                                                : QStringLiteral("\r\n");

@@ -14,8 +14,10 @@ class TestDocumentFile : public QObject
 private slots:
     void roundTripIsByteExact_data();
     void roundTripIsByteExact();
-    void editorAlwaysHoldsCrLf_data();
-    void editorAlwaysHoldsCrLf();
+    void lineBreaksInEditor_data();
+    void lineBreaksInEditor();
+    void editsFollowTheFileBreaks_data();
+    void editsFollowTheFileBreaks();
     void charactersBeyond1252SwitchToUtf8();
     void newTextFitting1252StaysSingleByte();
     void failedSaveLeavesOldFileWhole_data();
@@ -41,6 +43,8 @@ void TestDocumentFile::roundTripIsByteExact_data()
     QTest::newRow("windows-1252 bytes 0x80-0xFF, undefined ones too") << all1252 + "\r\n";
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0\0c", 9);
     QTest::newRow("only line breaks") << QByteArray("\r\n\r\n\r\n");
+    QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd\r\n");
+    QTest::newRow("mixed breaks, windows-1252") << QByteArray("\xe9\n\xe8\r\n");
 }
 
 void TestDocumentFile::roundTripIsByteExact()
@@ -59,16 +63,18 @@ void TestDocumentFile::roundTripIsByteExact()
     QCOMPARE(env.readFile(out), bytes);
 }
 
-void TestDocumentFile::editorAlwaysHoldsCrLf_data()
+void TestDocumentFile::lineBreaksInEditor_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("a\r\nb\r\n");
     QTest::newRow("CR") << QByteArray("a\rb") << QStringLiteral("a\r\nb");
     QTest::newRow("1252") << QByteArray("\x80\xe9\n") << QStringLiteral("\u20ac\u00e9\r\n");
+    // A file that mixes kinds of break keeps each one, so it can be written back as it was.
+    QTest::newRow("mixed kept") << QByteArray("a\r\nb\nc") << QStringLiteral("a\r\nb\nc");
 }
 
-void TestDocumentFile::editorAlwaysHoldsCrLf()
+void TestDocumentFile::lineBreaksInEditor()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -79,6 +85,31 @@ void TestDocumentFile::editorAlwaysHoldsCrLf()
     memo.loadUtf8(doc.editorUtf8);
     QCOMPARE(memo.wholeText(), text);
     QCOMPARE(memo.textLength(), int(text.size()));
+}
+
+void TestDocumentFile::editsFollowTheFileBreaks_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("new\nline\na\nb\n");
+    QTest::newRow("CR") << QByteArray("a\rb") << QByteArray("new\rline\ra\rb");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb") << QByteArray("new\r\nline\r\na\r\nb");
+}
+
+void TestDocumentFile::editsFollowTheFileBreaks()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("f.html"), before);
+    LoadedDocument doc = loadDocumentFile(path);
+    TPlusMemo memo;
+    memo.loadUtf8(doc.editorUtf8);
+    memo.replaceSelection(QStringLiteral("new\r\nline\n"));
+    TextFormat format = doc.format;
+    QString error;
+    QCOMPARE(saveDocumentFile(path, memo.utf8Text(), &format, &error), SaveResult::Saved);
+    QCOMPARE(env.readFile(path), after);
 }
 
 void TestDocumentFile::charactersBeyond1252SwitchToUtf8()
