@@ -49,6 +49,7 @@ private slots:
     void saveAsOntoExistingFileAnsweredNo();
     void saveAsChangesCaptionButNotTab();
     void failedSaveKeepsDocumentModified();
+    void textBeyondEightBitsIsSavedAsUtf8WithNotice();
     void closeQuestion_data();
     void closeQuestion();
     void closeUntitledYesThenCancelKeepsWindow();
@@ -222,6 +223,22 @@ void TestFrame::failedSaveKeepsDocumentModified()
     QVERIFY(doc->Editor->Modified());
     QCOMPARE(f.panel(3), QStringLiteral("Modified"));
     QVERIFY(f.frame->savebutton->isEnabled());
+}
+
+void TestFrame::textBeyondEightBitsIsSavedAsUtf8WithNotice()
+{
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("latin.html"), "caf\xe9");
+    TEditForm *doc = f.frame->openDocument(path);
+    doc->Editor->replaceSelection(QStringLiteral("\u03a9 "));
+    QVERIFY(doc->FileSaveItemClick());
+    QCOMPARE(f.env.prompts.informations.size(), 1);
+    QVERIFY(f.env.prompts.informations.at(0).contains(QStringLiteral("UTF-8")));
+    QCOMPARE(f.env.readFile(path), QByteArray("\xce\xa9 caf\xc3\xa9"));
+    // Saved once as UTF-8, it is not announced again.
+    doc->Editor->replaceSelection(QStringLiteral("x"));
+    QVERIFY(doc->FileSaveItemClick());
+    QCOMPARE(f.env.prompts.informations.size(), 1);
 }
 
 void TestFrame::closeQuestion_data()
