@@ -178,6 +178,16 @@ void TPlusMemo::replaceSelection(const QString &text)
     checkSelMove();
 }
 
+void TPlusMemo::selectAll(bool select)
+{
+    if (!select) {
+        QsciScintilla::selectAll(false);
+    } else {
+        SendScintilla(SCI_SETSEL, 0UL, SendScintilla(SCI_GETLENGTH));
+    }
+    checkSelMove();
+}
+
 void TPlusMemo::deleteSelection()
 {
     SendScintilla(SCI_CLEAR);

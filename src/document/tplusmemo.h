@@ -45,6 +45,8 @@ public:
     // after the text with nothing selected; fires OnChange once.
     void replaceSelection(const QString &text);
     void deleteSelection();
+    // Selects the whole text with the caret at its end, the selection running back to the start.
+    void selectAll(bool select = true) override;
 
     QString WordAtCaret() const;
     int CaretLine() const;   // 0-based
