@@ -378,7 +378,7 @@ void TEditForm::FormDestroy()
 
 void TEditForm::FormActivate()
 {
-    if (!m_frame->closebutton->isEnabled())
+    if (!m_frame->grasbutton->isEnabled())
         enablebtns();
     const bool modified = Editor->Modified();
     setModifiedDisplay(modified);

@@ -3,6 +3,8 @@
 #include "document/mdiedit.h"
 #include "document/tplusmemo.h"
 #include "settings/settings.h"
+#include "shell/buttonicons.h"
+#include "shell/elementtoolbars.h"
 #include "shell/mdiexplorer.h"
 #include "shell/openfiledlg.h"
 #include "shell/services.h"
@@ -16,7 +18,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStatusBar>
@@ -32,30 +33,7 @@ const QString Tframeform::ApplicationTitle = QStringLiteral("HTML Quillmere 2.2.
 
 namespace {
 
-// A small picture for a button that has neither a theme icon nor a standard one.
-QIcon glyphIcon(const QString &glyph)
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QFont f = QApplication::font();
-    f.setBold(true);
-    f.setPixelSize(glyph.size() > 1 ? 10 : 15);
-    p.setFont(f);
-    p.setPen(QApplication::palette().color(QPalette::ButtonText));
-    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
-    return QIcon(pm);
-}
-
-QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph = QString())
-{
-    const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
-    if (!themed.isNull())
-        return themed;
-    if (!glyph.isEmpty())
-        return glyphIcon(glyph);
-    return QApplication::style()->standardIcon(standard);
-}
+using ButtonIcons::buttonIcon;
 
 struct MenuItem
 {
@@ -80,6 +58,9 @@ Tframeform::Tframeform(QWidget *parent) : QMainWindow(parent)
     createActions();
     createMenus();
     createMainToolbar();
+    m_elementToolbars = new ElementToolbars(this);
+    m_elementButtons = m_elementToolbars->enablingOrder();
+    grasbutton = action(QStringLiteral("grasbutton"));
     createStatusBar();
 
     auto *central = new QWidget(this);
@@ -846,7 +827,7 @@ void Tframeform::WindowCascadeItemClick()
 
 void Tframeform::Insertion1Click()
 {
-    const bool enabled = closebutton->isEnabled();
+    const bool enabled = grasbutton->isEnabled();
     for (QAction *a : Insertion1->actions())
         a->setEnabled(enabled);
 }

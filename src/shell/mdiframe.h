@@ -14,6 +14,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTabBar;
+class ElementToolbars;
 class QToolBar;
 class TEditForm;
 
@@ -54,6 +55,8 @@ public:
     void setDocumentCommandsEnabled(bool enabled);
     // Buttons of the element toolbars, in the order the enabling visits them.
     QList<QAction *> elementButtons() const { return m_elementButtons; }
+    // The nine element toolbars and the tag commands behind their buttons.
+    ElementToolbars *elementToolbars() const { return m_elementToolbars; }
 
     QAction *action(const QString &name) const;
 
@@ -93,6 +96,8 @@ public:
     QAction *undobutton = nullptr;
     QAction *redobtn = nullptr;
     QAction *dnetbutton = nullptr;
+    // Bold, on the font toolbar: enabled exactly while the document commands are.
+    QAction *grasbutton = nullptr;
 
     QMenu *FileMenu = nullptr;
     QMenu *mrumenu = nullptr;
@@ -141,6 +146,7 @@ private:
     QList<TEditForm *> m_documents;   // in creation order
     QList<TEditForm *> m_tabDocuments; // one per tab, in tab order
     QList<QAction *> m_elementButtons;
+    ElementToolbars *m_elementToolbars = nullptr;
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     TMruFileList MRUFileList1;

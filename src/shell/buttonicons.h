@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+#include <QStyle>
+
+// Pictures for toolbar buttons: the desktop's icon theme where it has one, else a picture
+// we paint ourselves, so every button shows something on a machine without a theme.
+namespace ButtonIcons
+{
+
+struct GlyphStyle {
+    bool bold = true;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    QColor color; // invalid: the palette's button text colour
+};
+
+// A small picture holding a few characters.
+QIcon glyphIcon(const QString &glyph, const GlyphStyle &style = GlyphStyle());
+
+// Small drawings for buttons that no character describes well.
+enum class Drawing { AlignLeft, AlignCenter, AlignRight, Table, Frameset, Frame, Rule, Image, ImageMap };
+QIcon drawnIcon(Drawing drawing);
+
+// The theme's icon when there is one, else the glyph when given, else the style's picture.
+QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph = QString());
+
+} // namespace ButtonIcons
