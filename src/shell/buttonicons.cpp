@@ -14,24 +14,35 @@ namespace
 // they stay sharp in the 16-pixel element toolbars as well as in the main toolbar.
 constexpr int Side = 20;
 
-QColor inkColor()
+QColor inkColor(QPalette::ColorGroup group)
 {
-    return QApplication::palette().color(QPalette::ButtonText);
+    return QApplication::palette().color(group, QPalette::ButtonText);
 }
 
+// Each picture is painted twice: in the normal ink and in the disabled ink, because the
+// style's generated disabled picture leaves dark glyphs looking enabled.
 template <typename Paint> QIcon paintedIcon(Paint paint)
 {
     QIcon icon;
-    for (int size : {16, 20, 24, 32}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(size / double(Side), size / double(Side));
-        paint(p);
-        p.end();
-        icon.addPixmap(pm);
+    const struct {
+        QIcon::Mode mode;
+        QPalette::ColorGroup group;
+    } modes[] = {
+        {QIcon::Normal, QPalette::Active},
+        {QIcon::Disabled, QPalette::Disabled},
+    };
+    for (const auto &m : modes) {
+        for (int size : {16, 20, 24, 32}) {
+            QPixmap pm(size, size);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.scale(size / double(Side), size / double(Side));
+            paint(p, m.group);
+            p.end();
+            icon.addPixmap(pm, m.mode);
+        }
     }
     return icon;
 }
@@ -40,7 +51,7 @@ template <typename Paint> QIcon paintedIcon(Paint paint)
 
 QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
 {
-    return paintedIcon([&](QPainter &p) {
+    return paintedIcon([&](QPainter &p, QPalette::ColorGroup group) {
         QFont f = QApplication::font();
         f.setBold(style.bold);
         f.setItalic(style.italic);
@@ -48,15 +59,16 @@ QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
         f.setStrikeOut(style.strikeOut);
         f.setPixelSize(glyph.size() > 2 ? 8 : glyph.size() > 1 ? 10 : 15);
         p.setFont(f);
-        p.setPen(style.color.isValid() ? style.color : inkColor());
+        const bool ownColor = style.color.isValid() && group != QPalette::Disabled;
+        p.setPen(ownColor ? style.color : inkColor(group));
         p.drawText(QRect(0, 0, Side, Side), Qt::AlignCenter, glyph);
     });
 }
 
 QIcon drawnIcon(Drawing drawing)
 {
-    return paintedIcon([&](QPainter &p) {
-        const QColor ink = inkColor();
+    return paintedIcon([&](QPainter &p, QPalette::ColorGroup group) {
+        const QColor ink = inkColor(group);
         p.setPen(QPen(ink, 1));
         switch (drawing) {
         case Drawing::AlignLeft:

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -105,6 +106,7 @@ class TestEditCommands : public QObject
     void saveAll();
     void closeAll_data();
     void closeAll();
+    void closeAllAsksInFocusOrder();
 };
 
 void TestEditCommands::init()
@@ -530,6 +532,32 @@ void TestEditCommands::closeAll()
     QVERIFY(frame->savebutton->isEnabled());
     QVERIFY(frame->undobutton->isEnabled());
     QCOMPARE(frame->statusPanel(3), QStringLiteral("Modified"));
+}
+
+void TestEditCommands::closeAllAsksInFocusOrder()
+{
+    QList<TEditForm *> docs;
+    QStringList paths;
+    for (const char *name : {"one.htm", "two.htm", "three.htm"}) {
+        paths << env->writeFile(QLatin1String(name), "<P>");
+        docs << frame->openDocument(paths.last());
+        QVERIFY(docs.last());
+    }
+    // Focus history, oldest first: three, one, two.
+    frame->activateDocument(docs.at(0));
+    frame->activateDocument(docs.at(1));
+    for (TEditForm *doc : docs)
+        doc->Editor->replaceSelection(QStringLiteral("x"));
+    env->prompts.questionAnswers = {QMessageBox::No, QMessageBox::No, QMessageBox::No};
+
+    frame->closeallbutton->trigger();
+
+    QTRY_COMPARE(frame->documentCount(), 0);
+    const QString question = QStringLiteral("Save changes to %1?");
+    QCOMPARE(env->prompts.questions, (QStringList{question.arg(QDir::toNativeSeparators(paths.at(2))),
+                                                  question.arg(QDir::toNativeSeparators(paths.at(0))),
+                                                  question.arg(QDir::toNativeSeparators(paths.at(1)))}));
+    verifyFrameState(false);
 }
 
 QTEST_MAIN(TestEditCommands)

@@ -43,6 +43,22 @@ class TestElementToolbars : public QObject
         return false;
     }
 
+    // Mean difference in lightness between the picture's visible pixels and the face,
+    // weighted by their opacity.
+    static double contrast(const QPixmap &pm, const QColor &face)
+    {
+        const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        double sum = 0, weight = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = QColor::fromRgba(img.pixel(x, y));
+                sum += c.alphaF() * qAbs(c.lightness() - face.lightness());
+                weight += c.alphaF();
+            }
+        }
+        return weight > 0 ? sum / weight : 0;
+    }
+
   private slots:
     void init();
     void cleanup();
@@ -58,6 +74,9 @@ class TestElementToolbars : public QObject
 
 void TestElementToolbars::init()
 {
+    // A bare machine: no icon theme to borrow pictures from.
+    QIcon::setThemeSearchPaths({});
+    QIcon::setFallbackSearchPaths({});
     env = std::make_unique<TestEnv>();
     frame = new Tframeform;
     frame->resize(1200, 700);
@@ -238,6 +257,13 @@ void TestElementToolbars::buttons()
     if (caption.isEmpty()) {
         QVERIFY(button->toolButtonStyle() == Qt::ToolButtonIconOnly);
         QVERIFY(paintsSomething(button->icon(), owner->iconSize()));
+        // A disabled button must look disabled: its picture clearly fainter against the
+        // button face than the enabled one.
+        const QColor face = button->palette().color(QPalette::Button);
+        const double normal = contrast(button->icon().pixmap(owner->iconSize(), QIcon::Normal), face);
+        const double disabled = contrast(button->icon().pixmap(owner->iconSize(), QIcon::Disabled), face);
+        QVERIFY2(disabled < 0.6 * normal,
+                 qPrintable(QStringLiteral("%1 against %2").arg(disabled).arg(normal)));
     } else {
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
         QCOMPARE(button->text(), caption);
