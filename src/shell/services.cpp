@@ -42,6 +42,17 @@ void QtUserPrompts::information(QWidget *parent, const QString &text)
     QMessageBox::information(parent, boxTitle(), text);
 }
 
+void QtUserPrompts::showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int QtUserPrompts::execDialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
 static void prepareDialog(QFileDialog &dlg, const UserPrompts::FileRequest &r)
 {
     dlg.setNameFilters(r.filters);

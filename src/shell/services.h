@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // Every question the program asks the user goes through this interface, so that tests
@@ -28,6 +29,10 @@ public:
                                                  QMessageBox::StandardButtons buttons) = 0;
     virtual void error(QWidget *parent, const QString &text) = 0;
     virtual void information(QWidget *parent, const QString &text) = 0;
+    // A plain message box with an OK button and no icon.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // Runs one of the program's own modal windows and returns its result code.
+    virtual int execDialog(QDialog *dialog) = 0;
     // The chosen path, or an empty string when cancelled.
     virtual QString saveFileName(QWidget *parent, const FileRequest &request) = 0;
     virtual QString openFileName(QWidget *parent, const FileRequest &request) = 0;
@@ -51,6 +56,8 @@ public:
                                          QMessageBox::StandardButtons buttons) override;
     void error(QWidget *parent, const QString &text) override;
     void information(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, const QString &text) override;
+    int execDialog(QDialog *dialog) override;
     QString saveFileName(QWidget *parent, const FileRequest &request) override;
     QString openFileName(QWidget *parent, const FileRequest &request) override;
     bool chooseColor(QWidget *parent, QColor *color) override;

@@ -19,6 +19,16 @@ QMessageBox::StandardButton ScriptedPrompts::question(QWidget *, const QString &
     return questionAnswers.takeFirst();
 }
 
+int ScriptedPrompts::execDialog(QDialog *dialog)
+{
+    dialogs << QString::fromLatin1(dialog->metaObject()->className());
+    if (dialogAnswers.isEmpty()) {
+        ++unexpected;
+        return QDialog::Rejected;
+    }
+    return dialogAnswers.takeFirst()(dialog);
+}
+
 QString ScriptedPrompts::saveFileName(QWidget *, const FileRequest &request)
 {
     saveRequests << request;

@@ -2,7 +2,10 @@
 
 #include "shell/services.h"
 
+#include <QDialog>
 #include <QList>
+
+#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -14,10 +17,14 @@ public:
     QStringList saveAnswers;                            // "" means Cancel
     QStringList openAnswers;
     QList<QColor> colorAnswers;                         // invalid colour means Cancel
+    // Each runs in place of one modal window (clicking its buttons, say) and returns its result.
+    QList<std::function<int(QDialog *)>> dialogAnswers;
 
     QStringList questions;      // texts of the confirmation boxes, in order
     QStringList errors;
     QStringList informations;
+    QStringList messages;       // plain message boxes
+    QStringList dialogs;        // class names of the modal windows run
     QList<FileRequest> saveRequests;
     QList<QColor> colorRequests;
     int unexpected = 0;         // questions asked with no scripted answer
@@ -26,6 +33,8 @@ public:
                                          QMessageBox::StandardButtons buttons) override;
     void error(QWidget *, const QString &text) override { errors << text; }
     void information(QWidget *, const QString &text) override { informations << text; }
+    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    int execDialog(QDialog *dialog) override;
     QString saveFileName(QWidget *, const FileRequest &request) override;
     QString openFileName(QWidget *, const FileRequest &request) override;
     bool chooseColor(QWidget *, QColor *color) override;
