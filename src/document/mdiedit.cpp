@@ -1,6 +1,7 @@
 #include "mdiedit.h"
 
 #include "documentfile.h"
+#include "findreplace.h"
 #include "settings/colors.h"
 #include "settings/settings.h"
 #include "shell/mdiframe.h"
@@ -106,6 +107,7 @@ TEditForm::TEditForm(Tframeform *frame, QWidget *parent) : QWidget(parent), m_fr
     Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(Editor->mapToGlobal(p)); });
+    FindReplace = new TFindReplace(this);
 
     // Creation, in order: name, caption, clean template, editor settings, display, commands.
     FileName = Untitled;

@@ -10,6 +10,7 @@ class QAction;
 class QMdiSubWindow;
 class QMenu;
 class QTabWidget;
+class TFindReplace;
 class TPlusMemo;
 class Tframeform;
 
@@ -65,6 +66,9 @@ public:
     QAction *Paste2 = nullptr;
     QAction *Supprimer2 = nullptr;
     QAction *Slectionnertout2 = nullptr;
+
+    // Find and replace with their dialogs (findreplace.h).
+    TFindReplace *FindReplace = nullptr;
 
     // Reads the file into the editor; false (with *error set) when it cannot be read.
     bool loadFile(const QString &path, QString *error);

@@ -1,5 +1,6 @@
 #include "tplusmemo.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -171,10 +172,19 @@ void TPlusMemo::replaceSelection(const QString &text)
     const QByteArray utf8 = normalizeBreaks(text).toUtf8();
     ++m_changeSuppressed;
     beginUndoAction();
-    SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
+    if (m_batch > 0) {
+        // The same edit without SCI_REPLACESEL's caret scrolling.
+        const long caret = caretPos();
+        const long anchor = anchorPos();
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(qMin(caret, anchor)), qMax(caret, anchor));
+        const long inserted = SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(qMin(caret, anchor) + inserted));
+    } else {
+        SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
+    }
     endUndoAction();
     --m_changeSuppressed;
-    emit OnChange();
+    notifyChange();
     checkSelMove();
 }
 
@@ -190,6 +200,8 @@ void TPlusMemo::selectAll(bool select)
 
 void TPlusMemo::deleteSelection()
 {
+    if (m_batch > 0 && SelLength() != 0)
+        m_batchChanged = true;
     SendScintilla(SCI_CLEAR);
     checkSelMove();
 }
@@ -253,28 +265,34 @@ void TPlusMemo::setModified(bool modified)
 bool TPlusMemo::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
 bool TPlusMemo::canRedo() const { return SendScintilla(SCI_CANREDO) != 0; }
 
+QString TPlusMemo::lineText(int line) const
+{
+    QString s = text(line);
+    while (s.endsWith(QLatin1Char('\n')) || s.endsWith(QLatin1Char('\r')))
+        s.chop(1);
+    return s;
+}
+
 bool TPlusMemo::findText(const QString &what, bool forward, bool matchCase, bool wholeWord)
 {
     if (what.isEmpty())
         return false;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int lines = LineCount();
-    const int caretLine = CaretLine();
-    const int caretCol = CaretColumn();
+    const long caret = caretPos();
+    const int caretLine = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
+    const long caretLinePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine));
+    const int caretCol = static_cast<int>(
+        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(caretLinePos), caret));
 
-    auto lineText = [this](int l) {
-        QString s = text(l);
-        while (s.endsWith(QLatin1Char('\n')) || s.endsWith(QLatin1Char('\r')))
-            s.chop(1);
-        return s;
-    };
     auto isWhole = [&](const QString &s, int at) {
         if (!wholeWord)
             return true;
-        const int end = at + what.size();
+        const int end = at + int(what.size());
         return (at == 0 || isSeparator(s.at(at - 1))) && (end >= s.size() || isSeparator(s.at(end)));
     };
 
+    // Each line is searched on its own, so a text holding a line break never matches.
     int foundLine = -1, foundCol = -1;
     if (forward) {
         for (int l = caretLine; l < lines && foundLine < 0; ++l) {
@@ -293,6 +311,7 @@ bool TPlusMemo::findText(const QString &what, bool forward, bool matchCase, bool
             }
         }
     } else {
+        // The last match that starts before the caret; it may run on past it.
         for (int l = caretLine; l >= 0 && foundLine < 0; --l) {
             const QString s = lineText(l);
             int from = (l == caretLine) ? caretCol - 1 : int(s.size());
@@ -312,22 +331,37 @@ bool TPlusMemo::findText(const QString &what, bool forward, bool matchCase, bool
     if (foundLine < 0)
         return false;
 
-    const int lineStart = static_cast<int>(
-        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(foundLine), kUtf16Index));
-    const int start = lineStart + foundCol;
-    const int end = start + int(what.size());
-    if (forward) {
-        setSelStart(end);
-        setSelLength(-int(what.size()));
-    } else {
-        setSelStart(start);
-        setSelLength(int(what.size()));
-    }
+    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(foundLine));
+    const long start = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(linePos),
+                                     static_cast<long>(foundCol));
+    const long end = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(start),
+                                   static_cast<long>(what.size()));
+    if (forward)
+        selectPositions(start, end);
+    else
+        selectPositions(end, start);
     return true;
+}
+
+void TPlusMemo::selectPositions(long anchor, long caret)
+{
+    if (m_batch > 0) {
+        // Inside a batch nothing is painted: skip the caret scrolling (and the line layout
+        // it needs) that SCI_SETSEL does on each call.
+        SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
+        SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(anchor));
+        return;
+    }
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    checkSelMove();
 }
 
 void TPlusMemo::scrollToCaret()
 {
+    if (m_batch > 0) {
+        m_batchScroll = true;
+        return;
+    }
     ensureCursorVisible();
 }
 
@@ -361,11 +395,53 @@ void TPlusMemo::setOverwrite(bool on)
 void TPlusMemo::handleTextChanged()
 {
     if (m_changeSuppressed == 0)
+        notifyChange();
+}
+
+void TPlusMemo::notifyChange()
+{
+    if (m_batch > 0)
+        m_batchChanged = true;
+    else
         emit OnChange();
+}
+
+void TPlusMemo::beginChangeBatch()
+{
+    if (m_batch++ > 0)
+        return;
+    // QScintilla turns every text notice into an accessibility event whose offset it counts
+    // from the start of the text: over a run of edits in a big text that alone is quadratic.
+    // No notice goes out during the batch; the changes are announced once at its end.
+    m_savedEventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+}
+
+void TPlusMemo::endChangeBatch()
+{
+    if (m_batch == 0 || --m_batch > 0)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_savedEventMask));
+    if (m_batchScroll) {
+        m_batchScroll = false;
+        ensureCursorVisible();
+    }
+    if (m_batchChanged) {
+        m_batchChanged = false;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent ev(this, QAccessible::TextUpdated);
+            QAccessible::updateAccessibility(&ev);
+        }
+        // Everyone listening for text changes (OnChange among them) hears of the run once.
+        emit textChanged();
+    }
+    checkSelMove();
 }
 
 void TPlusMemo::checkSelMove()
 {
+    if (m_batch > 0)
+        return;
     const long caret = caretPos();
     const long anchor = anchorPos();
     if (caret == m_lastCaret && anchor == m_lastAnchor)

@@ -87,6 +87,13 @@ public:
     int charToPos(int offset) const;
     int posToChar(int pos) const;
 
+    // While a batch is open, OnChange and OnSelMove are held back and fire once when the
+    // outermost batch closes, and scrolling to the caret waits for that moment too: a run of
+    // many edits (replace all) then updates the window's displays once instead of once per
+    // edit. Every replace selection stays its own undo step.
+    void beginChangeBatch();
+    void endChangeBatch();
+
     // A key handler connected to OnKeyDown or OnKeyPress may take the key for itself.
     void consumeKey() { m_keyConsumed = true; }
 
@@ -107,6 +114,10 @@ protected:
 
 private:
     void handleTextChanged();
+    void notifyChange();
+    QString lineText(int line) const; // without its line break
+    // Selects from anchor to caret (QScintilla positions).
+    void selectPositions(long anchor, long caret);
     void checkSelMove();
     void applyStyleColours();
     long caretPos() const;
@@ -121,6 +132,10 @@ private:
     bool m_forcedModified = false;
     int m_changeSuppressed = 0;
     bool m_keyConsumed = false;
+    int m_batch = 0;
+    bool m_batchChanged = false;
+    bool m_batchScroll = false;
+    long m_savedEventMask = 0;
     long m_lastCaret = -1;
     long m_lastAnchor = -1;
 };

@@ -706,6 +706,11 @@ void Tframeform::updateMenuBar()
         bar->addMenu(doc->EditMenu);
     for (QMenu *m : {Options2, Insertion1, Options1, WindowMenu, HelpMenu})
         bar->addMenu(m);
+    // "Find again" of a document's Edit menu and the CSS guide of Help share F3. The Edit
+    // menu comes first in the bar, so the key is the document's while one is open (Qt would
+    // otherwise run neither of the two).
+    if (QAction *css = action(QStringLiteral("CSSguide1")))
+        css->setShortcut(doc ? QKeySequence() : QKeySequence(Qt::Key_F3));
 }
 
 void Tframeform::rebuildReopenMenu()

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "document/mdiedit.h"
+#include "document/tplusmemo.h"
+#include "shell/mdiframe.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+// A real frame, shown offscreen and active, holding one new document whose editor has the
+// focus, in a fresh test world.
+struct DocFixture
+{
+    TestEnv env;
+    QPointer<Tframeform> frame;
+    TEditForm *doc = nullptr;
+    TPlusMemo *ed = nullptr;
+
+    DocFixture()
+    {
+        frame = new Tframeform;
+        frame->show();
+        QApplication::setActiveWindow(frame);
+        (void)QTest::qWaitForWindowActive(frame);
+        doc = frame->newDocument();
+        ed = doc->Editor;
+        ed->setFocus();
+    }
+    ~DocFixture() { delete frame.data(); }
+
+    // Replaces the whole text (line breaks written as "\n" become CR LF) and puts the
+    // caret at an offset, nothing selected.
+    void setText(const QString &text, int caret = 0)
+    {
+        QString t = text;
+        t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        ed->loadUtf8(t.toUtf8());
+        ed->setModified(false);
+        doc->setModifiedDisplay(false);
+        ed->setSelStart(caret);
+    }
+    // The editor's text with CR LF shown as "\n".
+    QString text() const
+    {
+        QString t = ed->wholeText();
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return t;
+    }
+    static QWidget *focus() { return QApplication::focusWidget(); }
+    // Real key presses, each sent where the keyboard focus is at that moment.
+    static void type(const QString &chars)
+    {
+        for (QChar c : chars)
+            QTest::keyClick(focus(), c.toLatin1());
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(focus(), k, mods); }
+};

@@ -1,0 +1,464 @@
+#include "docfixture.h"
+
+#include "document/findreplace.h"
+#include "document/replaceconfirm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+enum Options { Down = 1, MatchCase = 2, WholeWord = 4 };
+
+void setOptions(TFindDialog *dlg, int options)
+{
+    dlg->setDown(options & Down);
+    dlg->setMatchCase(options & MatchCase);
+    dlg->setWholeWord(options & WholeWord);
+}
+
+QString notFound(const QString &s)
+{
+    return QStringLiteral("Can not find string \"%1\".").arg(s);
+}
+
+// Answers the replace confirmation by clicking one of its buttons.
+std::function<int(QDialog *)> click(const char *button)
+{
+    return [button](QDialog *dlg) {
+        auto *b = dlg->findChild<QPushButton *>(QLatin1String(button));
+        if (!b)
+            return -1;
+        b->click();
+        return dlg->result();
+    };
+}
+
+} // namespace
+
+class TestFindReplace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findNext_data();
+    void findNext();
+    void presetSearchText_data();
+    void presetSearchText();
+    void findDialogKeepsTextAndOptions();
+    void findAgainRepeatsLastSearch();
+    void findAgainAfterFailedSearch();
+    void replaceAll_data();
+    void replaceAll();
+    void replaceAllIsOneUndoStepPerReplacement();
+    void replaceButton();
+    void confirmation_data();
+    void confirmation();
+    void confirmationWindow();
+    void findNextNeedsText();
+};
+
+void TestFindReplace::findNext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("selStart"); // -1: not found
+    QTest::addColumn<int>("selLength");
+
+    // Forward: caret at the match end, anchor at its start.
+    QTest::newRow("down from the start") << "abc abc" << 0 << "abc" << int(Down) << 3 << -3;
+    QTest::newRow("down, match at the caret") << "abc abc" << 4 << "abc" << int(Down) << 7 << -3;
+    QTest::newRow("down skips what is before the caret") << "abc abc" << 1 << "abc" << int(Down) << 7 << -3;
+    QTest::newRow("down, no wrap to the start") << "abc abc" << 5 << "abc" << int(Down) << -1 << 0;
+    QTest::newRow("down into later lines") << "x\nyy abc" << 0 << "abc" << int(Down) << 9 << -3;
+    QTest::newRow("down ignores case") << "x ABC" << 0 << "abc" << int(Down) << 5 << -3;
+    QTest::newRow("down with match case") << "ABC abc" << 0 << "abc" << (Down | MatchCase) << 7 << -3;
+    QTest::newRow("match case, nothing") << "ABC" << 0 << "abc" << (Down | MatchCase) << -1 << 0;
+    QTest::newRow("never across a line break") << "ab\ncd" << 0 << "b\r\nc" << int(Down) << -1 << 0;
+    QTest::newRow("never across a line break, lf") << "ab\ncd" << 0 << "b\nc" << int(Down) << -1 << 0;
+    QTest::newRow("offsets count characters") << "\u00e9\u00e9\n\u00e9x" << 0 << "x" << int(Down) << 6 << -1;
+    // Whole word: a separator or the line's edge on both sides.
+    QTest::newRow("whole word inside <TD>") << "<TD>" << 0 << "TD" << (Down | WholeWord) << 3 << -2;
+    QTest::newRow("whole word, a letter follows") << "<TDX> <TD>" << 0 << "TD" << (Down | WholeWord) << 9 << -2;
+    QTest::newRow("whole word, a letter before") << "XTD" << 0 << "TD" << (Down | WholeWord) << -1 << 0;
+    QTest::newRow("whole word at line edges") << "a\nTD\nb" << 0 << "td" << (Down | WholeWord) << 5 << -2;
+    QTest::newRow("whole word, quote and equals") << "A=\"TD\"" << 0 << "TD" << (Down | WholeWord) << 5 << -2;
+    QTest::newRow("whole word, hyphen is no separator") << "TD-X TD" << 0 << "TD" << (Down | WholeWord) << 7 << -2;
+    // Backward: caret at the match start, anchor at its end.
+    QTest::newRow("up from the end") << "abc abc" << 7 << "abc" << 0 << 4 << 3;
+    QTest::newRow("up, match must start before the caret") << "abc abc" << 4 << "abc" << 0 << 0 << 3;
+    QTest::newRow("up, match may run past the caret") << "aaa" << 2 << "aa" << 0 << 1 << 2;
+    QTest::newRow("up into earlier lines") << "abc\nx" << 5 << "abc" << 0 << 0 << 3;
+    QTest::newRow("up from the start, no wrap") << "abc abc" << 0 << "abc" << 0 << -1 << 0;
+    QTest::newRow("up, whole word") << "<TD> <TDX>" << 10 << "TD" << int(WholeWord) << 1 << 2;
+}
+
+void TestFindReplace::findNext()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, what);
+    QFETCH(int, options);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+
+    DocFixture f;
+    f.setText(text, caret);
+    TFindDialog *dlg = f.doc->FindReplace->FindDialog1;
+    dlg->setFindText(what);
+    setOptions(dlg, options);
+    dlg->FindNextButton->click();
+
+    if (selStart < 0) {
+        QCOMPARE(f.env.prompts.messages, QStringList{notFound(what)});
+        QCOMPARE(f.ed->SelStart(), caret);
+        QCOMPARE(f.ed->SelLength(), 0);
+    } else {
+        QVERIFY(f.env.prompts.messages.isEmpty());
+        QCOMPARE(f.ed->SelStart(), selStart);
+        QCOMPARE(f.ed->SelLength(), selLength);
+    }
+    QCOMPARE(f.text(), text);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(DocFixture::focus(), f.ed);
+}
+
+void TestFindReplace::presetSearchText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("expected");
+
+    const QString line = QStringLiteral("<P>") + QString(70, QLatin1Char('x'));
+    QTest::newRow("caret inside a word") << "<TABLE BORDER=1>" << 9 << 0 << "BORDER";
+    QTest::newRow("caret at a word's end") << "<TABLE BORDER=1>" << 6 << 0 << "TABLE";
+    QTest::newRow("caret between separators") << "<P> <B>" << 4 << 0 << "";
+    QTest::newRow("63 selected") << line << 3 << 63 << QString(63, QLatin1Char('x'));
+    QTest::newRow("63 selected backwards") << line << 66 << -63 << QString(63, QLatin1Char('x'));
+    QTest::newRow("64 selected keeps the old text") << line << 3 << 64 << "previous";
+    QTest::newRow("64 selected backwards keeps it") << line << 67 << -64 << "previous";
+    QTest::newRow("a short selection") << "<TABLE BORDER=1>" << 1 << 3 << "TAB";
+}
+
+void TestFindReplace::presetSearchText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, selLength);
+    QFETCH(QString, expected);
+
+    DocFixture f;
+    f.setText(text, caret);
+    f.ed->setSelLength(selLength);
+    TFindReplace *fr = f.doc->FindReplace;
+    fr->FindDialog1->setFindText(QStringLiteral("previous"));
+    fr->ReplaceDialog1->setFindText(QStringLiteral("previous"));
+
+    DocFixture::key(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(fr->FindDialog1->isVisible());
+    QCOMPARE(fr->FindDialog1->FindText(), expected);
+
+    fr->FindDialog1->hide();
+    f.ed->setFocus();
+    QTRY_COMPARE(DocFixture::focus(), f.ed);
+    DocFixture::key(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(fr->ReplaceDialog1->isVisible());
+    QCOMPARE(fr->ReplaceDialog1->FindText(), expected);
+}
+
+void TestFindReplace::findDialogKeepsTextAndOptions()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("one two"), 0);
+    TFindDialog *dlg = f.doc->FindReplace->FindDialog1;
+    QVERIFY(dlg->Down());
+    QVERIFY(!dlg->isModal());
+    QVERIFY(f.doc->FindReplace->ReplaceDialog1->Down());
+
+    f.doc->Rechercher1->trigger();
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->FindText(), QStringLiteral("one"));
+    dlg->MatchCaseBox->setChecked(true);
+    dlg->UpButton->setChecked(true);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    QVERIFY(!dlg->isVisible());
+
+    // A long selection leaves the last text; the options stay as they were.
+    f.ed->setSelStart(0);
+    f.ed->setSelLength(7);
+    f.ed->replaceSelection(QString(80, QLatin1Char('z')));
+    f.ed->setSelStart(0);
+    f.ed->setSelLength(70);
+    f.doc->Rechercher1->trigger();
+    QCOMPARE(dlg->FindText(), QStringLiteral("one"));
+    QVERIFY(dlg->MatchCase());
+    QVERIFY(!dlg->Down());
+}
+
+void TestFindReplace::findAgainRepeatsLastSearch()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("ab ab\nab"), 0);
+    TFindReplace *fr = f.doc->FindReplace;
+    fr->FindDialog1->setFindText(QStringLiteral("AB"));
+    fr->FindDialog1->FindNextButton->click();
+    QCOMPARE(f.ed->SelStart(), 2);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.ed->SelStart(), 5);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.ed->SelStart(), 9);
+    QVERIFY(f.env.prompts.messages.isEmpty());
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("AB"))});
+    QCOMPARE(f.ed->SelStart(), 9);
+    QCOMPARE(f.ed->SelLength(), -2);
+
+    // Upwards the match before the caret is the one just found; from then on each match
+    // leaves the caret at its start and the next one is before it.
+    fr->FindDialog1->setDown(false);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.ed->SelStart(), 7);
+    QCOMPARE(f.ed->SelLength(), 2);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.ed->SelStart(), 3);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.ed->SelStart(), 0);
+    QCOMPARE(f.env.prompts.messages.size(), 1);
+}
+
+void TestFindReplace::findAgainAfterFailedSearch()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("abc"), 0);
+    TFindReplace *fr = f.doc->FindReplace;
+    QVERIFY(!f.doc->Rpter1->isEnabled());
+    DocFixture::key(Qt::Key_F3); // disabled: nothing happens
+    QVERIFY(f.env.prompts.messages.isEmpty());
+
+    fr->FindDialog1->setFindText(QStringLiteral("zz"));
+    fr->FindDialog1->setWholeWord(true);
+    fr->FindDialog1->FindNextButton->click();
+    QCOMPARE(f.env.prompts.messages.size(), 1);
+    QVERIFY(f.doc->Rpter1->isEnabled());
+
+    // The text now holds "zz" once as part of a word and once alone: F3 keeps whole word.
+    f.ed->setSelStart(3);
+    f.ed->replaceSelection(QStringLiteral(" zzz zz"));
+    f.ed->setSelStart(0);
+    DocFixture::key(Qt::Key_F3);
+    QCOMPARE(f.env.prompts.messages.size(), 1);
+    QCOMPARE(f.ed->SelStart(), 10);
+    QCOMPARE(f.ed->SelLength(), -2);
+
+    // The replace dialog's Find Next leaves "Find again" alone; each window has its own.
+    TEditForm *other = f.frame->newDocument();
+    QVERIFY(!other->Rpter1->isEnabled());
+    other->FindReplace->ReplaceDialog1->setFindText(QStringLiteral("zz"));
+    other->FindReplace->ReplaceDialog1->FindNextButton->click();
+    QVERIFY(!other->Rpter1->isEnabled());
+}
+
+void TestFindReplace::replaceAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caretAfter");
+
+    QTest::newRow("abcb, b to bb") << "abcb" << 0 << 0 << "b" << "bb" << false << "abbcbb" << 6;
+    QTest::newRow("from the middle") << "x x x x" << 3 << 0 << "x" << "y" << false << "x x y y" << 7;
+    QTest::newRow("a forward match still selected") << "x x x" << 3 << -1 << "x" << "y" << false << "x y y" << 5;
+    QTest::newRow("replacement holds the text") << "aa" << 0 << 0 << "a" << "aa" << false << "aaaa" << 4;
+    QTest::newRow("empty replacement") << "a-a-a" << 0 << 0 << "A" << "" << false << "--" << 2;
+    QTest::newRow("over several lines") << "b\nab\n\nb" << 0 << 0 << "b" << "c" << false << "c\nac\n\nc" << 10;
+    QTest::newRow("whole word only") << "TD TDX <TD>" << 0 << 0 << "td" << "TH" << true << "TH TDX <TH>" << 10;
+    QTest::newRow("nothing to replace") << "abc" << 1 << 0 << "a" << "z" << false << "abc" << 1;
+}
+
+void TestFindReplace::replaceAll()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, selLength);
+    QFETCH(QString, what);
+    QFETCH(QString, with);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, expected);
+    QFETCH(int, caretAfter);
+
+    DocFixture f;
+    f.setText(text, caret);
+    f.ed->setSelLength(selLength);
+    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    dlg->setFindText(what);
+    dlg->setReplaceText(with);
+    dlg->setWholeWord(wholeWord);
+    dlg->ReplaceAllButton->click();
+
+    QCOMPARE(f.text(), expected);
+    QCOMPARE(f.ed->SelStart(), caretAfter);
+    QCOMPARE(f.ed->SelLength(), 0);
+    // Replace all always ends with the not-found message, once.
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(what)});
+    QVERIFY(f.env.prompts.dialogs.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(DocFixture::focus(), f.ed);
+}
+
+void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
+{
+    DocFixture f;
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("<td>cell %1</td> <TD>\n").arg(i);
+    f.setText(text, 0);
+    QVERIFY(!f.ed->canUndo());
+    QCOMPARE(f.frame->statusPanel(3), QString());
+    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    dlg->setFindText(QStringLiteral("td"));
+    dlg->setReplaceText(QStringLiteral("th"));
+    dlg->ReplaceAllButton->click();
+
+    QString expected = text;
+    expected.replace(QStringLiteral("td"), QStringLiteral("th"), Qt::CaseInsensitive);
+    QCOMPARE(f.text(), expected);
+
+    // The window's change handling has caught up with the final state.
+    QCOMPARE(f.frame->statusPanel(3), QStringLiteral("Modified"));
+    QVERIFY(f.doc->FileSaveItem->isEnabled());
+    QVERIFY(f.doc->EditUndoItem->isEnabled());
+    QCOMPARE(f.frame->statusPanel(0), QStringLiteral("Offset: %1").arg(f.ed->SelStart()));
+    QCOMPARE(f.frame->statusPanel(1), QStringLiteral("Line: 300    Col: 22"));
+
+    // Undoing 899 replacements leaves one; the 900th brings back the original text.
+    for (int i = 0; i < 899; ++i)
+        f.ed->undo();
+    QCOMPARE(f.text().count(QStringLiteral("th>")), 1);
+    f.ed->undo();
+    QCOMPARE(f.text(), text);
+    QVERIFY(!f.ed->canUndo());
+}
+
+void TestFindReplace::replaceButton()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("b b b"), 1);
+    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    dlg->setFindText(QStringLiteral("b"));
+    dlg->setReplaceText(QStringLiteral("cc"));
+
+    // Replace without Find Next replaces the next occurrence and stops after it.
+    dlg->ReplaceButton->click();
+    QCOMPARE(f.text(), QStringLiteral("b cc b"));
+    QCOMPARE(f.ed->SelStart(), 4);
+    QVERIFY(f.env.prompts.messages.isEmpty());
+    QVERIFY(f.env.prompts.dialogs.isEmpty());
+
+    // Undo takes back exactly that replacement.
+    f.ed->undo();
+    QCOMPARE(f.text(), QStringLiteral("b b b"));
+    f.ed->redo();
+
+    f.ed->setSelStart(6);
+    dlg->ReplaceButton->click();
+    QCOMPARE(f.text(), QStringLiteral("b cc b"));
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("b"))});
+}
+
+void TestFindReplace::confirmation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<int>("messages");
+
+    // Find Next has selected the second b (caret 1).
+    QTest::newRow("Replace") << "Button1" << "b c b" << 3 << 0 << 0;
+    QTest::newRow("Replace all") << "Button2" << "b c c" << 5 << 0 << 1;
+    QTest::newRow("Cancel") << "Button3" << "b b b" << 3 << -1 << 0;
+}
+
+void TestFindReplace::confirmation()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(int, messages);
+
+    DocFixture f;
+    f.setText(QStringLiteral("b b b"), 1);
+    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    dlg->setFindText(QStringLiteral("b"));
+    dlg->setReplaceText(QStringLiteral("c"));
+    QString shownText;
+    const QByteArray name = button.toLatin1();
+    f.env.prompts.dialogAnswers << [&](QDialog *d) {
+        // The occurrence is selected while the question is asked.
+        shownText = f.ed->SelText();
+        return click(name.constData())(d);
+    };
+    dlg->FindNextButton->click();
+
+    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("Treplacefrm")});
+    QCOMPARE(shownText, QStringLiteral("b"));
+    QCOMPARE(f.text(), expected);
+    QCOMPARE(f.ed->SelStart(), selStart);
+    QCOMPARE(f.ed->SelLength(), selLength);
+    QCOMPARE(f.env.prompts.messages.size(), messages);
+    QCOMPARE(f.env.prompts.unexpected, 0);
+    QCOMPARE(DocFixture::focus(), f.ed);
+
+    // Nothing more to find: the message, and no question.
+    f.ed->setSelStart(5);
+    dlg->FindNextButton->click();
+    QCOMPARE(f.env.prompts.dialogs.size(), 1);
+    QCOMPARE(f.env.prompts.messages.size(), messages + 1);
+    QCOMPARE(f.env.prompts.messages.last(), notFound(QStringLiteral("b")));
+}
+
+void TestFindReplace::confirmationWindow()
+{
+    DocFixture f;
+    Treplacefrm confirm(f.doc);
+    QCOMPARE(confirm.windowTitle(), QStringLiteral("Confirmation"));
+    QCOMPARE(confirm.Label1->text(), QStringLiteral("Do you want to replace this occurence?"));
+    QCOMPARE(confirm.Button1->text(), QStringLiteral("Replace"));
+    QCOMPARE(confirm.Button2->text(), QStringLiteral("Replace all"));
+    QCOMPARE(confirm.Button3->text(), QStringLiteral("Cancel"));
+    QCOMPARE(confirm.Button2->geometry(), QRect(96, 48, 89, 25));
+    QVERIFY(confirm.width() >= 285);
+    QCOMPARE(confirm.height(), 86);
+    // The whole question is visible.
+    QVERIFY(confirm.Label1->geometry().right() < confirm.width());
+}
+
+void TestFindReplace::findNextNeedsText()
+{
+    DocFixture f;
+    TFindReplace *fr = f.doc->FindReplace;
+    fr->FindDialog1->setFindText(QString());
+    fr->ReplaceDialog1->setFindText(QString());
+    QVERIFY(!fr->FindDialog1->FindNextButton->isEnabled());
+    QVERIFY(!fr->ReplaceDialog1->FindNextButton->isEnabled());
+    QVERIFY(!fr->ReplaceDialog1->ReplaceButton->isEnabled());
+    QVERIFY(!fr->ReplaceDialog1->ReplaceAllButton->isEnabled());
+    QVERIFY(fr->ReplaceDialog1->CancelButton->isEnabled());
+    QTest::keyClicks(fr->ReplaceDialog1->FindEdit, QStringLiteral("x"));
+    QVERIFY(fr->ReplaceDialog1->ReplaceAllButton->isEnabled());
+}
+
+QTEST_MAIN(TestFindReplace)
+#include "tst_findreplace.moc"
