@@ -1,5 +1,6 @@
 #include "mdiedit.h"
 
+#include "completion.h"
 #include "documentfile.h"
 #include "findreplace.h"
 #include "settings/colors.h"
@@ -108,6 +109,8 @@ TEditForm::TEditForm(Tframeform *frame, QWidget *parent) : QWidget(parent), m_fr
     connect(Editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(Editor->mapToGlobal(p)); });
     FindReplace = new TFindReplace(this);
+    // After the window's own key handling: completion keys come last.
+    Completion = new TCodeCompletion(this);
 
     // Creation, in order: name, caption, clean template, editor settings, display, commands.
     FileName = Untitled;

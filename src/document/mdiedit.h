@@ -10,6 +10,7 @@ class QAction;
 class QMdiSubWindow;
 class QMenu;
 class QTabWidget;
+class TCodeCompletion;
 class TFindReplace;
 class TPlusMemo;
 class Tframeform;
@@ -67,8 +68,9 @@ public:
     QAction *Supprimer2 = nullptr;
     QAction *Slectionnertout2 = nullptr;
 
-    // Find and replace with their dialogs (findreplace.h).
+    // Find and replace with their dialogs (findreplace.h), the completion pop-ups (completion.h).
     TFindReplace *FindReplace = nullptr;
+    TCodeCompletion *Completion = nullptr;
 
     // Reads the file into the editor; false (with *error set) when it cannot be read.
     bool loadFile(const QString &path, QString *error);

@@ -1,0 +1,334 @@
+#include "completion.h"
+
+#include "mdiedit.h"
+#include "settings/colors.h"
+#include "shell/mdiframe.h"
+#include "tplusmemo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+
+namespace {
+
+const char *const TagNames[] = {
+    "A", "ABBR", "ACRONYM", "ADDRESS", "APPLET", "AREA", "B", "BASE", "BASEFONT", "BDO", "BIG", "BLOCKQUOTE",
+    "BODY", "BR", "BUTTON", "CAPTION", "CENTER", "CITE", "CODE", "COL", "COLGROUP", "DD", "DEL", "DFN", "DIR",
+    "DIV", "DL", "DT", "EM", "FIELDSET", "FONT", "FORM", "FRAME", "FRAMESET", "H1", "H2", "H3", "H4", "H5", "H6",
+    "HEAD", "HR", "HTML", "I", "IFRAME", "IMG", "INPUT", "INS", "ISINDEX", "KBD", "LABEL", "LEGEND", "LI", "LINK",
+    "MAP", "MENU ", "META", "NOFRAMES", "NOSCRIPT", "OBJECT", "OL", "OPTGROUP", "OPTION", "P", "PARAM", "PRE", "Q",
+    "S", "SAMP", "SCRIPT", "SELECT", "SMALL", "SPAN", "STRIKE", "STRONG", "STYLE", "SUB", "SUP", "TABLE", "TBODY",
+    "TD", "TEXTAREA", "TFOOT", "TH", "THEAD", "TITLE", "TR", "TT", "U", "UL", "VAR",
+};
+
+// Elements that have no closing tag.
+const char *const EmptyElements[] = {
+    "AREA", "BASE", "BASEFONT", "BR", "COL", "FRAME", "HR", "IMG", "INPUT", "ISINDEX", "LINK", "META", "PARAM",
+};
+
+const char *const Attributes[] = {
+    "ABOVE=\"\"", "ACCEPT=\"\"", "ACCESSKEY=\"\"", "ACTION=\"\"", "ALIGN=\"\"", "ALINK=\"\"", "ALT=\"\"",
+    "AUTOPLAY=\"\"", "AUTOSTART=\"\"", "BACKGROUND=\"\"", "BALANCE=\"\"", "BEHAVIOR=\"\"", "BELOW=\"\"",
+    "BGCOLOR=\"\"", "BGPROPERTIES=FIXED ", "BORDER=\"\"", "BORDERCOLOR=\"\"", "BORDERCOLORDARK=\"\"",
+    "BORDERCOLORLIGHT=\"\"", "CELLPADDING=\"\"", "CELLSPACING=\"\"", "CHALLENGE=\"\"", "CHECKED ", "CITE=\"\"",
+    "CLASS=\"\"", "CLASSID=\"\"", "CLEAR=\"\"", "CLIP=\"\"", "CODE=\"\"", "CODEBASE=\"\"", "CODETYPE=\"\"",
+    "COLOR=\"\"", "COLS=\"\"", "COLSPAN=\"\"", "COMPACT ", "CONTENT=\"\"", "CONTROLS=\"\"", "COORDS=\"\"",
+    "DATA=\"\"", "DATAFLD=\"\"", "DATAFORMATAS=\"\"", "DATASRC=\"\"", "DATETIME=\"\"", "DIRECTION=\"\"",
+    "DISABLED ", "DOWNLOAD=\"\"", "DYNSRC=\"\"", "ENCTYPE=\"\"", "EVENT=\"\"", "FACE=\"\"", "FOR=\"\"",
+    "FRAMEBORDER=\"\"", "FRAMESPACING=\"\"", "GUTTER=\"\"", "HEIGHT=\"\"", "HIDDEN=\"\"", "HREF=\"\"",
+    "HSPACE=\"\"", "HTTP-EQUIV=\"\"", "ID=\"\"", "IN=\"\"", "ISMAP=\"\"", "LANG=\"\"", "LANGUAGE=\"\"",
+    "LEFT=\"\"", "LEFTMARGIN=\"\"", "LIBRARY=\"\"", "LINK=\"\"", "LOOP=\"\"", "LOWSRC=\"\"", "MARGINHEIGHT=\"\"",
+    "MARGINWIDTH=\"\"", "MAXLENGTH=\"\"", "METHOD=\"\"", "METHODS=\"\"", "MULTIPLE ", "N=\"\"", "NAME=\"\"",
+    "NOHREF ", "NORESIZE=\"\"", "NOSHADE ", "NOWRAP ", "OBJECT=\"\"", "PAGEX=\"\"", "PAGEY=\"\"", "PALETTE=\"\"",
+    "PLUGINSPAGE=\"\"", "PROMPT=\"\"", "READONLY ", "REF=\"\"", "REL=\"\"", "REV=\"\"", "ROWS=\"\"",
+    "ROWSPAN=\"\"", "RULES=\"\"", "SCROLL=\"\"", "SCROLLAMOUNT=\"\"", "SCROLLDELAY=\"\"", "SCROLLING=\"\"",
+    "SHAPE=\"\"", "SIZE=\"\"", "SPAN=\"\"", "SRC=\"\"", "START=\"\"", "STYLE=\"\"", "TABINDEX=\"\"", "TARGET=\"\"",
+    "TEXT=\"\"", "TEXTTOP ", "TITLE=\"\"", "TOP ", "TOP=\"\"", "TOPMARGIN=\"\"", "TYPE=\"\"", "URN=\"\"",
+    "USEMAP=\"\"", "VALIGN=\"\"", "VALUE=\"\"", "VISIBILITY=\"\"", "VLINK=\"\"", "VOLUME=\"\"", "VRML=\"\"",
+    "VSPACE=\"\"", "WIDTH=\"\"", "WRAP=\"\"", "Z-INDEX=\"\"",
+};
+
+const TCodeCompletion::BoxColour Colours[] = {
+    {"black", 0x000000},  {"maroon", 0x800000}, {"green", 0x008000}, {"olive", 0x808000},
+    {"navy", 0x000080},   {"purple", 0x800080}, {"teal", 0x008080},  {"grey", 0x808080},
+    {"silver", 0xC0C0C0}, {"red", 0xFF0000},    {"lime", 0x00FF00},  {"yellow", 0xFFFF00},
+    {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF}, {"white", 0xFFFFFF},
+};
+
+template <std::size_t N>
+QStringList toList(const char *const (&entries)[N])
+{
+    QStringList list;
+    list.reserve(int(N));
+    for (const char *e : entries)
+        list << QString::fromLatin1(e);
+    return list;
+}
+
+// Offsets of a pop-up from the caret point.
+constexpr int ListDx = 3;
+constexpr int ListDy = 25;
+constexpr int ColourDx = 7;
+constexpr int ColourDy = 22;
+
+constexpr int ListWidth = 177;
+constexpr int ListRows = 4;
+constexpr int ColourBoxWidth = 145;
+
+bool onlyCtrl(const QKeyEvent *e)
+{
+    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+bool isEnter(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+QStringList TCodeCompletion::tagEntries()
+{
+    return toList(TagNames);
+}
+
+QStringList TCodeCompletion::closingTagEntries()
+{
+    const QStringList empty = toList(EmptyElements);
+    QStringList list;
+    for (const QString &tag : tagEntries())
+        if (!empty.contains(tag))
+            list << tag.trimmed() + QLatin1Char('>');
+    return list;
+}
+
+QStringList TCodeCompletion::attributeEntries()
+{
+    return toList(Attributes);
+}
+
+QList<TCodeCompletion::BoxColour> TCodeCompletion::boxColours()
+{
+    return QList<BoxColour>(std::begin(Colours), std::end(Colours));
+}
+
+QStringList TCodeCompletion::colourAttributes()
+{
+    return {QStringLiteral("link"), QStringLiteral("alink"), QStringLiteral("vlink"),
+            QStringLiteral("color"), QStringLiteral("text"), QStringLiteral("bgcolor")};
+}
+
+QString TCodeCompletion::colourValue(const QColor &colour)
+{
+    return QLatin1Char('"') + Colors::toHtml(colour) + QLatin1Char('"');
+}
+
+TCodeCompletion::TCodeCompletion(TEditForm *form) : QObject(form), m_form(form)
+{
+    taglistbox = makeList("taglistbox", tagEntries());
+    taglistbox2 = makeList("taglistbox2", closingTagEntries());
+    ListBox1 = makeList("ListBox1", attributeEntries());
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
+
+    Colorbox = new QComboBox(form);
+    Colorbox->setObjectName(QStringLiteral("Colorbox"));
+    const QSize swatch(ColourBoxWidth - 40, 12);
+    Colorbox->setIconSize(swatch);
+    for (const BoxColour &c : boxColours()) {
+        QPixmap pm(swatch);
+        pm.fill(QColor(c.rgb));
+        QPainter(&pm).drawRect(pm.rect().adjusted(0, 0, -1, -1));
+        Colorbox->addItem(QIcon(pm), QString(), QColor(c.rgb));
+        const int i = Colorbox->count() - 1;
+        Colorbox->setItemData(i, QString::fromLatin1(c.name), Qt::ToolTipRole);
+        Colorbox->setItemData(i, QString::fromLatin1(c.name), Qt::AccessibleTextRole);
+    }
+    Colorbox->setCurrentIndex(0);
+    Colorbox->resize(ColourBoxWidth, qMax(20, Colorbox->sizeHint().height()));
+    Colorbox->installEventFilter(this);
+    Colorbox->hide();
+
+    connect(taglistbox, &QListWidget::itemDoubleClicked, this, [this] { listChosen(taglistbox); });
+    connect(taglistbox2, &QListWidget::itemDoubleClicked, this, [this] { listChosen(taglistbox2); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { listChosen(ListBox1); });
+
+    connect(form->Editor, &TPlusMemo::OnKeyPress, this, &TCodeCompletion::EditorKeyPress);
+    connect(form->Editor, &TPlusMemo::OnKeyDown, this, &TCodeCompletion::EditorKeyDown);
+}
+
+QListWidget *TCodeCompletion::makeList(const char *name, const QStringList &entries)
+{
+    auto *list = new QListWidget(m_form);
+    list->setObjectName(QLatin1String(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->addItems(entries);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int row = qMax(13, list->sizeHintForRow(0));
+    list->resize(ListWidth, ListRows * row + 2 * list->frameWidth());
+    list->installEventFilter(this);
+    list->hide();
+    return list;
+}
+
+void TCodeCompletion::showPopup(QWidget *popup, int dx, int dy)
+{
+    TPlusMemo *ed = m_form->Editor;
+    const QPoint caret = ed->viewport()->mapTo(m_form, ed->CaretPoint());
+    // Always below the caret's line, whatever the font size; above it when the window has
+    // no room below, so the pop-up is never cut off by the window's edge.
+    const int lineBottom = caret.y() + ed->LineHeight();
+    int y = caret.y() + qMax(dy, ed->LineHeight() + 2);
+    if (y + popup->height() > m_form->height() && caret.y() - popup->height() - 2 >= 0)
+        y = caret.y() - popup->height() - 2;
+    else
+        y = qMax(y, qMin(lineBottom, m_form->height() - popup->height()));
+    int x = qMin(caret.x() + dx, m_form->width() - popup->width());
+    popup->move(qMax(0, x), qMax(0, y));
+    popup->show();
+    popup->raise();
+    popup->setFocus(Qt::OtherFocusReason);
+}
+
+void TCodeCompletion::closePopup(QWidget *popup)
+{
+    m_form->Editor->setFocus(Qt::OtherFocusReason);
+    popup->hide();
+}
+
+void TCodeCompletion::Showcolorbox()
+{
+    showPopup(Colorbox, ColourDx, ColourDy);
+}
+
+void TCodeCompletion::EditorKeyPress(QKeyEvent *event)
+{
+    if (!frameform || !frameform->codeitem->isChecked())
+        return;
+    const QString typed = event->text();
+    if (typed == QLatin1String("=")) {
+        if (colourAttributes().contains(m_form->Editor->WordAtCaret().toLower()))
+            Showcolorbox();
+    } else if (typed == QLatin1String("<")) {
+        showPopup(taglistbox, ListDx, ListDy);
+    }
+}
+
+void TCodeCompletion::EditorKeyDown(QKeyEvent *event)
+{
+    if (!onlyCtrl(event))
+        return;
+    // These keys belong to completion: the editor's own use of them (select all) is off.
+    if (event->key() == Qt::Key_A) {
+        m_form->Editor->consumeKey();
+        showPopup(ListBox1, ListDx, ListDy);
+    } else if (event->key() == Qt::Key_R) {
+        m_form->Editor->consumeKey();
+        Showcolorbox();
+    }
+}
+
+bool TCodeCompletion::insertSelectedEntry(QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    m_form->Editor->replaceSelection(selected.constFirst()->text());
+    return true;
+}
+
+void TCodeCompletion::listChosen(QListWidget *list)
+{
+    const bool inserted = insertSelectedEntry(list);
+    closePopup(list);
+    // Back over the closing quote or the trailing space, ready for the value. Only after
+    // an insertion: with nothing chosen the caret stays where the user left it.
+    if (list == ListBox1 && inserted) {
+        TPlusMemo *ed = m_form->Editor;
+        ed->setSelStart(ed->SelStart() - 1);
+    }
+}
+
+void TCodeCompletion::tagSlashTyped()
+{
+    m_form->Editor->replaceSelection(QStringLiteral("/"));
+    taglistbox->hide();
+    showPopup(taglistbox2, ListDx, ListDy);
+}
+
+void TCodeCompletion::ColorboxKeyDown()
+{
+    const QColor colour = Colorbox->currentData().value<QColor>();
+    Colorbox->hide();
+    m_form->Editor->replaceSelection(colourValue(colour));
+    m_form->Editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool TCodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
+{
+    if (isEnter(event)) {
+        listChosen(list);
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        closePopup(list);
+        return true;
+    }
+    if (list == taglistbox && event->text() == QLatin1String("/")) {
+        tagSlashTyped();
+        return true;
+    }
+    // With nothing chosen yet, the first arrow press chooses the first entry rather than
+    // skipping past it.
+    if (list->selectedItems().isEmpty() && list->count() > 0
+        && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    return false;
+}
+
+bool TCodeCompletion::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *list = qobject_cast<QListWidget *>(watched);
+    const bool popup = list || watched == Colorbox;
+    if (!popup)
+        return QObject::eventFilter(watched, event);
+
+    if (event->type() == QEvent::FocusOut) {
+        // Switching to another program or opening the colour drop-down is not leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Enter and Escape choose and dismiss here, whatever a menu might bind them to.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnter(key) || key->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (list)
+        return listKeyPress(list, key);
+    if (isEnter(key)) {
+        ColorboxKeyDown();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        closePopup(Colorbox);
+        return true;
+    }
+    return false;
+}

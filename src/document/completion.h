@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QComboBox;
+class QKeyEvent;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+class TEditForm;
+
+// The completion pop-ups of one document window: tag names after "<", closing tags after
+// "/" typed in the tag list, attributes on Ctrl+A and a quoted colour value after the "=" of
+// a colour attribute or on Ctrl+R. Each pop-up is a hidden child of the window, shown just
+// below the caret, and hides itself as soon as it loses the focus.
+class TCodeCompletion : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TCodeCompletion(TEditForm *form);
+
+    struct BoxColour
+    {
+        const char *name;
+        QRgb rgb;
+    };
+
+    // The entries, in the order the lists show them.
+    static QStringList tagEntries();
+    static QStringList closingTagEntries();
+    static QStringList attributeEntries();
+    static QList<BoxColour> boxColours();
+    // The attribute names after whose "=" the colour box opens, lower case.
+    static QStringList colourAttributes();
+    // What the colour box writes for a colour: "\"#RRGGBB\"".
+    static QString colourValue(const QColor &colour);
+
+    QListWidget *taglistbox = nullptr;  // tag names
+    QListWidget *taglistbox2 = nullptr; // closing tags
+    QListWidget *ListBox1 = nullptr;    // attributes
+    QComboBox *Colorbox = nullptr;      // colours
+
+    void Showcolorbox();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void EditorKeyPress(QKeyEvent *event);
+    void EditorKeyDown(QKeyEvent *event);
+    bool listKeyPress(QListWidget *list, QKeyEvent *event);
+    void listChosen(QListWidget *list);
+    void tagSlashTyped();
+    void ColorboxKeyDown();
+
+    QListWidget *makeList(const char *name, const QStringList &entries);
+    // Places a pop-up below the caret line (offset from the caret point), shows and focuses it.
+    void showPopup(QWidget *popup, int dx, int dy);
+    // Hides a pop-up and gives the focus back to the editor.
+    void closePopup(QWidget *popup);
+    bool insertSelectedEntry(QListWidget *list);
+
+    TEditForm *m_form;
+};
