@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
@@ -301,9 +302,11 @@ bool TCodeCompletion::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
 
     if (event->type() == QEvent::FocusOut) {
-        // Switching to another program or opening the colour drop-down is not leaving.
+        // Switching to another program, or the colour box's own drop-down list taking the
+        // keys, is not leaving the pop-up.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        const bool ownDropDown = watched == Colorbox && Colorbox->view()->isVisible();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !ownDropDown)
             static_cast<QWidget *>(watched)->hide();
         return false;
     }

@@ -52,6 +52,16 @@ private:
     TPlusMemo *m_editor;
 };
 
+void chainTabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -140,6 +150,7 @@ TFindDialog::TFindDialog(QWidget *parent) : TFindDialogBase(parent)
     auto *top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
+    chainTabOrder({FindEdit, WholeWordBox, MatchCaseBox, UpButton, DownButton, FindNextButton, CancelButton});
     updateButtons();
     setFixedSize(sizeHint());
 }
@@ -188,6 +199,8 @@ TReplaceDialog::TReplaceDialog(QWidget *parent) : TFindDialogBase(parent)
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
+    chainTabOrder({FindEdit, ReplaceEdit, WholeWordBox, MatchCaseBox, FindNextButton, ReplaceButton, ReplaceAllButton,
+                   CancelButton});
     connect(ReplaceButton, &QPushButton::clicked, this, [this] { emit OnReplace(false); });
     connect(ReplaceAllButton, &QPushButton::clicked, this, [this] { emit OnReplace(true); });
     updateButtons();

@@ -32,6 +32,7 @@ private slots:
     void colourBox_data();
     void colourBox();
     void colourBoxAfterEquals();
+    void colourDropDown();
     void popupsKeepTheirChoice();
     void losingFocusHides_data();
     void losingFocusHides();
@@ -286,6 +287,27 @@ void TestCompletion::colourBoxAfterEquals()
     QVERIFY(!shown(box));
     QCOMPARE(f.text(), QStringLiteral("<FONT COLOR="));
     QCOMPARE(DocFixture::focus(), f.ed);
+}
+
+void TestCompletion::colourDropDown()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("<FONT COLOR>"), 11);
+    QComboBox *box = f.doc->Completion->Colorbox;
+    DocFixture::type(QStringLiteral("="));
+    // Opening the drop-down list is no reason for the box to go.
+    DocFixture::key(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(shown(box));
+    DocFixture::key(Qt::Key_Down);
+    DocFixture::key(Qt::Key_Down);
+    DocFixture::key(Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QVERIFY(shown(box));
+    QCOMPARE(f.text(), QStringLiteral("<FONT COLOR=>"));
+    QTRY_COMPARE(DocFixture::focus(), box);
+    DocFixture::key(Qt::Key_Return);
+    QCOMPARE(f.text(), QStringLiteral("<FONT COLOR=\"#008000\">"));
 }
 
 void TestCompletion::popupsKeepTheirChoice()

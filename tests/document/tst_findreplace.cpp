@@ -60,6 +60,7 @@ private slots:
     void confirmation();
     void confirmationWindow();
     void findNextNeedsText();
+    void replaceDialogByKeyboard();
 };
 
 void TestFindReplace::findNext_data()
@@ -458,6 +459,26 @@ void TestFindReplace::findNextNeedsText()
     QVERIFY(fr->ReplaceDialog1->CancelButton->isEnabled());
     QTest::keyClicks(fr->ReplaceDialog1->FindEdit, QStringLiteral("x"));
     QVERIFY(fr->ReplaceDialog1->ReplaceAllButton->isEnabled());
+}
+
+void TestFindReplace::replaceDialogByKeyboard()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("<META>\n<META>"), 0);
+    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    f.env.prompts.dialogAnswers << click("Button2");
+    DocFixture::key(Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(DocFixture::focus(), dlg->FindEdit);
+    // The text field is ready to type over; Tab leads from it to the replacement; Enter is
+    // Find Next.
+    DocFixture::type(QStringLiteral("META"));
+    DocFixture::key(Qt::Key_Tab);
+    QCOMPARE(DocFixture::focus(), dlg->ReplaceEdit);
+    DocFixture::type(QStringLiteral("meta"));
+    DocFixture::key(Qt::Key_Return);
+    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("Treplacefrm")});
+    QCOMPARE(f.text(), QStringLiteral("<meta>\n<meta>"));
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("META"))});
 }
 
 QTEST_MAIN(TestFindReplace)
