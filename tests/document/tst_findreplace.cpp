@@ -146,6 +146,7 @@ void TestFindReplace::presetSearchText_data()
     QTest::newRow("64 selected keeps the old text") << line << 3 << 64 << "previous";
     QTest::newRow("64 selected backwards keeps it") << line << 67 << -64 << "previous";
     QTest::newRow("a short selection") << "<TABLE BORDER=1>" << 1 << 3 << "TAB";
+    QTest::newRow("a selection over a line break") << "ab\ncd" << 1 << 4 << "b\r\nc";
 }
 
 void TestFindReplace::presetSearchText()
