@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollBar>
 
 namespace {
 
@@ -181,14 +180,13 @@ void TCodeCompletion::showPopup(QWidget *popup, int dx, int dy)
 {
     TPlusMemo *ed = m_form->Editor;
     const QPoint caret = ed->viewport()->mapTo(m_form, ed->CaretPoint());
-    // Always below the caret's line, whatever the font size; above it when the window has
-    // no room below, so the pop-up is never cut off by the window's edge.
-    const int lineBottom = caret.y() + ed->LineHeight();
+    // Below the caret's line whatever the font size; above it when the window has no room
+    // below, so the pop-up is never cut off by the window's edge.
     int y = caret.y() + qMax(dy, ed->LineHeight() + 2);
-    if (y + popup->height() > m_form->height() && caret.y() - popup->height() - 2 >= 0)
-        y = caret.y() - popup->height() - 2;
-    else
-        y = qMax(y, qMin(lineBottom, m_form->height() - popup->height()));
+    if (y + popup->height() > m_form->height()) {
+        const int above = caret.y() - popup->height() - 2;
+        y = above >= 0 ? above : m_form->height() - popup->height();
+    }
     int x = qMin(caret.x() + dx, m_form->width() - popup->width());
     popup->move(qMax(0, x), qMax(0, y));
     popup->show();
