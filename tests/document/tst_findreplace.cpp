@@ -406,13 +406,26 @@ void TestFindReplace::confirmation()
     dlg->setFindText(QStringLiteral("b"));
     dlg->setReplaceText(QStringLiteral("c"));
     QString shownText;
+    bool busyWhileAsked = true;
+    bool busyWhileSearching = false;
     const QByteArray name = button.toLatin1();
     f.env.prompts.dialogAnswers << [&](QDialog *d) {
-        // The occurrence is selected while the question is asked.
+        // The occurrence is selected while the question is asked, under the normal cursor.
         shownText = f.ed->SelText();
+        busyWhileAsked = QApplication::overrideCursor() != nullptr;
         return click(name.constData())(d);
     };
+    // The match is selected while the search runs: the hourglass is up then.
+    auto watch = connect(f.ed, &TPlusMemo::OnSelMove, [&] {
+        if (f.env.prompts.dialogs.isEmpty())
+            busyWhileSearching = QApplication::overrideCursor()
+                && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
     dlg->FindNextButton->click();
+    disconnect(watch);
+    QVERIFY(busyWhileSearching);
+    QVERIFY(!busyWhileAsked);
+    QVERIFY(!QApplication::overrideCursor());
 
     QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("Treplacefrm")});
     QCOMPARE(shownText, QStringLiteral("b"));
