@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +100,22 @@ int main(int argc, char *argv[])
     QApplication::processEvents(); // first paint
     const double paint = ms(t);
 
+    // Typing at the end of the text, one key at a time as the keyboard delivers it.
+    doc->Editor->setSelStart(doc->Editor->textLength());
+    const int keys = 50;
+    t.restart();
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(doc->Editor, &press);
+    }
+    const double typing = ms(t) / keys;
+    t.restart();
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(doc->Editor, &press);
+    }
+    std::printf("one backspace at the end:          %8.2f ms\n", ms(t) / keys);
+
     doc->Editor->setModified(true);
     t.restart();
     doc->FileSaveItemClick();
@@ -109,6 +126,7 @@ int main(int argc, char *argv[])
     std::printf("load into document window:         %8.1f ms  (%.2f x baseline)\n", load, load / baseline);
     std::printf("first paint after load:            %8.1f ms\n", paint);
     std::printf("save:                              %8.1f ms  (%.2f x baseline)\n", save, save / baseline);
+    std::printf("one key typed at the end:          %8.2f ms\n", typing);
     std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n", (rssAfter - rssBefore) / 1024.0,
                 (rssAfter - rssBefore) * 1024.0 / fileSize);
     frame.documents().constFirst()->Editor->setModified(false);

@@ -50,7 +50,14 @@ TPlusMemo::TPlusMemo(QWidget *parent)
     applyStyleColours();
     setOptions(m_options);
 
-    connect(this, &QsciScintilla::textChanged, this, &TPlusMemo::handleTextChanged);
+    // Text notices come from the "before" modifications only: QScintilla answers each
+    // insert or delete notice with an accessibility event whose offset it counts from the
+    // start of the text, which costs a tenth of a second per key in a 20 MB document.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            textAboutToChange();
+    });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
 }
 
@@ -89,7 +96,7 @@ void TPlusMemo::loadUtf8(const QByteArray &utf8)
     --m_changeSuppressed;
     m_forcedModified = true;
     SendScintilla(SCI_GOTOPOS, 0L);
-    emit OnChange();
+    notifyChange();
     checkSelMove();
 }
 
@@ -203,6 +210,7 @@ void TPlusMemo::deleteSelection()
     if (m_batch > 0 && SelLength() != 0)
         m_batchChanged = true;
     SendScintilla(SCI_CLEAR);
+    flushChange();
     checkSelMove();
 }
 
@@ -392,18 +400,35 @@ void TPlusMemo::setOverwrite(bool on)
     SendScintilla(SCI_SETOVERTYPE, on ? 1UL : 0UL);
 }
 
-void TPlusMemo::handleTextChanged()
+void TPlusMemo::textAboutToChange()
 {
-    if (m_changeSuppressed == 0)
-        notifyChange();
+    if (m_changeSuppressed > 0)
+        return;
+    m_changePending = true;
+    // Every path that edits ends by flushing; this catches any that does not.
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &TPlusMemo::flushChange, Qt::QueuedConnection);
+    }
+}
+
+void TPlusMemo::flushChange()
+{
+    m_flushQueued = false;
+    if (!m_changePending)
+        return;
+    m_changePending = false;
+    notifyChange();
 }
 
 void TPlusMemo::notifyChange()
 {
-    if (m_batch > 0)
+    if (m_batch > 0) {
         m_batchChanged = true;
-    else
+    } else {
+        emit textChanged();
         emit OnChange();
+    }
 }
 
 void TPlusMemo::beginChangeBatch()
@@ -432,8 +457,9 @@ void TPlusMemo::endChangeBatch()
             QAccessibleEvent ev(this, QAccessible::TextUpdated);
             QAccessible::updateAccessibility(&ev);
         }
-        // Everyone listening for text changes (OnChange among them) hears of the run once.
+        // Everyone listening for text changes hears of the run once.
         emit textChanged();
+        emit OnChange();
     }
     checkSelMove();
 }
@@ -462,6 +488,7 @@ void TPlusMemo::keyPressEvent(QKeyEvent *e)
         return;
     }
     QsciScintilla::keyPressEvent(e);
+    flushChange();
     checkSelMove();
 }
 
@@ -480,6 +507,57 @@ void TPlusMemo::focusInEvent(QFocusEvent *e)
 void TPlusMemo::mouseReleaseEvent(QMouseEvent *e)
 {
     QsciScintilla::mouseReleaseEvent(e);
+    flushChange();
     checkSelMove();
     emit OnClick();
+}
+
+// Edits reached through QScintilla's own commands announce themselves as soon as they are done.
+void TPlusMemo::undo()
+{
+    QsciScintilla::undo();
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::redo()
+{
+    QsciScintilla::redo();
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::cut()
+{
+    QsciScintilla::cut();
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::paste()
+{
+    QsciScintilla::paste();
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::removeSelectedText()
+{
+    QsciScintilla::removeSelectedText();
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::dropEvent(QDropEvent *e)
+{
+    QsciScintilla::dropEvent(e);
+    flushChange();
+    checkSelMove();
+}
+
+void TPlusMemo::inputMethodEvent(QInputMethodEvent *e)
+{
+    QsciScintilla::inputMethodEvent(e);
+    flushChange();
+    checkSelMove();
 }

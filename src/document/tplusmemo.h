@@ -58,6 +58,11 @@ public:
     bool Modified() const;
     void setModified(bool modified);
 
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void paste() override;
+    void removeSelectedText() override;
     bool canUndo() const;
     bool canRedo() const;
 
@@ -111,9 +116,12 @@ protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
-    void handleTextChanged();
+    void textAboutToChange();
+    void flushChange();
     void notifyChange();
     QString lineText(int line) const; // without its line break
     // Selects from anchor to caret (QScintilla positions).
@@ -131,6 +139,8 @@ private:
     QFont m_font;
     bool m_forcedModified = false;
     int m_changeSuppressed = 0;
+    bool m_changePending = false;
+    bool m_flushQueued = false;
     bool m_keyConsumed = false;
     int m_batch = 0;
     bool m_batchChanged = false;
