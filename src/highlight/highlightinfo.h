@@ -1,27 +1,20 @@
 #pragma once
 
-#include <QColor>
+#include "settings/colors.h"
+
 #include <QFlags>
 
 #include <functional>
 
-// Colours are held as in the settings file: red in the lowest byte, green, then blue; a
-// value with the top bit set names a system colour (its index plus the top bit), and -1
-// means "none" where a style allows it.
-namespace TColors {
-inline constexpr int clNone = -1;
-inline constexpr int clWindow = int(0x80000005u);     // -2147483643
-inline constexpr int clWindowText = int(0x80000008u); // -2147483640
-
-// The colour a stored value stands for on this desktop; an invalid QColor for clNone.
-QColor toQColor(int value);
-} // namespace TColors
-
 // One highlight style: font style bits, alternative font flag, and two colours. The owner
 // sets a change callback that runs whenever a setter really changes a value.
+// Colours are held as the settings file holds them (settings/colors.h); -1 means "none":
+// the editor's own colour shows.
 class THighlightInfo
 {
 public:
+    static constexpr int clNone = -1;
+
     enum FontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
     Q_DECLARE_FLAGS(FontStyles, FontStyle)
 
@@ -71,8 +64,8 @@ private:
 
     bool m_altFont = false;
     FontStyles m_style;
-    int m_background = TColors::clNone;
-    int m_foreground = TColors::clNone;
+    int m_background = clNone;
+    int m_foreground = clNone;
     std::function<void()> m_onChange;
 };
 

@@ -28,16 +28,16 @@ void apply(THtmlHighlighter &h, const Values &v)
 THtmlHighlighter::THtmlHighlighter(QObject *parent) : QObject(parent)
 {
     const Values defaults[] = {
-        {HtmlScan::Bracket, false, Bold, TColors::clNone, 16711680},
-        {HtmlScan::DefaultText, false, NoStyle, TColors::clNone, TColors::clWindowText},
-        {HtmlScan::HtmlKeyword, false, Bold, TColors::clNone, 8388608},
-        {HtmlScan::HtmlTag, false, Italic, TColors::clNone, 32768},
-        {HtmlScan::HtmlComment, false, Italic, TColors::clNone, 32896},
-        {HtmlScan::HtmlAttribute, false, NoStyle, TColors::clNone, 32768},
-        {HtmlScan::HtmlAttributeValue, false, NoStyle, TColors::clNone, 8421504},
-        {HtmlScan::ScriptTag, false, Bold, TColors::clWindow, 8388736},
-        {HtmlScan::ScriptContent, true, NoStyle, TColors::clNone, TColors::clWindowText},
-        {HtmlScan::UnknownTag, false, NoStyle, TColors::clNone, 255},
+        {HtmlScan::Bracket, false, Bold, THighlightInfo::clNone, 16711680},
+        {HtmlScan::DefaultText, false, NoStyle, THighlightInfo::clNone, Colors::clWindowText},
+        {HtmlScan::HtmlKeyword, false, Bold, THighlightInfo::clNone, 8388608},
+        {HtmlScan::HtmlTag, false, Italic, THighlightInfo::clNone, 32768},
+        {HtmlScan::HtmlComment, false, Italic, THighlightInfo::clNone, 32896},
+        {HtmlScan::HtmlAttribute, false, NoStyle, THighlightInfo::clNone, 32768},
+        {HtmlScan::HtmlAttributeValue, false, NoStyle, THighlightInfo::clNone, 8421504},
+        {HtmlScan::ScriptTag, false, Bold, Colors::clWindow, 8388736},
+        {HtmlScan::ScriptContent, true, NoStyle, THighlightInfo::clNone, Colors::clWindowText},
+        {HtmlScan::UnknownTag, false, NoStyle, THighlightInfo::clNone, 255},
     };
     for (const Values &v : defaults)
         apply(*this, v);
@@ -48,9 +48,9 @@ THtmlHighlighter::THtmlHighlighter(QObject *parent) : QObject(parent)
 void THtmlHighlighter::loadStoredValues()
 {
     const Values stored[] = {
-        {HtmlScan::Bracket, false, Bold, TColors::clWindow, 8388608},
-        {HtmlScan::DefaultText, false, NoStyle, 16777215, TColors::clWindowText},
-        {HtmlScan::HtmlKeyword, false, Bold, TColors::clWindow, 8388608},
+        {HtmlScan::Bracket, false, Bold, Colors::clWindow, 8388608},
+        {HtmlScan::DefaultText, false, NoStyle, 16777215, Colors::clWindowText},
+        {HtmlScan::HtmlKeyword, false, Bold, Colors::clWindow, 8388608},
         {HtmlScan::HtmlTag, false, Bold, 16777215, 8388608},
         {HtmlScan::HtmlComment, false, NoStyle, 16777215, 255},
         {HtmlScan::HtmlAttribute, false, NoStyle, 16777215, 8388608},

@@ -25,6 +25,12 @@ EditorLook editorLook(const QsciScintilla *editor)
             editor ? editor->paper() : QColor(Qt::white)};
 }
 
+// A stored colour, or an invalid one for "none".
+QColor colourOrNone(int value)
+{
+    return value == THighlightInfo::clNone ? QColor() : Colors::toQColor(value);
+}
+
 } // namespace
 
 HtmlLexer::HtmlLexer(THtmlHighlighter *highlighter, QObject *parent)
@@ -70,8 +76,8 @@ void HtmlLexer::takeSnapshot()
             continue;
         }
         const THighlightInfo &rec = m_highlighter->info(Category(c));
-        const QColor fore = TColors::toQColor(rec.Foreground());
-        const QColor back = TColors::toQColor(rec.Background());
+        const QColor fore = colourOrNone(rec.Foreground());
+        const QColor back = colourOrNone(rec.Background());
         look.fore = fore.isValid() ? fore : own.fore;
         look.back = back.isValid() ? back : own.back;
         // The editor has a single font, so the alternative-font flag has nothing to switch to.

@@ -17,8 +17,8 @@ namespace {
 constexpr FS B = FS(THighlightInfo::fsBold);
 constexpr FS I = FS(THighlightInfo::fsItalic);
 constexpr FS N = FS();
-const int W = TColors::clWindow;
-const int WT = TColors::clWindowText;
+const int W = Colors::clWindow;
+const int WT = Colors::clWindowText;
 
 struct Expected
 {
@@ -50,8 +50,6 @@ private slots:
     void assignCopiesAllAndReportsOnce();
     void styleByte();
     void constructorAndStoredValues();
-    void storedColoursAsQColor_data();
-    void storedColoursAsQColor();
     void defaultPalette_data();
     void defaultPalette();
     void customPaletteEmptySection();
@@ -138,23 +136,6 @@ void TestHighlightStyles::constructorAndStoredValues()
     h.setDefaultText(mine);
     mine.setForeground(99);
     QCOMPARE(h.DefaultText().Foreground(), 2);
-}
-
-void TestHighlightStyles::storedColoursAsQColor_data()
-{
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QColor>("colour");
-    QTest::newRow("red") << 255 << QColor(255, 0, 0);
-    QTest::newRow("navy") << 8388608 << QColor(0, 0, 128);
-    QTest::newRow("light blue") << 16744576 << QColor(128, 128, 255);
-    QTest::newRow("none") << -1 << QColor();
-}
-
-void TestHighlightStyles::storedColoursAsQColor()
-{
-    QFETCH(int, stored);
-    QFETCH(QColor, colour);
-    QCOMPARE(TColors::toQColor(stored), colour);
 }
 
 void TestHighlightStyles::defaultPalette_data()
