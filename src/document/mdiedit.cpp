@@ -1,6 +1,7 @@
 #include "mdiedit.h"
 
 #include "documentfile.h"
+#include "highlight/htmlpalettes.h"
 #include "settings/colors.h"
 #include "settings/settings.h"
 #include "shell/mdiframe.h"
@@ -249,6 +250,7 @@ void TEditForm::ReadFont()
                                        Colors::fromQColor(Editor->backgroundColor()));
         Editor->setBackgroundColor(Colors::toQColor(bc));
     }
+    HtmlPalettes::applyHighlightMode(Editor, *m_frame->htmlcoder, Settings::read(ini, Settings::Colorer));
 }
 
 bool TEditForm::loadFile(const QString &path, QString *error)
