@@ -1,6 +1,7 @@
 #include "htmlscanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace HtmlScan {
@@ -123,6 +124,8 @@ private:
     // The last mark at or before pos.
     State inForce(int pos) const
     {
+        if (m.back().pos <= pos)
+            return m.back().state;
         for (size_t i = m.size(); i-- > 0;)
             if (m[i].pos <= pos)
                 return m[i].state;
@@ -148,6 +151,10 @@ private:
     // A new mark placed last among the marks at its position.
     void insert(int pos, State s)
     {
+        if (m.back().pos <= pos) {
+            m.push_back({pos, s});
+            return;
+        }
         auto it = std::upper_bound(m.begin(), m.end(), pos,
                                    [](int p, const Mark &k) { return p < k.pos; });
         m.insert(it, {pos, s});
@@ -156,6 +163,14 @@ private:
     // Open and change marks take the place of a mark already at their position.
     void put(int pos, State s)
     {
+        if (m.back().pos < pos) {
+            m.push_back({pos, s});
+            return;
+        }
+        if (m.back().pos == pos) {
+            m.back().state = s;
+            return;
+        }
         auto it = std::upper_bound(m.begin(), m.end(), pos,
                                    [](int p, const Mark &k) { return p < k.pos; });
         if (it != m.begin() && (it - 1)->pos == pos)
@@ -187,6 +202,12 @@ private:
             const int r = findChar(t, cur, limit, '>');
             if (r < 0)
                 return false;
+            // An attribute before the ">" takes over from here and removes or supersedes
+            // these marks, so they are not worth making; the limit still bounds its search.
+            if (s.code == InTag && findChar(t, cur, r, '=') >= 0) {
+                limit = r + 1;
+                return true;
+            }
             change(r, CloseBracket, 0);
             if (s.context == 0)
                 open(r + 1, Script, 0); // the end of an opening SCRIPT tag
@@ -339,17 +360,34 @@ const Element &element(int index)
     return kElements[index];
 }
 
+namespace {
+
+// Table indices grouped by name length and first character, in table order, so that a
+// lookup compares at most a couple of names.
+struct NameIndex
+{
+    std::array<std::vector<quint8>, (kLongestName + 1) * 128> buckets;
+    static size_t key(int length, char first) { return size_t(length) * 128 + (quint8(first) & 127); }
+    NameIndex()
+    {
+        for (int j = 0; j < ElementCount; ++j)
+            buckets[key(int(std::strlen(kElements[j].name)), kElements[j].name[0])].push_back(quint8(j));
+    }
+};
+
+} // namespace
+
 int findElement(const char *name, int length, bool closing)
 {
-    if (length <= 0 || length > kLongestName)
+    if (length <= 0 || length > kLongestName || quint8(name[0]) > 127)
         return -1;
+    static const NameIndex index;
     char buf[kLongestName];
     for (int i = 0; i < length; ++i)
         buf[i] = upper(name[i]);
-    for (int j = 0; j < ElementCount; ++j) {
+    for (quint8 j : index.buckets[NameIndex::key(length, buf[0])]) {
         const Element &el = kElements[j];
-        if (int(std::strlen(el.name)) == length && std::memcmp(el.name, buf, size_t(length)) == 0
-            && (!closing || el.hasClosingTag))
+        if (std::memcmp(el.name, buf, size_t(length)) == 0 && (!closing || el.hasClosingTag))
             return j;
     }
     return -1;
