@@ -25,7 +25,7 @@ void apply(THtmlHighlighter &h, const Values &v)
 
 } // namespace
 
-THtmlHighlighter::THtmlHighlighter(QObject *parent) : QObject(parent)
+THtmlHighlighter::THtmlHighlighter(QObject *parent) : TCustomExtHighlighter(parent)
 {
     const Values defaults[] = {
         {HtmlScan::Bracket, false, Bold, THighlightInfo::clNone, 16711680},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exthilit.h"
 #include "highlightinfo.h"
 #include "htmlscanner.h"
 
@@ -9,8 +10,9 @@
 
 // The HTML highlighter shared by every document window: ten style records and the scanner
 // that says which of them applies where. It draws nothing and holds no text; each editor
-// that uses it keeps its own marks (see HtmlLexer).
-class THtmlHighlighter : public QObject
+// that uses it keeps its own marks (see HtmlLexer). The framework's lists it inherits stay
+// empty in this program.
+class THtmlHighlighter : public TCustomExtHighlighter
 {
     Q_OBJECT
 
