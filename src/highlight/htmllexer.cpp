@@ -5,6 +5,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstring>
+
 using namespace HtmlScan;
 
 namespace {
@@ -137,31 +139,38 @@ void HtmlLexer::styleText(int start, int end)
     end = int(qMin<long>(end, docLength));
     int line = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(start)));
     const int lastLine = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(qMax(start, end - 1))));
+    const int lineCount = int(ed->SendScintilla(SB::SCI_GETLINECOUNT));
 
     State state = line > 0 ? State::unpack(int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1)))
                            : State();
     const long from = ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line);
+    const long to = lastLine + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, lastLine + 1) : docLength;
+    if (to <= from)
+        return;
+    // One look at the text and one styling call per large block: every styling call makes the
+    // editor invalidate what it covers, which costs far more than the scan itself.
+    const char *text = static_cast<const char *>(
+        reinterpret_cast<void *>(ed->SendScintilla(SB::SCI_GETRANGEPOINTER, from, to - from)));
+    if (!text)
+        return;
     startStyling(int(from));
+    constexpr size_t FlushAt = 1 << 20;
+    m_styles.clear();
+    long lineStart = from;
     for (; line <= lastLine; ++line) {
-        const long lineStart = ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line);
         const long contentEnd = ed->SendScintilla(SB::SCI_GETLINEENDPOSITION, line);
-        const long nextStart = line + 1 < ed->lines()
-                                   ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1)
-                                   : docLength;
+        const long nextStart = line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
         const int length = int(contentEnd - lineStart);
-        const char *text = length > 0
-            ? static_cast<const char *>(reinterpret_cast<void *>(
-                  ed->SendScintilla(SB::SCI_GETRANGEPOINTER, lineStart, long(length))))
-            : "";
-        state = HtmlScan::scanParagraph(text ? text : "", text ? length : 0, state, m_marks);
+        state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
 
+        const size_t base = m_styles.size();
+        m_styles.resize(base + size_t(nextStart - lineStart), char(categoryOf(state.code)));
         for (size_t i = 0; i < m_marks.size(); ++i) {
-            const int to = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
-            if (to > m_marks[i].pos)
-                setStyling(to - m_marks[i].pos, categoryOf(m_marks[i].state.code));
+            const int runEnd = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
+            if (runEnd > m_marks[i].pos)
+                std::memset(&m_styles[base + size_t(m_marks[i].pos)], categoryOf(m_marks[i].state.code),
+                            size_t(runEnd - m_marks[i].pos));
         }
-        if (nextStart > contentEnd)
-            setStyling(int(nextStart - contentEnd), categoryOf(state.code));
 
         if (m_anyStrike) {
             for (int c = Bracket; c < CategoryCount; ++c) {
@@ -170,16 +179,24 @@ void HtmlLexer::styleText(int start, int end)
             }
             for (size_t i = 0; i < m_marks.size(); ++i) {
                 const int cat = categoryOf(m_marks[i].state.code);
-                const int to = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
-                if (to > m_marks[i].pos && m_looks[size_t(cat)].strike) {
+                const int runEnd = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
+                if (runEnd > m_marks[i].pos && m_looks[size_t(cat)].strike) {
                     ed->SendScintilla(SB::SCI_SETINDICATORCURRENT, FirstStrikeIndicator + cat - 1);
                     ed->SendScintilla(SB::SCI_INDICATORFILLRANGE, lineStart + m_marks[i].pos,
-                                      long(to - m_marks[i].pos));
+                                      long(runEnd - m_marks[i].pos));
                 }
             }
         }
         ed->SendScintilla(SB::SCI_SETLINESTATE, line, long(state.pack()));
+        if (m_styles.size() >= FlushAt) {
+            ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
+            m_styles.clear();
+        }
+        lineStart = nextStart;
     }
+    if (!m_styles.empty())
+        ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
+    m_styles.clear();
 }
 
 HtmlLexer *htmlLexerOf(const QsciScintilla *editor)

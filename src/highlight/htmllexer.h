@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class THtmlHighlighter;
@@ -68,6 +69,7 @@ private:
     std::array<Look, HtmlScan::CategoryCount> m_looks;
     bool m_anyStrike = false;
     std::vector<HtmlScan::Mark> m_marks;
+    std::string m_styles;
 };
 
 // Attaches the highlighter to an editor (replacing any lexer it had) and highlights its

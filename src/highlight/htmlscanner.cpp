@@ -182,13 +182,13 @@ private:
     void open(int pos, quint8 code, int context)
     {
         const State here = inForce(pos);
-        put(pos, {code, quint8(context), qint8(std::min<int>(here.depth + 1, MaxDepth))});
+        put(pos, {code, quint16(context), qint16(std::min<int>(here.depth + 1, MaxDepth))});
     }
 
     void change(int pos, quint8 code, int context)
     {
         const State here = inForce(pos);
-        put(pos, {code, quint8(context), here.depth});
+        put(pos, {code, quint16(context), here.depth});
     }
 
     void end(int pos) { insert(pos, State()); }
@@ -387,7 +387,10 @@ int findElement(const char *name, int length, bool closing)
         buf[i] = upper(name[i]);
     for (quint8 j : index.buckets[NameIndex::key(length, buf[0])]) {
         const Element &el = kElements[j];
-        if (std::memcmp(el.name, buf, size_t(length)) == 0 && (!closing || el.hasClosingTag))
+        int k = 1;
+        while (k < length && el.name[k] == buf[k])
+            ++k;
+        if (k == length && (!closing || el.hasClosingTag))
             return j;
     }
     return -1;
@@ -396,19 +399,192 @@ int findElement(const char *name, int length, bool closing)
 State State::unpack(int v)
 {
     State s;
-    s.code = quint8(v & 0xF);
-    s.context = quint8((v >> 4) & 0x7F);
-    s.depth = qint8(((v >> 11) & 0x1F) - 1);
+    s.code = quint16(v & 0xF);
+    s.context = quint16((v >> 4) & 0x7F);
+    s.depth = qint16(((v >> 11) & 0x1F) - 1);
     if (s.code > AttrValue || s.context > ServerScriptContext || s.depth > MaxDepth)
         return State(); // not one of ours: start plain
     return s;
 }
 
-State scanParagraph(const char *text, int length, State start, std::vector<Mark> &marks)
+State scanParagraphReference(const char *text, int length, State start, std::vector<Mark> &marks)
 {
     Paragraph p(text, length, start, marks);
     p.settle();
     return marks.back().state;
+}
+
+namespace {
+
+// The same rules in one forward pass: every mark lands at or after the last one, so marks are
+// only appended or the last one replaced. The rare cases that would reach back (a script end
+// tag found behind the scan point, nesting near the depth limit) leave it to the reference.
+class ForwardScan
+{
+public:
+    ForwardScan(const char *text, int length, std::vector<Mark> &marks) : t(text), n(length), m(marks) {}
+
+    bool run(State start)
+    {
+        if (start.depth >= MaxDepth - 3)
+            return false;
+        m.clear();
+        m.push_back({0, start});
+        int cur = 0;
+        int nextGt = -2; // not looked for yet; -1: there is none
+        while (cur < n) {
+            const State s = m.back().state;
+            switch (s.code) {
+            case Plain: {
+                const int q = findChar(t, cur, n, '<');
+                if (q < 0)
+                    return true;
+                if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
+                    open(q, Comment, CommentContext);
+                    cur = q + 4;
+                } else {
+                    open(q, AfterLt, 0);
+                    cur = q + 1;
+                }
+                break;
+            }
+            case Comment: {
+                const int p = find(t, std::max(0, cur - 3), n, "-->", 3, false);
+                if (p < 0)
+                    return true;
+                end(p + 3);
+                cur = p + 3;
+                break;
+            }
+            case Script: {
+                if (s.context == 0) {
+                    const int p = find(t, std::max(0, cur - 10), n, "</SCRIPT>", 9, true);
+                    if (p < 0)
+                        return true;
+                    if (p < m.back().pos)
+                        return false;
+                    open(p, CloseBracket, 0);
+                    end(p + 9);
+                    cur = p + 9;
+                } else {
+                    const int p = find(t, std::max(0, cur - 2), n, "%>", 2, false);
+                    if (p < 0)
+                        return true;
+                    if (p + 1 < m.back().pos)
+                        return false;
+                    change(p + 1, CloseBracket, 0);
+                    end(p + 2);
+                    cur = p + 2;
+                }
+                break;
+            }
+            case AfterLt: {
+                if (t[cur] == '%') {
+                    change(cur, Script, ServerScriptContext);
+                    cur = cur + 1;
+                    break;
+                }
+                int e = cur;
+                while (e < n && t[e] != ' ' && t[e] != '>')
+                    ++e;
+                const bool closing = cur < e && t[cur] == '/';
+                const int nameStart = closing ? cur + 1 : cur;
+                const int j = findElement(t + nameStart, e - nameStart, closing);
+                if (j >= 0) {
+                    change(cur, ElementName, j);
+                    const bool raw = closing || !kElements[j].takesAttributes;
+                    change(e, raw ? RawTag : InTag, j);
+                } else {
+                    change(cur, RawTag, UnknownTagContext);
+                }
+                cur = e;
+                break;
+            }
+            case InTag:
+            case RawTag: {
+                // The first ">" from here on stays the same while the scan walks through the
+                // attributes before it.
+                if (nextGt != -1 && nextGt < cur)
+                    nextGt = findChar(t, cur, n, '>');
+                const int r = nextGt;
+                const int eq = s.code == InTag ? findChar(t, cur, r < 0 ? n : r, '=') : -1;
+                if (eq >= 0) {
+                    cur = attribute(cur, eq, s);
+                    break;
+                }
+                if (r < 0)
+                    return true;
+                change(r, CloseBracket, 0);
+                if (s.context == 0)
+                    open(r + 1, Script, 0);
+                else
+                    end(r + 1);
+                cur = r + 1;
+                break;
+            }
+            default:
+                return true;
+            }
+        }
+        return true;
+    }
+
+private:
+    void put(int pos, State s)
+    {
+        if (m.back().pos == pos)
+            m.back().state = s;
+        else
+            m.push_back({pos, s});
+    }
+    void open(int pos, quint8 code, int context)
+    {
+        put(pos, {code, quint16(context), qint16(m.back().state.depth + 1)});
+    }
+    void change(int pos, quint8 code, int context)
+    {
+        put(pos, {code, quint16(context), m.back().state.depth});
+    }
+    void end(int pos) { m.push_back({pos, State()}); }
+
+    int attribute(int cur, int e, State tag)
+    {
+        int i = e;
+        while (i > cur && t[i - 1] == ' ')
+            --i;
+        while (i > cur && t[i - 1] != ' ')
+            --i;
+        change(i, AttrName, 0);
+        const int d = e + 1;
+        int k = d;
+        while (k < n && t[k] == ' ')
+            ++k;
+        int j;
+        if (k < n && (t[k] == '"' || t[k] == '\'')) {
+            const int close = findChar(t, k + 1, n, t[k]);
+            j = close < 0 ? n : close + 1;
+        } else {
+            j = k;
+            while (j < n && t[j] != ' ' && t[j] != '>')
+                ++j;
+        }
+        change(d, AttrValue, 0);
+        m.push_back({j, tag});
+        return j;
+    }
+
+    const char *t;
+    int n;
+    std::vector<Mark> &m;
+};
+
+} // namespace
+
+State scanParagraph(const char *text, int length, State start, std::vector<Mark> &marks)
+{
+    if (ForwardScan(text, length, marks).run(start))
+        return marks.back().state;
+    return scanParagraphReference(text, length, start, marks);
 }
 
 State categorize(const char *text, int length, State start, std::vector<quint8> &categories)

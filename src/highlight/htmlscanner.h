@@ -64,9 +64,11 @@ int findElement(const char *name, int length, bool closing);
 // The mark in force: what a paragraph's end hands to the next paragraph.
 struct State
 {
-    quint8 code = Plain;
-    quint8 context = 0; // relative to the base
-    qint8 depth = -1;   // -1: no context open
+    // Wider than the values need: byte-sized fields may alias anything, which would keep the
+    // compiler from holding the mark list's bounds in registers while marks are written.
+    quint16 code = Plain;
+    quint16 context = 0; // relative to the base
+    qint16 depth = -1;   // -1: no context open
 
     bool operator==(const State &o) const
     {
@@ -91,6 +93,9 @@ struct Mark
 // (the first one, at 0, is the state carried in; of several at one position the last is in
 // force). Returns the state at the paragraph's end.
 State scanParagraph(const char *text, int length, State start, std::vector<Mark> &marks);
+// The same, step by step as the editor drives a highlighter, one construct per step; slower,
+// and the measure the one-pass scan is checked against.
+State scanParagraphReference(const char *text, int length, State start, std::vector<Mark> &marks);
 
 // Convenience: the category of every byte of the paragraph.
 State categorize(const char *text, int length, State start, std::vector<quint8> &categories);

@@ -1,6 +1,7 @@
 // libFuzzer target: random bytes cut into paragraphs at line feeds (a carriage return before
 // one is dropped, as the editor hands paragraphs without their line break), each scanned in
-// the state the previous one left, with the marks checked for sense.
+// the state the previous one left, with the marks checked for sense and against the
+// step-by-step scan.
 #include "highlight/htmlscanner.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *text = reinterpret_cast<const char *>(data);
     std::vector<Mark> marks;
     std::vector<Mark> again;
+    std::vector<Mark> reference;
     State state;
     size_t start = 0;
     while (start <= size) {
@@ -49,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // per line is enough to restyle any line alone.
         check(scanParagraph(text + start, int(len), in, again) == state);
         check(again.size() == marks.size());
+        check(scanParagraphReference(text + start, int(len), in, reference) == state);
+        check(reference.size() == marks.size());
+        for (size_t i = 0; i < marks.size(); ++i)
+            check(reference[i].pos == marks[i].pos && reference[i].state == marks[i].state);
         start = end + 1;
     }
     return 0;
