@@ -430,149 +430,173 @@ public:
             return false;
         m.clear();
         m.push_back({0, start});
+        // The state in force and where its mark sits, kept here rather than read back from
+        // the list: a read right after the write stalls on it.
+        State now = start;
+        int at = 0;
+        auto put = [&](int pos, State st) {
+            if (at == pos)
+                m.back().state = st;
+            else
+                m.push_back({pos, st});
+            now = st;
+            at = pos;
+        };
+        auto open = [&](int pos, quint16 code, int context) {
+            put(pos, {code, quint16(context), qint16(now.depth + 1)});
+        };
+        auto change = [&](int pos, quint16 code, int context) {
+            put(pos, {code, quint16(context), now.depth});
+        };
+        auto append = [&](int pos, State st) {
+            m.push_back({pos, st});
+            now = st;
+            at = pos;
+        };
+
         int cur = 0;
         int nextGt = -2; // not looked for yet; -1: there is none
-        while (cur < n) {
-            const State s = m.back().state;
-            switch (s.code) {
-            case Plain: {
-                const int q = findChar(t, cur, n, '<');
-                if (q < 0)
-                    return true;
-                if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
-                    open(q, Comment, CommentContext);
-                    cur = q + 4;
-                } else {
-                    open(q, AfterLt, 0);
-                    cur = q + 1;
-                }
-                break;
-            }
-            case Comment: {
-                const int p = find(t, std::max(0, cur - 3), n, "-->", 3, false);
-                if (p < 0)
-                    return true;
-                end(p + 3);
-                cur = p + 3;
-                break;
-            }
-            case Script: {
-                if (s.context == 0) {
-                    const int p = find(t, std::max(0, cur - 10), n, "</SCRIPT>", 9, true);
-                    if (p < 0)
-                        return true;
-                    if (p < m.back().pos)
-                        return false;
-                    open(p, CloseBracket, 0);
-                    end(p + 9);
-                    cur = p + 9;
-                } else {
-                    const int p = find(t, std::max(0, cur - 2), n, "%>", 2, false);
-                    if (p < 0)
-                        return true;
-                    if (p + 1 < m.back().pos)
-                        return false;
-                    change(p + 1, CloseBracket, 0);
-                    end(p + 2);
-                    cur = p + 2;
-                }
-                break;
-            }
-            case AfterLt: {
-                if (t[cur] == '%') {
-                    change(cur, Script, ServerScriptContext);
-                    cur = cur + 1;
-                    break;
-                }
-                int e = cur;
-                while (e < n && t[e] != ' ' && t[e] != '>')
-                    ++e;
-                const bool closing = cur < e && t[cur] == '/';
-                const int nameStart = closing ? cur + 1 : cur;
-                const int j = findElement(t + nameStart, e - nameStart, closing);
-                if (j >= 0) {
-                    change(cur, ElementName, j);
-                    const bool raw = closing || !kElements[j].takesAttributes;
-                    change(e, raw ? RawTag : InTag, j);
-                } else {
-                    change(cur, RawTag, UnknownTagContext);
-                }
-                cur = e;
-                break;
-            }
-            case InTag:
-            case RawTag: {
-                // The first ">" from here on stays the same while the scan walks through the
-                // attributes before it.
-                if (nextGt != -1 && nextGt < cur)
-                    nextGt = findChar(t, cur, n, '>');
-                const int r = nextGt;
-                const int eq = s.code == InTag ? findChar(t, cur, r < 0 ? n : r, '=') : -1;
-                if (eq >= 0) {
-                    cur = attribute(cur, eq, s);
-                    break;
-                }
-                if (r < 0)
-                    return true;
-                change(r, CloseBracket, 0);
-                if (s.context == 0)
-                    open(r + 1, Script, 0);
-                else
-                    end(r + 1);
-                cur = r + 1;
-                break;
-            }
-            default:
-                return true;
-            }
+
+        // Each construct goes straight on to the one that follows it; the state only decides
+        // where a paragraph starts.
+        switch (now.code) {
+        case Plain: goto plain;
+        case Comment: goto comment;
+        case Script: goto script;
+        case AfterLt: goto afterLt;
+        case InTag:
+        case RawTag: goto tag;
+        default: return true;
         }
-        return true;
+
+    plain: {
+        if (cur >= n)
+            return true;
+        const int q = findChar(t, cur, n, '<');
+        if (q < 0)
+            return true;
+        if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
+            open(q, Comment, CommentContext);
+            cur = q + 4;
+            goto comment;
+        }
+        open(q, AfterLt, 0);
+        cur = q + 1;
+        goto afterLt;
+    }
+
+    comment: {
+        if (cur >= n)
+            return true;
+        const int p = find(t, std::max(0, cur - 3), n, "-->", 3, false);
+        if (p < 0)
+            return true;
+        append(p + 3, State());
+        cur = p + 3;
+        goto plain;
+    }
+
+    script: {
+        if (cur >= n)
+            return true;
+        if (now.context == 0) {
+            const int p = find(t, std::max(0, cur - 10), n, "</SCRIPT>", 9, true);
+            if (p < 0)
+                return true;
+            if (p < at)
+                return false;
+            open(p, CloseBracket, 0);
+            append(p + 9, State());
+            cur = p + 9;
+        } else {
+            const int p = find(t, std::max(0, cur - 2), n, "%>", 2, false);
+            if (p < 0)
+                return true;
+            if (p + 1 < at)
+                return false;
+            change(p + 1, CloseBracket, 0);
+            append(p + 2, State());
+            cur = p + 2;
+        }
+        goto plain;
+    }
+
+    afterLt: {
+        if (cur >= n)
+            return true;
+        if (t[cur] == '%') {
+            change(cur, Script, ServerScriptContext);
+            cur = cur + 1;
+            goto script;
+        }
+        int e = cur;
+        while (e < n && t[e] != ' ' && t[e] != '>')
+            ++e;
+        const bool closing = cur < e && t[cur] == '/';
+        const int nameStart = closing ? cur + 1 : cur;
+        const int j = findElement(t + nameStart, e - nameStart, closing);
+        if (j >= 0) {
+            change(cur, ElementName, j);
+            const bool raw = closing || !kElements[j].takesAttributes;
+            change(e, raw ? RawTag : InTag, j);
+        } else {
+            change(cur, RawTag, UnknownTagContext);
+        }
+        cur = e;
+        goto tag;
+    }
+
+    tag: {
+        if (cur >= n)
+            return true;
+        const State s = now;
+        // The first ">" from here on stays the same while the scan walks through the
+        // attributes before it.
+        if (nextGt != -1 && nextGt < cur)
+            nextGt = findChar(t, cur, n, '>');
+        const int r = nextGt;
+        const int eq = s.code == InTag ? findChar(t, cur, r < 0 ? n : r, '=') : -1;
+        if (eq >= 0) {
+            // An attribute: its name back from the "=" (not before the scan point), its
+            // value, then the tag goes on.
+            int i = eq;
+            while (i > cur && t[i - 1] == ' ')
+                --i;
+            while (i > cur && t[i - 1] != ' ')
+                --i;
+            change(i, AttrName, 0);
+            const int d = eq + 1;
+            int k = d;
+            while (k < n && t[k] == ' ')
+                ++k;
+            int j;
+            if (k < n && (t[k] == '"' || t[k] == '\'')) {
+                const int close = findChar(t, k + 1, n, t[k]);
+                j = close < 0 ? n : close + 1;
+            } else {
+                j = k;
+                while (j < n && t[j] != ' ' && t[j] != '>')
+                    ++j;
+            }
+            change(d, AttrValue, 0);
+            append(j, s);
+            cur = j;
+            goto tag;
+        }
+        if (r < 0)
+            return true;
+        change(r, CloseBracket, 0);
+        cur = r + 1;
+        if (s.context == 0) {
+            open(r + 1, Script, 0);
+            goto script;
+        }
+        append(r + 1, State());
+        goto plain;
+    }
     }
 
 private:
-    void put(int pos, State s)
-    {
-        if (m.back().pos == pos)
-            m.back().state = s;
-        else
-            m.push_back({pos, s});
-    }
-    void open(int pos, quint8 code, int context)
-    {
-        put(pos, {code, quint16(context), qint16(m.back().state.depth + 1)});
-    }
-    void change(int pos, quint8 code, int context)
-    {
-        put(pos, {code, quint16(context), m.back().state.depth});
-    }
-    void end(int pos) { m.push_back({pos, State()}); }
-
-    int attribute(int cur, int e, State tag)
-    {
-        int i = e;
-        while (i > cur && t[i - 1] == ' ')
-            --i;
-        while (i > cur && t[i - 1] != ' ')
-            --i;
-        change(i, AttrName, 0);
-        const int d = e + 1;
-        int k = d;
-        while (k < n && t[k] == ' ')
-            ++k;
-        int j;
-        if (k < n && (t[k] == '"' || t[k] == '\'')) {
-            const int close = findChar(t, k + 1, n, t[k]);
-            j = close < 0 ? n : close + 1;
-        } else {
-            j = k;
-            while (j < n && t[j] != ' ' && t[j] != '>')
-                ++j;
-        }
-        change(d, AttrValue, 0);
-        m.push_back({j, tag});
-        return j;
-    }
-
     const char *t;
     int n;
     std::vector<Mark> &m;
