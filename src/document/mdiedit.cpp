@@ -3,6 +3,7 @@
 #include "completion.h"
 #include "documentfile.h"
 #include "findreplace.h"
+#include "highlight/htmlpalettes.h"
 #include "settings/colors.h"
 #include "settings/settings.h"
 #include "shell/mdiframe.h"
@@ -254,6 +255,7 @@ void TEditForm::ReadFont()
                                        Colors::fromQColor(Editor->backgroundColor()));
         Editor->setBackgroundColor(Colors::toQColor(bc));
     }
+    HtmlPalettes::applyHighlightMode(Editor, *m_frame->htmlcoder, Settings::read(ini, Settings::Colorer));
 }
 
 bool TEditForm::loadFile(const QString &path, QString *error)

@@ -2,6 +2,8 @@
 
 #include "document/mdiedit.h"
 #include "document/tplusmemo.h"
+#include "highlight/htmlhighlighter.h"
+#include "highlight/htmlpalettes.h"
 #include "settings/settings.h"
 #include "shell/buttonicons.h"
 #include "shell/elementtoolbars.h"
@@ -48,6 +50,9 @@ Tframeform::Tframeform(QWidget *parent) : QMainWindow(parent)
     frameform = this;
     setObjectName(QStringLiteral("frameform"));
     resize(778, 577);
+
+    htmlcoder = new THtmlHighlighter(this);
+    htmlcoder->loadStoredValues();
 
     // The recent-files list is read as the frame is loaded, before its creation runs.
     {
@@ -464,6 +469,24 @@ void Tframeform::createStatusBar()
         }
         m_panels.append(label);
     }
+}
+
+void Tframeform::readdefaulthtml()
+{
+    HtmlPalettes::readdefaulthtml(*htmlcoder);
+}
+
+void Tframeform::readcustomizedhtml()
+{
+    HtmlPalettes::readcustomizedhtml(*htmlcoder);
+}
+
+void Tframeform::applyHighlightModeToAllDocuments()
+{
+    QList<QsciScintilla *> editors;
+    for (TEditForm *doc : m_documents)
+        editors << doc->Editor;
+    HtmlPalettes::applyHighlightModeToAll(editors, *htmlcoder);
 }
 
 void Tframeform::FormCreate()

@@ -17,6 +17,7 @@ class QTabBar;
 class ElementToolbars;
 class QToolBar;
 class TEditForm;
+class THtmlHighlighter;
 
 
 // The main window: menus, the main toolbar, the document tab bar, the status bar and the
@@ -66,6 +67,13 @@ public:
     void setExplorerOpen(bool open) { m_explorerOpen = open; }
     bool explorerDocked() const;
     TExplorerfrm *explorer() const { return m_explorer; }
+
+    // The HTML highlighter shared by every document window, and the palettes applied to it.
+    THtmlHighlighter *htmlcoder = nullptr;
+    void readdefaulthtml();
+    void readcustomizedhtml();
+    // Reads the highlighting mode and applies it to every open document, recoloured at once.
+    void applyHighlightModeToAllDocuments();
 
     // File
     QAction *FileNewItem = nullptr;

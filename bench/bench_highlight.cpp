@@ -1,0 +1,145 @@
+// HTML highlighting figures: the scanner's throughput on a generated page beside a pass that
+// only counts "<" in the same buffer, and the time from opening that page in a document window
+// to its first painted screen.
+#include "document/mdiedit.h"
+#include "document/tplusmemo.h"
+#include "highlight/htmlscanner.h"
+#include "shell/mdiframe.h"
+#include "shell/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QByteArray generatePage(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\r\n<HTML>\r\n<HEAD><TITLE>Test</TITLE>\r\n"
+           "<META NAME=\"keywords\" CONTENT=\"a, b\"></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=black>\r\n";
+    int n = 0;
+    while (out.size() < bytes) {
+        ++n;
+        out += "<TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN = \"left\" CLASS='c'>Cell ";
+        out += QByteArray::number(n);
+        out += "</TD><TD><A HREF=\"page.htm#s\" TITLE=\"a > b\">link</A> <B>bold</B></TD></TR></TABLE>\r\n";
+        out += "<P>Some plain text of a paragraph, with <I>italics</I> and <FONT COLOR=red>colour</FONT>.</P>\r\n";
+        if (n % 10 == 0)
+            out += "<!-- a comment that runs\r\n     over two lines -->\r\n";
+        if (n % 25 == 0)
+            out += "<SCRIPT LANGUAGE=\"JavaScript\">\r\n  if (a < b) { document.write(\"<B>\" + n); }\r\n</SCRIPT>\r\n";
+        if (n % 40 == 0)
+            out += "<% Response.Write(\"x\") %> <foo bar=\"1\">unknown</foo>\r\n";
+    }
+    out += "</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
+    const int rounds = 3;
+
+    const QByteArray page = generatePage(qint64(megabytes) * 1024 * 1024);
+    const double mb = double(page.size()) / (1024.0 * 1024.0);
+    std::printf("page: %.1f MB, %lld lines\n", mb, qlonglong(page.count('\n')));
+
+    // Best of a few rounds for each, interleaved, so both see the same machine.
+    double bestCount = 1e300, bestScan = 1e300;
+    qint64 lt = 0, marks = 0;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        qint64 count = 0;
+        const char *p = page.constData();
+        const qsizetype size = page.size();
+        for (qsizetype i = 0; i < size; ++i)
+            count += p[i] == '<';
+        bestCount = qMin(bestCount, ms(t));
+        lt = count;
+
+        t.restart();
+        std::vector<HtmlScan::Mark> lineMarks;
+        HtmlScan::State state;
+        qsizetype start = 0;
+        qint64 markCount = 0;
+        while (start < size) {
+            const char *nl = static_cast<const char *>(std::memchr(p + start, '\n', size_t(size - start)));
+            const qsizetype end = nl ? nl - p : size;
+            const qsizetype len = end > start && p[end - 1] == '\r' ? end - start - 1 : end - start;
+            state = HtmlScan::scanParagraph(p + start, int(len), state, lineMarks);
+            markCount += qint64(lineMarks.size());
+            start = end + 1;
+        }
+        bestScan = qMin(bestScan, ms(t));
+        marks = markCount;
+    }
+    std::printf("count '<' baseline: %8.1f ms  %8.1f MB/s  (%lld found)\n", bestCount, mb / (bestCount / 1000),
+                qlonglong(lt));
+    std::printf("scanner:            %8.1f ms  %8.1f MB/s  (%lld marks)\n", bestScan, mb / (bestScan / 1000),
+                qlonglong(marks));
+    std::printf("scanner / baseline: %.2fx\n", bestScan / bestCount);
+
+    // Opening the page in a real document window, up to its first painted screen.
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("registry")));
+    Services::setResourceRoot(dir.path());
+    const QString path = dir.filePath(QStringLiteral("big.html"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    auto *frame = new Tframeform;
+    frame->show();
+    QApplication::processEvents();
+
+    QElapsedTimer t;
+    t.start();
+    TEditForm *doc = frame->openDocument(path);
+    if (!doc) {
+        std::fprintf(stderr, "cannot open the page\n");
+        return 1;
+    }
+    const double opened = ms(t);
+    doc->Editor->viewport()->repaint();
+    const double painted = ms(t);
+    const long styled = doc->Editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    std::printf("open in a document window: %.1f ms; first screen painted at %.1f ms (%ld bytes styled of %lld)\n",
+                opened, painted, styled, qlonglong(page.size()));
+
+    // Typing at the end: one key and the repaint it causes.
+    // Jumping to the end needs the state there, so the whole page is scanned once.
+    t.restart();
+    doc->Editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    doc->Editor->viewport()->repaint();
+    std::printf("jump to the end and paint it: %.1f ms\n", ms(t));
+    t.restart();
+    doc->Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, static_cast<const char *>("<"));
+    const double typed = ms(t);
+    doc->Editor->viewport()->repaint();
+    std::printf("typing at the end: %.2f ms for a key, %.2f ms with its repaint\n", typed, ms(t));
+
+    delete frame;
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "htmllexer.h"
+
+#include "document/tplusmemo.h"
+#include "htmlhighlighter.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cstring>
+
+using namespace HtmlScan;
+
+namespace {
+
+// The editor's own font and colours, which plain text and "none" colours use.
+struct EditorLook
+{
+    QFont font;
+    QColor fore;
+    QColor back;
+};
+
+EditorLook editorLook(const QsciScintilla *editor)
+{
+    if (auto memo = qobject_cast<const TPlusMemo *>(editor))
+        return {memo->editorFont(), memo->textColor(), memo->backgroundColor()};
+    return {editor ? editor->font() : QFont(), editor ? editor->color() : QColor(Qt::black),
+            editor ? editor->paper() : QColor(Qt::white)};
+}
+
+// A stored colour, or an invalid one for "none".
+QColor colourOrNone(int value)
+{
+    return value == THighlightInfo::clNone ? QColor() : Colors::toQColor(value);
+}
+
+} // namespace
+
+HtmlLexer::HtmlLexer(THtmlHighlighter *highlighter, QObject *parent)
+    : QsciLexerCustom(parent), m_highlighter(highlighter)
+{
+    takeSnapshot();
+}
+
+QString HtmlLexer::description(int style) const
+{
+    static const char *const names[CategoryCount] = {
+        "Default",      "Bracket",          "DefaultText",        "HtmlKeyword",
+        "HtmlTag",      "HtmlComment",      "HtmlAttribute",      "HtmlAttributeValue",
+        "ScriptTag",    "ScriptContent",    "UnknownTag"};
+    return style >= 0 && style < CategoryCount ? QString::fromLatin1(names[style]) : QString();
+}
+
+QColor HtmlLexer::colorOf(int style) const
+{
+    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].fore;
+}
+
+QColor HtmlLexer::paperOf(int style) const
+{
+    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].back;
+}
+
+QFont HtmlLexer::fontOf(int style) const
+{
+    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].font;
+}
+
+void HtmlLexer::takeSnapshot()
+{
+    // Before it is attached, the lexer's parent is the editor it is made for.
+    const EditorLook own = editorLook(editor() ? editor() : qobject_cast<QsciScintilla *>(parent()));
+    m_looks[0] = {own.fore, own.back, own.font, false};
+    m_anyStrike = false;
+    for (int c = Bracket; c < CategoryCount; ++c) {
+        Look &look = m_looks[size_t(c)];
+        if (!m_highlighter) {
+            look = m_looks[0];
+            continue;
+        }
+        const THighlightInfo &rec = m_highlighter->info(Category(c));
+        const QColor fore = colourOrNone(rec.Foreground());
+        const QColor back = colourOrNone(rec.Background());
+        look.fore = fore.isValid() ? fore : own.fore;
+        look.back = back.isValid() ? back : own.back;
+        // The editor has a single font, so the alternative-font flag has nothing to switch to.
+        look.font = own.font;
+        look.font.setBold(rec.Style() & THighlightInfo::fsBold);
+        look.font.setItalic(rec.Style() & THighlightInfo::fsItalic);
+        look.font.setUnderline(rec.Style() & THighlightInfo::fsUnderline);
+        look.strike = rec.Style() & THighlightInfo::fsStrikeOut;
+        m_anyStrike = m_anyStrike || look.strike;
+    }
+}
+
+void HtmlLexer::pushStyles()
+{
+    QsciScintilla *ed = editor();
+    if (!ed)
+        return;
+    emit colorChanged(m_looks[0].fore, QsciScintillaBase::STYLE_DEFAULT);
+    emit paperChanged(m_looks[0].back, QsciScintillaBase::STYLE_DEFAULT);
+    emit fontChanged(m_looks[0].font, QsciScintillaBase::STYLE_DEFAULT);
+    for (int s = 0; s < CategoryCount; ++s) {
+        emit colorChanged(m_looks[size_t(s)].fore, s);
+        emit paperChanged(m_looks[size_t(s)].back, s);
+        emit fontChanged(m_looks[size_t(s)].font, s);
+    }
+    for (int c = Bracket; c < CategoryCount; ++c) {
+        const int ind = FirstStrikeIndicator + c - 1;
+        ed->SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, ind, QsciScintillaBase::INDIC_STRIKE);
+        ed->SendScintilla(QsciScintillaBase::SCI_INDICSETFORE, ind, m_looks[size_t(c)].fore);
+    }
+}
+
+void HtmlLexer::rehighlight()
+{
+    QsciScintilla *ed = editor();
+    if (!ed)
+        return;
+    takeSnapshot();
+    pushStyles();
+    for (int c = Bracket; c < CategoryCount; ++c) {
+        ed->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, FirstStrikeIndicator + c - 1);
+        ed->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0L,
+                          ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    }
+    // Everything is unstyled from the top; the editor asks again for what it shows.
+    ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0L, 0L);
+    ed->viewport()->update();
+}
+
+void HtmlLexer::styleText(int start, int end)
+{
+    QsciScintilla *ed = editor();
+    if (!ed || end <= start)
+        return;
+    using SB = QsciScintillaBase;
+    const long docLength = ed->SendScintilla(SB::SCI_GETLENGTH);
+    end = int(qMin<long>(end, docLength));
+    int line = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(start)));
+    const int lastLine = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(qMax(start, end - 1))));
+    const int lineCount = int(ed->SendScintilla(SB::SCI_GETLINECOUNT));
+
+    State state = line > 0 ? State::unpack(int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1)))
+                           : State();
+    const long from = ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line);
+    const long to = lastLine + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, lastLine + 1) : docLength;
+    if (to <= from)
+        return;
+    // One look at the text and one styling call per large block: every styling call makes the
+    // editor invalidate what it covers, which costs far more than the scan itself.
+    const char *text = static_cast<const char *>(
+        reinterpret_cast<void *>(ed->SendScintilla(SB::SCI_GETRANGEPOINTER, from, to - from)));
+    if (!text)
+        return;
+    startStyling(int(from));
+    constexpr size_t FlushAt = 1 << 20;
+    m_styles.clear();
+    long lineStart = from;
+    for (; line <= lastLine; ++line) {
+        const long contentEnd = ed->SendScintilla(SB::SCI_GETLINEENDPOSITION, line);
+        const long nextStart = line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
+        const int length = int(contentEnd - lineStart);
+        state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
+
+        const size_t base = m_styles.size();
+        m_styles.resize(base + size_t(nextStart - lineStart), char(categoryOf(state.code)));
+        for (size_t i = 0; i < m_marks.size(); ++i) {
+            const int runEnd = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
+            if (runEnd > m_marks[i].pos)
+                std::memset(&m_styles[base + size_t(m_marks[i].pos)], categoryOf(m_marks[i].state.code),
+                            size_t(runEnd - m_marks[i].pos));
+        }
+
+        if (m_anyStrike) {
+            for (int c = Bracket; c < CategoryCount; ++c) {
+                ed->SendScintilla(SB::SCI_SETINDICATORCURRENT, FirstStrikeIndicator + c - 1);
+                ed->SendScintilla(SB::SCI_INDICATORCLEARRANGE, lineStart, nextStart - lineStart);
+            }
+            for (size_t i = 0; i < m_marks.size(); ++i) {
+                const int cat = categoryOf(m_marks[i].state.code);
+                const int runEnd = i + 1 < m_marks.size() ? m_marks[i + 1].pos : length;
+                if (runEnd > m_marks[i].pos && m_looks[size_t(cat)].strike) {
+                    ed->SendScintilla(SB::SCI_SETINDICATORCURRENT, FirstStrikeIndicator + cat - 1);
+                    ed->SendScintilla(SB::SCI_INDICATORFILLRANGE, lineStart + m_marks[i].pos,
+                                      long(runEnd - m_marks[i].pos));
+                }
+            }
+        }
+        ed->SendScintilla(SB::SCI_SETLINESTATE, line, long(state.pack()));
+        if (m_styles.size() >= FlushAt) {
+            ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
+            m_styles.clear();
+        }
+        lineStart = nextStart;
+    }
+    if (!m_styles.empty())
+        ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
+    m_styles.clear();
+}
+
+HtmlLexer *htmlLexerOf(const QsciScintilla *editor)
+{
+    return editor ? qobject_cast<HtmlLexer *>(editor->lexer()) : nullptr;
+}
+
+HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, THtmlHighlighter *highlighter)
+{
+    if (!editor)
+        return nullptr;
+    HtmlLexer *lexer = htmlLexerOf(editor);
+    if (lexer && lexer->highlighter() == highlighter) {
+        lexer->rehighlight();
+        return lexer;
+    }
+    QsciLexer *old = editor->lexer();
+    lexer = new HtmlLexer(highlighter, editor);
+    editor->setLexer(lexer);
+    if (old && old->parent() == editor)
+        old->deleteLater();
+    lexer->rehighlight();
+    return lexer;
+}
+
+void detachHtmlHighlighter(QsciScintilla *editor)
+{
+    if (!editor)
+        return;
+    QsciLexer *old = editor->lexer();
+    if (!old)
+        return;
+    using SB = QsciScintillaBase;
+    const long length = editor->SendScintilla(SB::SCI_GETLENGTH);
+    for (int c = Bracket; c < CategoryCount; ++c) {
+        editor->SendScintilla(SB::SCI_SETINDICATORCURRENT, HtmlLexer::FirstStrikeIndicator + c - 1);
+        editor->SendScintilla(SB::SCI_INDICATORCLEARRANGE, 0L, length);
+    }
+    editor->setLexer(nullptr);
+    if (old->parent() == editor)
+        old->deleteLater();
+    // Back to the editor's own font and colours for all of the text.
+    if (auto memo = qobject_cast<TPlusMemo *>(editor)) {
+        memo->setEditorFont(memo->editorFont());
+        memo->setTextColor(memo->textColor());
+        memo->setBackgroundColor(memo->backgroundColor());
+    }
+    editor->SendScintilla(SB::SCI_STYLECLEARALL);
+    editor->SendScintilla(SB::SCI_CLEARDOCUMENTSTYLE);
+    editor->viewport()->update();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "htmlscanner.h"
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class THtmlHighlighter;
+class QsciScintilla;
+
+// Applies the shared HTML highlighter to one editor. The scanner's state at each line end is
+// kept in the editor's line state, so a line can be styled as soon as the one before it is,
+// and QScintilla only asks for the lines it is about to show: opening a huge file scans its
+// first screen, not the file. Style numbers are the highlighter's categories (0: plain).
+//
+// The style records are copied into the editor's styles when the lexer is attached and when
+// the document is highlighted again; a record changed in between shows only then.
+class HtmlLexer : public QsciLexerCustom
+{
+    Q_OBJECT
+
+public:
+    HtmlLexer(THtmlHighlighter *highlighter, QObject *parent = nullptr);
+
+    const char *language() const override { return "HTML"; }
+    QString description(int style) const override;
+    void styleText(int start, int end) override;
+
+    QColor defaultColor(int style) const override { return colorOf(style); }
+    QColor defaultPaper(int style) const override { return paperOf(style); }
+    QFont defaultFont(int style) const override { return fontOf(style); }
+    QColor color(int style) const override { return colorOf(style); }
+    QColor paper(int style) const override { return paperOf(style); }
+    QFont font(int style) const override { return fontOf(style); }
+    bool eolFill(int) const override { return false; }
+
+    THtmlHighlighter *highlighter() const { return m_highlighter; }
+
+    // Copies the records into the editor's styles again and restyles the document from the
+    // top, lazily: only what is shown gets scanned now.
+    void rehighlight();
+
+    // Strike-out is drawn with an indicator, as QScintilla's styles have none.
+    static constexpr int FirstStrikeIndicator = 20;
+
+private:
+    struct Look
+    {
+        QColor fore;
+        QColor back;
+        QFont font;
+        bool strike = false;
+    };
+
+    void takeSnapshot();
+    void pushStyles();
+    QColor colorOf(int style) const;
+    QColor paperOf(int style) const;
+    QFont fontOf(int style) const;
+
+    QPointer<THtmlHighlighter> m_highlighter;
+    std::array<Look, HtmlScan::CategoryCount> m_looks;
+    bool m_anyStrike = false;
+    std::vector<HtmlScan::Mark> m_marks;
+    std::string m_styles;
+};
+
+// Attaches the highlighter to an editor (replacing any lexer it had) and highlights its
+// whole text again; returns the lexer, owned by the editor.
+HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, THtmlHighlighter *highlighter);
+// Removes the highlighter: the text is drawn in the editor's own font and colours.
+void detachHtmlHighlighter(QsciScintilla *editor);
+// The lexer attached to an editor, if it is ours.
+HtmlLexer *htmlLexerOf(const QsciScintilla *editor);

@@ -1,0 +1,628 @@
+#include "htmlscanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace HtmlScan {
+
+namespace {
+
+// The order matters: an element's index is its context number, and "SCRIPT" must stay first
+// because an opening script tag is told from others by context number 0.
+constexpr Element kElements[ElementCount] = {
+    {"SCRIPT", true, false},   {"A", true, true},         {"ADDRESS", true, true},
+    {"ACRONYM", true, true},   {"APPLET", true, true},    {"AREA", true, true},
+    {"B", false, true},        {"BASE", true, false},     {"BASEFONT", true, false},
+    {"BGSOUND", true, true},   {"BIG", true, true},       {"BLINK", true, true},
+    {"BLOCKQUOTE", true, true}, {"BODY", true, true},     {"BR", false, false},
+    {"BUTTON", true, true},    {"CAPTION", true, true},   {"CITE", true, true},
+    {"CENTER", true, true},    {"CODE", true, true},      {"COL", true, true},
+    {"COLGROUP", true, true},  {"COMMENT", true, true},   {"DD", true, true},
+    {"DEL", true, true},       {"DFN", true, true},       {"DIR", true, true},
+    {"DIV", true, true},       {"DL", true, true},        {"DT", true, true},
+    {"EM", true, true},        {"EMBED", true, true},     {"FIELDSET", true, true},
+    {"FORM", true, true},      {"FONT", true, true},      {"FRAME", true, false},
+    {"FRAMESET", true, true},  {"H1", true, true},        {"H2", true, true},
+    {"H3", true, true},        {"H4", true, true},        {"H5", true, true},
+    {"H6", true, true},        {"HEAD", false, true},     {"HR", true, true},
+    {"HTML", false, true},     {"I", false, true},        {"IFRAME", true, true},
+    {"ILAYER", true, true},    {"IMG", true, false},      {"INPUT", true, false},
+    {"INS", true, true},       {"ISINDEX", true, true},   {"KBD", true, true},
+    {"KEYGEN", true, true},    {"LABEL", true, true},     {"LAYER", true, true},
+    {"LEGEND", true, true},    {"LI", true, true},        {"LINK", true, true},
+    {"LISTING", true, true},   {"MAP", true, true},       {"MARQUEE", true, true},
+    {"MENU", true, true},      {"META", true, false},     {"MULTICOL", true, true},
+    {"NEXTID", true, true},    {"NOBR", true, true},      {"NOEMBED", true, true},
+    {"NOFRAMES", true, true},  {"NOLAYER", true, true},   {"NOSCRIPT", true, true},
+    {"OBJECT", true, true},    {"OL", true, true},        {"OPTION", true, true},
+    {"P", true, true},         {"PARAM", true, true},     {"PLAINTEXT", true, true},
+    {"Q", true, true},         {"S", false, true},        {"SAMP", true, true},
+    {"SELECT", true, true},    {"SOUND", true, true},     {"SMALL", true, true},
+    {"SPACER", true, true},    {"SPAN", true, true},      {"STRIKE", true, true},
+    {"STRONG", true, true},    {"STYLE", true, true},     {"SUB", true, true},
+    {"SUP", true, true},       {"TABLE", true, true},     {"TBODY", true, true},
+    {"TD", true, true},        {"TEXTAREA", true, true},  {"TFOOT", true, true},
+    {"TH", true, true},        {"THEAD", true, true},     {"TITLE", false, true},
+    {"TR", true, true},        {"TT", true, true},        {"U", false, true},
+    {"UL", true, true},        {"VAR", true, true},       {"WBR", true, true},
+    {"!DOCTYPE", true, false},
+};
+
+constexpr int kLongestName = 10; // "BLOCKQUOTE"
+
+inline char upper(char c)
+{
+    // ASCII only: the names are ASCII, and a wider mapping could change a text's length.
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+
+// First position in [from, to) where `needle` starts and lies wholly inside, or -1.
+int find(const char *t, int from, int to, const char *needle, int n, bool ignoreCase)
+{
+    // The needles all start with a character that has no case.
+    for (int p = from; p + n <= to; ++p) {
+        const void *hit = std::memchr(t + p, needle[0], size_t(to - n + 1 - p));
+        if (!hit)
+            return -1;
+        p = int(static_cast<const char *>(hit) - t);
+        int k = 0;
+        if (ignoreCase) {
+            while (k < n && upper(t[p + k]) == needle[k])
+                ++k;
+        } else {
+            while (k < n && t[p + k] == needle[k])
+                ++k;
+        }
+        if (k == n)
+            return p;
+    }
+    return -1;
+}
+
+int findChar(const char *t, int from, int to, char c)
+{
+    if (from >= to)
+        return -1;
+    const void *hit = std::memchr(t + from, c, size_t(to - from));
+    return hit ? int(static_cast<const char *>(hit) - t) : -1;
+}
+
+// One paragraph being settled: its text and its marks. The first mark is the state carried in.
+class Paragraph
+{
+public:
+    Paragraph(const char *text, int length, State start, std::vector<Mark> &marks)
+        : t(text), n(length), m(marks)
+    {
+        m.clear();
+        m.push_back({0, start});
+    }
+
+    void settle()
+    {
+        int cur = 0;
+        int stalls = 0;
+        while (cur < n) {
+            dropAfter(cur);
+            const State before = inForce(cur);
+            int limit = n;
+            FindContextEnd(cur, limit);
+            FindContextStart(cur, limit);
+            if (limit > cur) {
+                cur = limit;
+                stalls = 0;
+            } else if (inForce(cur) == before || ++stalls > 3) {
+                // Nothing moved and nothing changed: the rest keeps the state in force.
+                dropAfter(cur);
+                break;
+            }
+        }
+    }
+
+private:
+    // The last mark at or before pos.
+    State inForce(int pos) const
+    {
+        if (m.back().pos <= pos)
+            return m.back().state;
+        for (size_t i = m.size(); i-- > 0;)
+            if (m[i].pos <= pos)
+                return m[i].state;
+        return m.front().state;
+    }
+
+    void dropAfter(int pos)
+    {
+        while (m.size() > 1 && m.back().pos > pos)
+            m.pop_back();
+    }
+
+    void removeRange(int after, int upTo) // marks with after < pos <= upTo, never the first
+    {
+        if (upTo <= after)
+            return;
+        auto from = std::upper_bound(m.begin() + 1, m.end(), after,
+                                     [](int p, const Mark &k) { return p < k.pos; });
+        auto to = std::upper_bound(from, m.end(), upTo, [](int p, const Mark &k) { return p < k.pos; });
+        m.erase(from, to);
+    }
+
+    // A new mark placed last among the marks at its position.
+    void insert(int pos, State s)
+    {
+        if (m.back().pos <= pos) {
+            m.push_back({pos, s});
+            return;
+        }
+        auto it = std::upper_bound(m.begin(), m.end(), pos,
+                                   [](int p, const Mark &k) { return p < k.pos; });
+        m.insert(it, {pos, s});
+    }
+
+    // Open and change marks take the place of a mark already at their position.
+    void put(int pos, State s)
+    {
+        if (m.back().pos < pos) {
+            m.push_back({pos, s});
+            return;
+        }
+        if (m.back().pos == pos) {
+            m.back().state = s;
+            return;
+        }
+        auto it = std::upper_bound(m.begin(), m.end(), pos,
+                                   [](int p, const Mark &k) { return p < k.pos; });
+        if (it != m.begin() && (it - 1)->pos == pos)
+            (it - 1)->state = s;
+        else
+            m.insert(it, {pos, s});
+    }
+
+    void open(int pos, quint8 code, int context)
+    {
+        const State here = inForce(pos);
+        put(pos, {code, quint16(context), qint16(std::min<int>(here.depth + 1, MaxDepth))});
+    }
+
+    void change(int pos, quint8 code, int context)
+    {
+        const State here = inForce(pos);
+        put(pos, {code, quint16(context), here.depth});
+    }
+
+    void end(int pos) { insert(pos, State()); }
+
+    bool FindContextEnd(int cur, int &limit)
+    {
+        const State s = inForce(cur);
+        switch (s.code) {
+        case InTag:
+        case RawTag: {
+            const int r = findChar(t, cur, limit, '>');
+            if (r < 0)
+                return false;
+            // An attribute before the ">" takes over from here and removes or supersedes
+            // these marks, so they are not worth making; the limit still bounds its search.
+            if (s.code == InTag && findChar(t, cur, r, '=') >= 0) {
+                limit = r + 1;
+                return true;
+            }
+            change(r, CloseBracket, 0);
+            if (s.context == 0)
+                open(r + 1, Script, 0); // the end of an opening SCRIPT tag
+            else
+                end(r + 1);
+            limit = r + 1;
+            return true;
+        }
+        case Script: {
+            if (s.context == 0) {
+                const int p = find(t, std::max(0, cur - 10), std::min(n, limit + 10), "</SCRIPT>", 9, true);
+                if (p < 0)
+                    return false;
+                open(p, CloseBracket, 0);
+                end(p + 9);
+                limit = p + 9;
+                return true;
+            }
+            const int p = find(t, std::max(0, cur - 2), std::min(n, limit + 2), "%>", 2, false);
+            if (p < 0)
+                return false;
+            change(p + 1, CloseBracket, 0);
+            end(p + 2);
+            limit = p + 2;
+            return true;
+        }
+        case Comment: {
+            const int p = find(t, std::max(0, cur - 3), std::min(n, limit + 3), "-->", 3, false);
+            if (p < 0)
+                return false;
+            removeRange(cur, p + 3);
+            end(p + 3);
+            limit = p + 3;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool FindContextStart(int cur, int &limit)
+    {
+        const State s = inForce(cur);
+        if (s.depth >= MaxDepth)
+            return false;
+        switch (s.code) {
+        case Plain: {
+            const int q = findChar(t, cur, limit, '<');
+            if (q < 0)
+                return false;
+            if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
+                open(q, Comment, CommentContext);
+                limit = q + 4;
+            } else {
+                open(q, AfterLt, 0);
+                limit = q + 1;
+            }
+            return true;
+        }
+        case AfterLt: {
+            if (n == 0)
+                return false;
+            if (cur < n && t[cur] == '%') {
+                change(cur, Script, ServerScriptContext);
+                limit = cur + 1;
+                return true;
+            }
+            int e = cur;
+            while (e < n && t[e] != ' ' && t[e] != '>')
+                ++e;
+            const bool closing = cur < e && t[cur] == '/';
+            const int nameStart = closing ? cur + 1 : cur;
+            const int j = findElement(t + nameStart, e - nameStart, closing);
+            removeRange(cur, e - 1);
+            if (j >= 0) {
+                change(cur, ElementName, j);
+                const bool raw = closing || !kElements[j].takesAttributes;
+                change(e, raw ? RawTag : InTag, j);
+            } else {
+                change(cur, RawTag, UnknownTagContext);
+            }
+            limit = e;
+            return true;
+        }
+        case InTag: {
+            if (n == 0)
+                return false;
+            const int e = findChar(t, cur, limit, '=');
+            if (e < 0)
+                return false;
+            // The name runs back over blanks, then over the non-blank run, but never into
+            // text before the scan point (such as a value written just before it).
+            int i = e;
+            while (i > cur && t[i - 1] == ' ')
+                --i;
+            while (i > cur && t[i - 1] != ' ')
+                --i;
+            change(i, AttrName, 0);
+            const int d = e + 1;
+            int k = d;
+            while (k < n && t[k] == ' ')
+                ++k;
+            int j;
+            if (k < n && (t[k] == '"' || t[k] == '\'')) {
+                const int close = findChar(t, k + 1, n, t[k]);
+                j = close < 0 ? n : close + 1;
+            } else if (k >= n || t[k] == '>') {
+                j = k;
+            } else {
+                j = k;
+                while (j < n && t[j] != ' ' && t[j] != '>')
+                    ++j;
+            }
+            removeRange(d, j);
+            change(d, AttrValue, 0);
+            insert(j, s); // the tag goes on after the value
+            limit = j;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    const char *t;
+    int n;
+    std::vector<Mark> &m;
+};
+
+} // namespace
+
+Category categoryOf(quint8 code)
+{
+    switch (code) {
+    case InTag: return HtmlTag;
+    case Script: return ScriptContent;
+    case Comment: return HtmlComment;
+    case AfterLt: return Bracket;
+    case ElementName: return HtmlKeyword;
+    case RawTag: return UnknownTag;
+    case CloseBracket: return Bracket;
+    case AttrName: return HtmlAttribute;
+    case AttrValue: return HtmlAttributeValue;
+    default: return None;
+    }
+}
+
+const Element &element(int index)
+{
+    return kElements[index];
+}
+
+namespace {
+
+// Table indices grouped by name length and first character, in table order, so that a
+// lookup compares at most a couple of names.
+struct NameIndex
+{
+    std::array<std::vector<quint8>, (kLongestName + 1) * 128> buckets;
+    static size_t key(int length, char first) { return size_t(length) * 128 + (quint8(first) & 127); }
+    NameIndex()
+    {
+        for (int j = 0; j < ElementCount; ++j)
+            buckets[key(int(std::strlen(kElements[j].name)), kElements[j].name[0])].push_back(quint8(j));
+    }
+};
+
+} // namespace
+
+int findElement(const char *name, int length, bool closing)
+{
+    if (length <= 0 || length > kLongestName || quint8(name[0]) > 127)
+        return -1;
+    static const NameIndex index;
+    char buf[kLongestName];
+    for (int i = 0; i < length; ++i)
+        buf[i] = upper(name[i]);
+    for (quint8 j : index.buckets[NameIndex::key(length, buf[0])]) {
+        const Element &el = kElements[j];
+        int k = 1;
+        while (k < length && el.name[k] == buf[k])
+            ++k;
+        if (k == length && (!closing || el.hasClosingTag))
+            return j;
+    }
+    return -1;
+}
+
+State State::unpack(int v)
+{
+    State s;
+    s.code = quint16(v & 0xF);
+    s.context = quint16((v >> 4) & 0x7F);
+    s.depth = qint16(((v >> 11) & 0x1F) - 1);
+    if (s.code > AttrValue || s.context > ServerScriptContext || s.depth > MaxDepth)
+        return State(); // not one of ours: start plain
+    return s;
+}
+
+State scanParagraphReference(const char *text, int length, State start, std::vector<Mark> &marks)
+{
+    Paragraph p(text, length, start, marks);
+    p.settle();
+    return marks.back().state;
+}
+
+namespace {
+
+// The same rules in one forward pass: every mark lands at or after the last one, so marks are
+// only appended or the last one replaced. The rare cases that would reach back (a script end
+// tag found behind the scan point, nesting near the depth limit) leave it to the reference.
+class ForwardScan
+{
+public:
+    ForwardScan(const char *text, int length, std::vector<Mark> &marks) : t(text), n(length), m(marks) {}
+
+    bool run(State start)
+    {
+        if (start.depth >= MaxDepth - 3)
+            return false;
+        m.clear();
+        m.push_back({0, start});
+        // The state in force and where its mark sits, kept here rather than read back from
+        // the list: a read right after the write stalls on it.
+        State now = start;
+        int at = 0;
+        auto put = [&](int pos, State st) {
+            if (at == pos)
+                m.back().state = st;
+            else
+                m.push_back({pos, st});
+            now = st;
+            at = pos;
+        };
+        auto open = [&](int pos, quint16 code, int context) {
+            put(pos, {code, quint16(context), qint16(now.depth + 1)});
+        };
+        auto change = [&](int pos, quint16 code, int context) {
+            put(pos, {code, quint16(context), now.depth});
+        };
+        auto append = [&](int pos, State st) {
+            m.push_back({pos, st});
+            now = st;
+            at = pos;
+        };
+
+        int cur = 0;
+        int nextGt = -2; // not looked for yet; -1: there is none
+
+        // Each construct goes straight on to the one that follows it; the state only decides
+        // where a paragraph starts.
+        switch (now.code) {
+        case Plain: goto plain;
+        case Comment: goto comment;
+        case Script: goto script;
+        case AfterLt: goto afterLt;
+        case InTag:
+        case RawTag: goto tag;
+        default: return true;
+        }
+
+    plain: {
+        if (cur >= n)
+            return true;
+        const int q = findChar(t, cur, n, '<');
+        if (q < 0)
+            return true;
+        if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
+            open(q, Comment, CommentContext);
+            cur = q + 4;
+            goto comment;
+        }
+        open(q, AfterLt, 0);
+        cur = q + 1;
+        goto afterLt;
+    }
+
+    comment: {
+        if (cur >= n)
+            return true;
+        const int p = find(t, std::max(0, cur - 3), n, "-->", 3, false);
+        if (p < 0)
+            return true;
+        append(p + 3, State());
+        cur = p + 3;
+        goto plain;
+    }
+
+    script: {
+        if (cur >= n)
+            return true;
+        if (now.context == 0) {
+            const int p = find(t, std::max(0, cur - 10), n, "</SCRIPT>", 9, true);
+            if (p < 0)
+                return true;
+            if (p < at)
+                return false;
+            open(p, CloseBracket, 0);
+            append(p + 9, State());
+            cur = p + 9;
+        } else {
+            const int p = find(t, std::max(0, cur - 2), n, "%>", 2, false);
+            if (p < 0)
+                return true;
+            if (p + 1 < at)
+                return false;
+            change(p + 1, CloseBracket, 0);
+            append(p + 2, State());
+            cur = p + 2;
+        }
+        goto plain;
+    }
+
+    afterLt: {
+        if (cur >= n)
+            return true;
+        if (t[cur] == '%') {
+            change(cur, Script, ServerScriptContext);
+            cur = cur + 1;
+            goto script;
+        }
+        int e = cur;
+        while (e < n && t[e] != ' ' && t[e] != '>')
+            ++e;
+        const bool closing = cur < e && t[cur] == '/';
+        const int nameStart = closing ? cur + 1 : cur;
+        const int j = findElement(t + nameStart, e - nameStart, closing);
+        if (j >= 0) {
+            change(cur, ElementName, j);
+            const bool raw = closing || !kElements[j].takesAttributes;
+            change(e, raw ? RawTag : InTag, j);
+        } else {
+            change(cur, RawTag, UnknownTagContext);
+        }
+        cur = e;
+        goto tag;
+    }
+
+    tag: {
+        if (cur >= n)
+            return true;
+        const State s = now;
+        // The first ">" from here on stays the same while the scan walks through the
+        // attributes before it.
+        if (nextGt != -1 && nextGt < cur)
+            nextGt = findChar(t, cur, n, '>');
+        const int r = nextGt;
+        const int eq = s.code == InTag ? findChar(t, cur, r < 0 ? n : r, '=') : -1;
+        if (eq >= 0) {
+            // An attribute: its name back from the "=" (not before the scan point), its
+            // value, then the tag goes on.
+            int i = eq;
+            while (i > cur && t[i - 1] == ' ')
+                --i;
+            while (i > cur && t[i - 1] != ' ')
+                --i;
+            change(i, AttrName, 0);
+            const int d = eq + 1;
+            int k = d;
+            while (k < n && t[k] == ' ')
+                ++k;
+            int j;
+            if (k < n && (t[k] == '"' || t[k] == '\'')) {
+                const int close = findChar(t, k + 1, n, t[k]);
+                j = close < 0 ? n : close + 1;
+            } else {
+                j = k;
+                while (j < n && t[j] != ' ' && t[j] != '>')
+                    ++j;
+            }
+            change(d, AttrValue, 0);
+            append(j, s);
+            cur = j;
+            goto tag;
+        }
+        if (r < 0)
+            return true;
+        change(r, CloseBracket, 0);
+        cur = r + 1;
+        if (s.context == 0) {
+            open(r + 1, Script, 0);
+            goto script;
+        }
+        append(r + 1, State());
+        goto plain;
+    }
+    }
+
+private:
+    const char *t;
+    int n;
+    std::vector<Mark> &m;
+};
+
+} // namespace
+
+State scanParagraph(const char *text, int length, State start, std::vector<Mark> &marks)
+{
+    if (ForwardScan(text, length, marks).run(start))
+        return marks.back().state;
+    return scanParagraphReference(text, length, start, marks);
+}
+
+State categorize(const char *text, int length, State start, std::vector<quint8> &categories)
+{
+    std::vector<Mark> marks;
+    const State endState = scanParagraph(text, length, start, marks);
+    categories.assign(size_t(std::max(0, length)), None);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const int from = marks[i].pos;
+        const int to = i + 1 < marks.size() ? marks[i + 1].pos : length;
+        for (int k = from; k < to && k < length; ++k)
+            categories[size_t(k)] = categoryOf(marks[i].state.code);
+    }
+    return endState;
+}
+
+} // namespace HtmlScan

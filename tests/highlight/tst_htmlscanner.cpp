@@ -1,0 +1,207 @@
+// The scanner on its own: each row gives paragraphs (separated by "\n") and the expected
+// category of every byte, one letter each:
+//   .  editor's own colours    b  Bracket         k  HtmlKeyword   t  HtmlTag
+//   c  HtmlComment             a  HtmlAttribute   v  HtmlAttributeValue
+//   s  ScriptContent           u  UnknownTag
+// The state is handed from one paragraph to the next through its packed integer form, as
+// the editor keeps it per line.
+#include "highlight/htmlscanner.h"
+
+#include <QtTest>
+
+using namespace HtmlScan;
+
+namespace {
+
+char letter(quint8 category)
+{
+    switch (category) {
+    case None: return '.';
+    case Bracket: return 'b';
+    case HtmlKeyword: return 'k';
+    case HtmlTag: return 't';
+    case HtmlComment: return 'c';
+    case HtmlAttribute: return 'a';
+    case HtmlAttributeValue: return 'v';
+    case ScriptContent: return 's';
+    case UnknownTag: return 'u';
+    default: return '?';
+    }
+}
+
+QByteArray categorizeLines(const QByteArray &input, State *endState = nullptr)
+{
+    QByteArrayList out;
+    State state;
+    for (const QByteArray &line : input.split('\n')) {
+        std::vector<quint8> cats;
+        state = State::unpack(categorize(line.constData(), int(line.size()), state, cats).pack());
+        QByteArray s;
+        for (quint8 c : cats)
+            s += letter(c);
+        out << s;
+    }
+    if (endState)
+        *endState = state;
+    return out.join('\n');
+}
+
+} // namespace
+
+class TestHtmlScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void categories_data();
+    void categories();
+    void elementTable_data();
+    void elementTable();
+    void stateAtParagraphEnd_data();
+    void stateAtParagraphEnd();
+    void foreignLineStateStartsPlain();
+    void longSingleLineStaysLinear();
+};
+
+void TestHtmlScanner::categories_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    auto row = [](const char *name, const char *in, const char *cats) {
+        QTest::newRow(name) << QByteArray(in) << QByteArray(cats);
+    };
+    row("plain text only", "hello world", "...........");
+    row("link with quoted value and closing tag", "<A HREF=\"x\">link</A>", "bktaaaaavvvb....bkkb");
+    row("lower-case element name", "<body bgcolor=\"#FFFFFF\">", "bkkkktaaaaaaaavvvvvvvvvb");
+    row("element without attributes", "<B class=x>", "bkuuuuuuuub");
+    row("unknown element", "<foo a=1>", "buuuuuuub");
+    row("doctype takes attributes", "<!DOCTYPE HTML>", "bkkkkkkkktttttb");
+    row("attribute without equals keeps tag style", "<A NAME>", "bktttttb");
+    row("two attributes, unquoted last", "<IMG SRC=\"a\" ALT=b>", "bkkktaaaavvvtaaaavb");
+    row("blanks around the equals", "<A HREF = \"x\">", "bktaaaaaavvvvb");
+    row("single-quoted value with blank", "<P A='x y'>", "bktaavvvvvb");
+    row("unquoted value ends at >", "<P ALIGN=center>x", "bktaaaaaavvvvvvb.");
+    row("equals directly before >", "<P A=>x", "bktaab.");
+    row("equals, blank, then >", "<P A= >", "bktaavb");
+    row("equals inside unquoted value", "<A HREF=a=b>", "bktaaaaavvvb");
+    row("attribute right after a quoted value", "<A B=\"x\"C=\"y\">", "bktaavvvaavvvb");
+    row("> inside a quoted value", "<A TITLE=\"a>b\">c", "bktaaaaaavvvvvb.");
+    row("tab after the name makes it unknown", "<A\tHREF=\"x\">", "buuuuuuuuuub");
+    row("closing tag of A", "</a>", "bkkb");
+    row("closing tag of BR is unknown", "</BR>", "buuub");
+    row("closing slash then blank", "</ A>", "buuub");
+    row("< then blank", "a < b > c", "..buuub..");
+    row("< then blank over lines", "x < y\nz > w", "..buu\nuub..");
+    row("empty brackets", "<>x", "bb.");
+    row("comment", "<!-- hi -->x", "ccccccccccc.");
+    row("shortest comment", "<!-->x", "ccccc.");
+    row("comment with hyphen then >", "<!--->x", "cccccc.");
+    row("comment over lines, empty line kept", "a<!--\n\nb>\n-->c", ".cccc\n\ncc\nccc.");
+    row("<!- is not a comment", "<!-x", "buuu");
+    row("no tag inside a comment", "<!-- <B> -->", "cccccccccccc");
+    row("no comment inside a tag", "<A <!-- x>", "bktttttttb");
+    row("script, end tag in mixed case", "<script>var a=\"</b>\";</ScRiPt>x",
+        "bkkkkkkbsssssssssssssbbbbbbbbb.");
+    row("script end tag with blank does not end it", "<SCRIPT>a</SCRIPT >b", "bkkkkkkbssssssssssss");
+    row("script over lines", "<SCRIPT LANGUAGE=\"js\">\nif (a<b) x();\n</script>\n<B>",
+        "bkkkkkktaaaaaaaaavvvvb\nsssssssssssss\nbbbbbbbbb\nbkb");
+    row("script tag whose value holds >", "<SCRIPT SRC=\"a>b\">x</SCRIPT>",
+        "bkkkkkktaaaavvvvvbsbbbbbbbbb");
+    row("end tag of script outside a script", "</SCRIPT>", "buuuuuuub");
+    row("empty server script", "<%>x", "bsb.");
+    row("server script", "<% x %>y", "bsssssb.");
+    row("server script over lines", "<%\na\n%>b", "bs\ns\nsb.");
+    row("< at the end of a line", "x<\nA HREF=1>", ".b\nktaaaaavb");
+    row("tag over lines", "<TABLE\nBORDER=1\n>", "bkkkkk\naaaaaaav\nb");
+    row("unterminated double quote", "<A HREF=\"x\nTITLE=y>z", "bktaaaaavv\naaaaaavb.");
+    row("utf-8 text around a tag", "\xc3\xa9<B>\xc3\xa9", "..bkb..");
+}
+
+void TestHtmlScanner::categories()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(categorizeLines(input), expected);
+}
+
+void TestHtmlScanner::elementTable_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("script is first") << QByteArray("script") << false << 0;
+    QTest::newRow("script has no closing tag") << QByteArray("SCRIPT") << true << -1;
+    QTest::newRow("doctype last") << QByteArray("!doctype") << false << 105;
+    QTest::newRow("longest name") << QByteArray("BlockQuote") << false << 12;
+    QTest::newRow("closing TD") << QByteArray("td") << true << 93;
+    QTest::newRow("closing IMG") << QByteArray("IMG") << true << -1;
+    QTest::newRow("prefix of a name") << QByteArray("BLOCK") << false << -1;
+    QTest::newRow("longer than any name") << QByteArray("BLOCKQUOTES") << false << -1;
+    QTest::newRow("empty") << QByteArray("") << false << -1;
+}
+
+void TestHtmlScanner::elementTable()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, closing);
+    QFETCH(int, index);
+    QCOMPARE(findElement(name.constData(), int(name.size()), closing), index);
+}
+
+void TestHtmlScanner::stateAtParagraphEnd_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("plain") << QByteArray("<B>x") << int(Plain) << 0 << -1;
+    QTest::newRow("inside script") << QByteArray("<SCRIPT>") << int(Script) << 0 << 1;
+    QTest::newRow("script ended") << QByteArray("<SCRIPT>\n</script>") << int(Plain) << 0 << -1;
+    QTest::newRow("inside server script") << QByteArray("<%") << int(Script) << ServerScriptContext << 0;
+    QTest::newRow("inside comment") << QByteArray("<!--") << int(Comment) << CommentContext << 0;
+    QTest::newRow("name expected") << QByteArray("<") << int(AfterLt) << 0 << 0;
+    QTest::newRow("after a table name") << QByteArray("<TABLE") << int(InTag) << 91 << 0;
+    QTest::newRow("inside unknown tag") << QByteArray("<X") << int(RawTag) << UnknownTagContext << 0;
+    QTest::newRow("after unterminated value") << QByteArray("<TD A=\"") << int(InTag) << 93 << 0;
+}
+
+void TestHtmlScanner::stateAtParagraphEnd()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, code);
+    QFETCH(int, context);
+    QFETCH(int, depth);
+    State end;
+    categorizeLines(input, &end);
+    QCOMPARE(int(end.code), code);
+    QCOMPARE(int(end.context), context);
+    QCOMPARE(int(end.depth), depth);
+}
+
+void TestHtmlScanner::foreignLineStateStartsPlain()
+{
+    // A line state that no scan produced (another lexer's, or garbage) must not be trusted.
+    const State s = State::unpack(0x7FFFFFFF);
+    QCOMPARE(s, State());
+    std::vector<quint8> cats;
+    categorize("<B>", 3, s, cats);
+    QCOMPARE(int(cats[1]), int(HtmlKeyword));
+}
+
+void TestHtmlScanner::longSingleLineStaysLinear()
+{
+    // A minified page is one huge paragraph; marks must not be moved around for every tag.
+    QByteArray line;
+    for (int i = 0; i < 200000; ++i)
+        line += "<A HREF=\"x\" TITLE=y>t</A>";
+    std::vector<Mark> marks;
+    const State end = scanParagraph(line.constData(), int(line.size()), State(), marks);
+    QCOMPARE(end, State());
+    QCOMPARE(marks.back().pos, int(line.size()));
+}
+
+QTEST_APPLESS_MAIN(TestHtmlScanner)
+#include "tst_htmlscanner.moc"
