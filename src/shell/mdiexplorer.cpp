@@ -79,6 +79,10 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
     FilterComboBox1 = new QComboBox(body);
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
     fillFilterCombo(FilterComboBox1, explorerFilters());
+    // The longest filter must not hold the docked explorer wider than its dock panel; the
+    // list that drops down still shows every filter whole.
+    FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FilterComboBox1->setMinimumContentsLength(12);
 
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);

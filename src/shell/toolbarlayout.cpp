@@ -129,14 +129,6 @@ bool ToolbarLayout::restoreLayout(const QByteArray &layout)
         return false;
     for (QToolBar *bar : std::as_const(m_toolbars)) {
         if (bar->isFloating()) {
-            // A restored floating toolbar comes back as a window the window manager does not
-            // look after, above every other program; give it back.
-            if (bar->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
-                const bool shown = !bar->isHidden();
-                bar->setWindowFlag(Qt::X11BypassWindowManagerHint, false);
-                if (shown)
-                    bar->show();
-            }
             keepOnScreen(bar);
             floatingChanged(bar, true);
         } else if (m_frame->toolBarArea(bar) != Qt::TopToolBarArea) {
