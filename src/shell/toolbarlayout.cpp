@@ -4,12 +4,15 @@
 #include "shell/mdiframe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScopedPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,12 +29,55 @@ const struct {
     {"Polices1", "fonttoolbar"},   {"Propritsdudocument1", "doctoolbar"}, {"Tableaux1", "tabtoolbar"},
 };
 
+QLabel *captionOf(const QWidget *bar)
+{
+    return bar->findChild<QLabel *>(bar->objectName() + QStringLiteral("Caption"), Qt::FindDirectChildrenOnly);
+}
+
+// While a toolbar floats, its handle reaches over the caption beside it, so the caption
+// drags the toolbar like a title bar, back into the dock included; the grip is still drawn
+// at its usual width.
+class CaptionHandleStyle : public QProxyStyle
+{
+  public:
+    explicit CaptionHandleStyle(const QString &base) : QProxyStyle(base) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        QRect r = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_ToolBarHandle && r.isValid()) {
+            auto *bar = qobject_cast<const QToolBar *>(widget);
+            QLabel *caption = bar && bar->isFloating() ? captionOf(bar) : nullptr;
+            if (caption && caption->isVisible())
+                r = r.united(QRect(r.left(), r.top(), caption->geometry().right() - r.left() + 1, r.height()));
+        }
+        return r;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        auto *bar = qobject_cast<const QToolBar *>(widget);
+        auto *toolbarOption = qstyleoption_cast<const QStyleOptionToolBar *>(option);
+        if (element == PE_IndicatorToolBarHandle && bar && bar->isFloating() && toolbarOption) {
+            QStyleOptionToolBar grip(*toolbarOption);
+            grip.rect.setWidth(pixelMetric(PM_ToolBarHandleExtent, option, widget));
+            QProxyStyle::drawPrimitive(element, &grip, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbars)
     : QObject(frame), m_frame(frame), m_toolbars(toolbars)
 {
     setObjectName(QStringLiteral("ToolbarLayout"));
+    // Made after the toolbars it serves, so it goes after them.
+    m_captionStyle = new CaptionHandleStyle(QApplication::style()->name());
+    m_captionStyle->setParent(this);
 
     for (const auto &entry : showToolbarItems) {
         QAction *item = frame->action(QLatin1String(entry.item));
@@ -54,6 +100,7 @@ ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbar
         bar->setMovable(true);
         // The main window's own pop-up would show and hide toolbars behind the items' back.
         bar->toggleViewAction()->setVisible(false);
+        bar->setStyle(m_captionStyle);
 
         // A floating toolbar is a bare window: while it floats it shows its caption after
         // the handle it is dragged by, and a close box at its far end.
@@ -63,6 +110,8 @@ ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbar
         bold.setBold(true);
         caption->setFont(bold);
         caption->setContentsMargins(2, 0, 6, 0);
+        // Pressed, it is the handle that answers.
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *close = new QToolButton(bar);
         close->setObjectName(bar->objectName() + QStringLiteral("Close"));
         close->setAutoRaise(true);

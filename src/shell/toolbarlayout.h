@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QAction;
+class QStyle;
 class QToolBar;
 class QToolButton;
 class Tframeform;
@@ -52,4 +53,5 @@ class ToolbarLayout : public QObject
     QHash<QToolBar *, QList<QAction *>> m_floatingItems;
     QHash<QToolBar *, QAction *> m_items;
     QHash<QToolBar *, QToolButton *> m_closeBoxes;
+    QStyle *m_captionStyle = nullptr;
 };

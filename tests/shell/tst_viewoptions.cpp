@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
@@ -31,14 +32,27 @@ QString layoutValue()
 
 // Pulls a docked toolbar out by its handle and lets go well below the docks, as a user
 // does; the toolbar then floats there.
-bool dragOut(QToolBar *bar, const QPoint &offset)
+// Presses the left button on the toolbar's window at a point of the toolbar, moves by the
+// offset in steps and lets go. The toolbar follows the mouse once it leaves the dock, so
+// each move is given in its coordinates of the moment.
+void drag(QToolBar *bar, const QPoint &from, const QPoint &offset)
 {
-    // The toolbar follows the mouse once it leaves the dock, so each event is given in its
-    // coordinates of the moment.
+    const QPoint start = bar->mapToGlobal(from);
+    // Through the window, so whatever sits under the point gets the press first.
+    QTest::mousePress(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->window()->mapFromGlobal(start));
     auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, bar->mapFromGlobal(global), global, button, held, Qt::NoModifier);
         QApplication::sendEvent(bar, &e);
     };
+    for (int step = 1; step <= 5; ++step)
+        send(QEvent::MouseMove, start + offset * step / 5, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + offset, Qt::LeftButton, Qt::NoButton);
+}
+
+// Pulls a docked toolbar out by its handle and lets go well below the docks, as a user
+// does; the toolbar then floats there.
+bool dragOut(QToolBar *bar, const QPoint &offset)
+{
     // The middle of the handle, where the style draws it.
     QStyleOptionToolBar handle;
     handle.initFrom(bar);
@@ -47,11 +61,7 @@ bool dragOut(QToolBar *bar, const QPoint &offset)
     const QRect handleRect = bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &handle, bar);
     if (!handleRect.isValid())
         return false;
-    const QPoint start = bar->mapToGlobal(handleRect.center());
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 5; ++step)
-        send(QEvent::MouseMove, start + offset * step / 5, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, start + offset, Qt::LeftButton, Qt::NoButton);
+    drag(bar, handleRect.center(), offset);
     return bar->isFloating();
 }
 
@@ -204,6 +214,21 @@ void TestViewOptions::floatingToolbarCaptionAndCloseBox()
     QVERIFY(links->isFloating());
     QCOMPARE(links->pos(), where);
     QVERIFY(close->isVisible());
+
+    // The caption drags it like a title bar...
+    drag(links, caption->geometry().center(), QPoint(40, 30));
+    QVERIFY(links->isFloating());
+    QCOMPARE(links->pos(), where + QPoint(40, 30));
+    // ...back into the dock too, where caption and close box go.
+    QToolBar *tables = toolbarNamed(f.frame, QStringLiteral("tabtoolbar"));
+    const QPoint dock = tables->mapToGlobal(QPoint(tables->width() + 20, tables->height() / 2));
+    drag(links, caption->geometry().center(), dock - links->mapToGlobal(caption->geometry().center()));
+    // Docking slides it into place.
+    QTRY_VERIFY(!links->isFloating());
+    QCOMPARE(f.frame->toolBarArea(links), Qt::TopToolBarArea);
+    QTRY_VERIFY(!caption->isVisible());
+    QVERIFY(!close->isVisible());
+    QCOMPARE(links->y(), tables->y());
 }
 
 void TestViewOptions::toolbarLayoutSurvivesRestart()
