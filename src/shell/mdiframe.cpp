@@ -490,13 +490,15 @@ void Tframeform::FormCreate()
     autoindentitem->setChecked(autoindent);
     backindentitem->setChecked(backindent);
 
-    const bool explorerDocked = m_explorer && !m_explorer->isFloating();
+    const bool explorerInDock = m_explorer && !m_explorer->isFloating();
     m_toolbarLayout->load();
     // The stored layout covers the whole window; the main toolbar and the explorer keep the
     // places the settings file gave them.
     ToolBar1->setVisible(maintoolbar);
-    if (m_explorer)
-        m_explorer->place(explorerDocked);
+    if (m_explorer) {
+        m_explorer->place(explorerInDock);
+        m_explorer->show();
+    }
     setWindowTitle(ApplicationTitle);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QScopedPointer>
@@ -102,8 +101,8 @@ ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbar
         bar->toggleViewAction()->setVisible(false);
         bar->setStyle(m_captionStyle);
 
-        // A floating toolbar is a bare window: while it floats it shows its caption after
-        // the handle it is dragged by, and a close box at its far end.
+        // A floating toolbar is a bare window: while it floats it shows its caption beside
+        // the handle, and a close box at its far end.
         auto *caption = new QLabel(bar->windowTitle(), bar);
         caption->setObjectName(bar->objectName() + QStringLiteral("Caption"));
         QFont bold = caption->font();
@@ -121,10 +120,10 @@ ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbar
         const QList<QAction *> buttons = bar->actions();
         QAction *captionItem = bar->insertWidget(buttons.value(0), caption);
         QAction *closeItem = bar->addWidget(close);
-        for (QAction *a : {captionItem, closeItem}) {
-            a->setObjectName(bar->objectName() + (a == captionItem ? QStringLiteral("CaptionItem") : QStringLiteral("CloseItem")));
-            a->setVisible(false);
-        }
+        captionItem->setObjectName(bar->objectName() + QStringLiteral("CaptionItem"));
+        closeItem->setObjectName(bar->objectName() + QStringLiteral("CloseItem"));
+        captionItem->setVisible(false);
+        closeItem->setVisible(false);
         m_floatingItems.insert(bar, {captionItem, closeItem});
         m_closeBoxes.insert(bar, close);
         connect(close, &QToolButton::clicked, this, [this, bar] { closeToolbar(bar); });

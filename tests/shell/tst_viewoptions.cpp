@@ -370,6 +370,19 @@ void TestViewOptions::layoutDoesNotMoveMainToolbarOrExplorer()
     QVERIFY(!f.frame->ToolBar1->isHidden());
     QVERIFY(f.frame->explorerDocked());
     QTRY_COMPARE(f.frame->explorer()->width(), TExplorerfrm::DockedWidth);
+
+    // The layout has the explorer closed, the settings file has it open.
+    f.frame->explorer()->hide();
+    f.stop();
+    {
+        TIniFile ini = Settings::file();
+        QVERIFY(Settings::write(ini, Settings::Explorer, true));
+        QVERIFY(Settings::write(ini, Settings::ExplorerDock, true));
+    }
+    f.start();
+    QVERIFY(f.frame->explorerOpen());
+    QVERIFY(f.frame->explorer()->isVisible());
+    QVERIFY(f.frame->explorerDocked());
 }
 
 void TestViewOptions::wordWrapAppliesToEveryDocument()
