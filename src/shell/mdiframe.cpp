@@ -497,7 +497,9 @@ void Tframeform::FormCreate()
     ToolBar1->setVisible(maintoolbar);
     if (m_explorer) {
         m_explorer->place(explorerInDock);
-        m_explorer->show();
+        // Closed in the stored layout but open by the settings file: open it is.
+        if (m_explorer->isHidden() && m_explorer->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            m_explorer->show();
     }
     setWindowTitle(ApplicationTitle);
 }
