@@ -79,6 +79,10 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
     FilterComboBox1 = new QComboBox(body);
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
     fillFilterCombo(FilterComboBox1, explorerFilters());
+    // The longest filter must not hold the docked explorer wider than its dock panel; the
+    // list that drops down still shows every filter whole.
+    FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FilterComboBox1->setMinimumContentsLength(12);
 
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -107,13 +111,27 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
     const bool docked = Settings::read(Settings::file(), Settings::ExplorerDock);
     m_frame->setExplorerOpen(true);
     m_frame->addDockWidget(Qt::RightDockWidgetArea, this);
+    place(docked);
+    // Docked again by the user: the dock panel takes its designed width again.
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (!floating)
+            m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
+    });
+    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+}
+
+void TExplorerfrm::place(bool docked)
+{
     if (docked) {
-        m_frame->resizeDocks({this}, {222}, Qt::Horizontal);
-    } else {
+        if (isFloating())
+            setFloating(false);
+        if (m_frame->dockWidgetArea(this) != Qt::RightDockWidgetArea)
+            m_frame->addDockWidget(Qt::RightDockWidgetArea, this);
+        m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
+    } else if (!isFloating()) {
         setFloating(true);
         resize(263, 405);
     }
-    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
 }
 
 TExplorerfrm::~TExplorerfrm()

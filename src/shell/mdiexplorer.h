@@ -26,7 +26,12 @@ public:
     QToolButton *reportbtn = nullptr;
     QComboBox *FilterComboBox1 = nullptr;
 
+    // Width of the frame's right-hand dock panel while the explorer sits in it.
+    static constexpr int DockedWidth = 222;
+
     void PTShellList1DblClickOpen(const QString &path);
+    // Docked in the frame's right-hand dock panel at its designed width, or floating.
+    void place(bool docked);
 
 protected:
     void showEvent(QShowEvent *e) override;

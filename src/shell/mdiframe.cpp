@@ -10,6 +10,7 @@
 #include "shell/mdiexplorer.h"
 #include "shell/openfiledlg.h"
 #include "shell/services.h"
+#include "shell/toolbarlayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,7 @@ Tframeform::Tframeform(QWidget *parent) : QMainWindow(parent)
     m_elementToolbars = new ElementToolbars(this);
     m_elementButtons = m_elementToolbars->enablingOrder();
     grasbutton = action(QStringLiteral("grasbutton"));
+    m_toolbarLayout = new ToolbarLayout(this, m_elementToolbars->toolbars());
     createStatusBar();
 
     auto *central = new QWidget(this);
@@ -511,12 +513,16 @@ void Tframeform::FormCreate()
     autoindentitem->setChecked(autoindent);
     backindentitem->setChecked(backindent);
 
-    {
-        QScopedPointer<QSettings> reg(Settings::openRegistry());
-        const QByteArray layout = reg->value(QLatin1String(Settings::ToolbarLayoutKey) + QStringLiteral("/state"))
-                                      .toByteArray();
-        if (!layout.isEmpty())
-            restoreState(layout);
+    const bool explorerInDock = m_explorer && !m_explorer->isFloating();
+    m_toolbarLayout->load();
+    // The stored layout covers the whole window; the main toolbar and the explorer keep the
+    // places the settings file gave them.
+    ToolBar1->setVisible(maintoolbar);
+    if (m_explorer) {
+        m_explorer->place(explorerInDock);
+        // Closed in the stored layout but open by the settings file: open it is.
+        if (m_explorer->isHidden() && m_explorer->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            m_explorer->show();
     }
     setWindowTitle(ApplicationTitle);
 }
@@ -526,10 +532,7 @@ void Tframeform::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    {
-        QScopedPointer<QSettings> reg(Settings::openRegistry());
-        reg->setValue(QLatin1String(Settings::ToolbarLayoutKey) + QStringLiteral("/state"), saveState());
-    }
+    m_toolbarLayout->store();
     TIniFile ini = Settings::file();
     // The first write the system refuses is reported and the rest are not attempted.
     const bool ok = Settings::write(ini, Settings::MainToolbar, !ToolBar1->isHidden())
@@ -866,6 +869,7 @@ void Tframeform::Options2Click()
     statutitem->setChecked(statusBar()->isVisibleTo(this));
     mdibaritem->setChecked(NavPanel->isVisibleTo(this));
     exploreritem->setChecked(m_explorerOpen);
+    m_toolbarLayout->updateCheckMarks();
 }
 
 void Tframeform::setDocumentCommandsEnabled(bool enabled)

@@ -15,6 +15,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTabBar;
 class ElementToolbars;
+class ToolbarLayout;
 class QToolBar;
 class TEditForm;
 class THtmlHighlighter;
@@ -58,6 +59,8 @@ public:
     QList<QAction *> elementButtons() const { return m_elementButtons; }
     // The nine element toolbars and the tag commands behind their buttons.
     ElementToolbars *elementToolbars() const { return m_elementToolbars; }
+    // Their "Show toolbar" items, floating captions and stored layout.
+    ToolbarLayout *toolbarLayout() const { return m_toolbarLayout; }
 
     QAction *action(const QString &name) const;
 
@@ -155,6 +158,7 @@ private:
     QList<TEditForm *> m_tabDocuments; // one per tab, in tab order
     QList<QAction *> m_elementButtons;
     ElementToolbars *m_elementToolbars = nullptr;
+    ToolbarLayout *m_toolbarLayout = nullptr;
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     TMruFileList MRUFileList1;

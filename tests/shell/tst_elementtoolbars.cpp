@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <memory>
 
@@ -23,12 +24,16 @@ class TestElementToolbars : public QObject
 
     QToolBar *toolbar(const QString &name) const { return frame->findChild<QToolBar *>(name); }
 
+    // The caption and close box a toolbar shows while it floats are no buttons of it.
+    static bool isFloatingFurniture(QAction *a) { return qobject_cast<QWidgetAction *>(a) != nullptr; }
+
     // The toolbar's buttons by name, "|" for a separator.
     static QStringList layoutOf(QToolBar *bar)
     {
         QStringList names;
         for (QAction *a : bar->actions())
-            names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+            if (!isFloatingFurniture(a))
+                names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         return names;
     }
 
@@ -321,7 +326,7 @@ void TestElementToolbars::everyButtonIsSwitchedWithTheDocumentCommands()
     QList<QAction *> onToolbars;
     for (QToolBar *bar : frame->elementToolbars()->toolbars())
         for (QAction *a : bar->actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator() && !isFloatingFurniture(a))
                 onToolbars << a;
     QCOMPARE(onToolbars.size(), 56);
     QList<QAction *> switched = frame->elementButtons();
