@@ -1,6 +1,7 @@
 #include "tplusmemo.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
@@ -22,6 +23,25 @@ QString normalizeBreaks(const QString &text)
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }
+// QScintilla's accessible text interface turns every caret move into a character count
+// from the start of the text, a fifth of a second at the end of a 50 MB document. The
+// editor gets it only while an assistive technology is listening; otherwise it is
+// described as a plain editable widget.
+QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TPlusMemo") && object->isWidgetType() && !QAccessible::isActive())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
+void installPlainEditorAccessible()
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(plainEditorAccessible);
+    }
+}
 } // namespace
 
 TPlusMemo::TPlusMemo(QWidget *parent)
@@ -32,6 +52,7 @@ TPlusMemo::TPlusMemo(QWidget *parent)
       m_textColor(palette().color(QPalette::WindowText)),
       m_backColor(Qt::white)
 {
+    installPlainEditorAccessible();
     setUtf8(true);
     setEolMode(EolWindows);
     setEolVisibility(false);
