@@ -6,6 +6,7 @@
 #include "highlight/htmlpalettes.h"
 #include "settings/colors.h"
 #include "settings/settings.h"
+#include "shell/actions.h"
 #include "shell/mdiframe.h"
 #include "shell/services.h"
 #include "tplusmemo.h"
@@ -47,18 +48,6 @@ QString standardTemplate()
         QStringLiteral("</HTML>"),
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
-QAction *makeAction(QObject *owner, const char *name, const QString &caption,
-                    const QKeySequence &shortcut = QKeySequence(), const QString &hint = QString())
-{
-    auto *a = new QAction(caption, owner);
-    a->setObjectName(QLatin1String(name));
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    if (!hint.isEmpty())
-        a->setStatusTip(hint);
-    return a;
 }
 
 QStringList saveFilters()

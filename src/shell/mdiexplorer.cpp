@@ -5,7 +5,6 @@
 #include "settings/settings.h"
 #include "shellfilelist.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -17,19 +16,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoRaise(true);
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    b->setIcon(parent->style()->standardIcon(icon));
-    return b;
-}
-} // namespace
 
 TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"), frame), m_frame(frame)
 {
@@ -52,15 +38,11 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
     PTShellTree1->setIndentation(19);
     for (int c = 1; c < m_treeModel->columnCount(); ++c)
         PTShellTree1->hideColumn(c);
-    createbtn = flatButton(upper, "createbtn", tr("New folder"), QStyle::SP_FileDialogNewFolder);
-    listbtn = flatButton(upper, "listbtn", tr("List"), QStyle::SP_FileDialogListView);
-    reportbtn = flatButton(upper, "reportbtn", tr("Details"), QStyle::SP_FileDialogDetailedView);
-    for (QToolButton *b : {listbtn, reportbtn})
-        b->setCheckable(true);
-    listbtn->setChecked(true);
-    auto *group = new QButtonGroup(this);
-    group->addButton(listbtn);
-    group->addButton(reportbtn);
+    PTShellList1 = new ShellFileList(false, splitter);
+    const BrowserButtons buttonSet = makeBrowserButtons(upper, PTShellList1);
+    createbtn = buttonSet.createbtn;
+    listbtn = buttonSet.listbtn;
+    reportbtn = buttonSet.reportbtn;
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(createbtn);
     buttons->addWidget(listbtn);
@@ -71,7 +53,6 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
     upperLayout->addWidget(PTShellTree1, 1);
     upperLayout->addLayout(buttons);
 
-    PTShellList1 = new ShellFileList(false, splitter);
     splitter->addWidget(upper);
     splitter->addWidget(PTShellList1);
     splitter->setSizes({115, 290});
@@ -101,9 +82,6 @@ TExplorerfrm::TExplorerfrm(Tframeform *frame) : QDockWidget(tr("File explorer"),
         }
     });
     connect(PTShellList1, &ShellFileList::fileActivated, this, &TExplorerfrm::PTShellList1DblClickOpen);
-    connect(createbtn, &QToolButton::clicked, PTShellList1, &ShellFileList::createFolder);
-    connect(listbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(false); });
-    connect(reportbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(true); });
     connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
 

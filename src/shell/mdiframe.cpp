@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "shell/buttonicons.h"
 #include "shell/elementtoolbars.h"
+#include "shell/actions.h"
 #include "shell/mdiexplorer.h"
 #include "shell/openfiledlg.h"
 #include "shell/services.h"
@@ -122,13 +123,7 @@ Tframeform::~Tframeform()
 QAction *Tframeform::makeAction(const char *name, const QString &caption, const QKeySequence &shortcut,
                                 const QString &hint)
 {
-    auto *a = new QAction(caption, this);
-    a->setObjectName(QLatin1String(name));
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    if (!hint.isEmpty())
-        a->setStatusTip(hint);
-    return a;
+    return ::makeAction(this, name, caption, shortcut, hint);
 }
 
 QAction *Tframeform::action(const QString &name) const

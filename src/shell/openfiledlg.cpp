@@ -6,7 +6,6 @@
 #include "shellfilelist.h"
 
 #include <QAbstractFileIconProvider>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -19,19 +18,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoRaise(true);
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    b->setIcon(parent->style()->standardIcon(icon));
-    return b;
-}
-} // namespace
-
 TOpenfilefrm::TOpenfilefrm(Tframeform *frame) : QDialog(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("Openfilefrm"));
@@ -40,18 +26,12 @@ TOpenfilefrm::TOpenfilefrm(Tframeform *frame) : QDialog(frame), m_frame(frame)
 
     PTShellCombo1 = new QComboBox(this);
     PTShellCombo1->setObjectName(QStringLiteral("PTShellCombo1"));
-    uplevelbtn = flatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
-    createbtn = flatButton(this, "createbtn", tr("New folder"), QStyle::SP_FileDialogNewFolder);
-    listbtn = flatButton(this, "listbtn", tr("List"), QStyle::SP_FileDialogListView);
-    reportbtn = flatButton(this, "reportbtn", tr("Details"), QStyle::SP_FileDialogDetailedView);
-    for (QToolButton *b : {listbtn, reportbtn})
-        b->setCheckable(true);
-    listbtn->setChecked(true);
-    auto *group = new QButtonGroup(this);
-    group->addButton(listbtn);
-    group->addButton(reportbtn);
-
     PTShellList1 = new ShellFileList(true, this);
+    uplevelbtn = makeFlatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
+    const BrowserButtons buttonSet = makeBrowserButtons(this, PTShellList1);
+    createbtn = buttonSet.createbtn;
+    listbtn = buttonSet.listbtn;
+    reportbtn = buttonSet.reportbtn;
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true); // shows the selection; opening goes by the selection alone
@@ -87,9 +67,6 @@ TOpenfilefrm::TOpenfilefrm(Tframeform *frame) : QDialog(frame), m_frame(frame)
     connect(PTShellCombo1, QOverload<int>::of(&QComboBox::activated), this,
             [this](int i) { PTShellList1->setFolder(PTShellCombo1->itemData(i).toString()); });
     connect(uplevelbtn, &QToolButton::clicked, this, &TOpenfilefrm::uplevelbtnClick);
-    connect(createbtn, &QToolButton::clicked, PTShellList1, &ShellFileList::createFolder);
-    connect(listbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(false); });
-    connect(reportbtn, &QToolButton::clicked, this, [this] { PTShellList1->setDetails(true); });
     connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
     connect(BitBtn1, &QPushButton::clicked, this, &TOpenfilefrm::BitBtn1Click);

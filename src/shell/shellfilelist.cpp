@@ -2,6 +2,7 @@
 
 #include "services.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -9,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -168,6 +171,35 @@ void ShellFileList::activated(const QModelIndex &index)
         setFolder(path);
     else
         emit fileActivated(path);
+}
+
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setIcon(parent->style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+    return b;
+}
+
+BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list)
+{
+    BrowserButtons b;
+    b.createbtn = makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), QStyle::SP_FileDialogNewFolder);
+    b.listbtn = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), QStyle::SP_FileDialogListView);
+    b.reportbtn = makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), QStyle::SP_FileDialogDetailedView);
+    b.listbtn->setCheckable(true);
+    b.reportbtn->setCheckable(true);
+    b.listbtn->setChecked(true);
+    auto *group = new QButtonGroup(parent);
+    group->addButton(b.listbtn);
+    group->addButton(b.reportbtn);
+    QObject::connect(b.createbtn, &QToolButton::clicked, list, &ShellFileList::createFolder);
+    QObject::connect(b.listbtn, &QToolButton::clicked, list, [list] { list->setDetails(false); });
+    QObject::connect(b.reportbtn, &QToolButton::clicked, list, [list] { list->setDetails(true); });
+    return b;
 }
 
 QList<FileFilter> explorerFilters()

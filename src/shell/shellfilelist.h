@@ -58,6 +58,19 @@ private:
     QTreeView *m_details;
 };
 
+class QToolButton;
+
+// The flat "New folder", "List" and "Details" buttons both browsers carry; "List" and
+// "Details" form one group, "List" down at start, and switch the list's view.
+struct BrowserButtons
+{
+    QToolButton *createbtn;
+    QToolButton *listbtn;
+    QToolButton *reportbtn;
+};
+BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list);
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon);
+
 // The filter lists of the two browsers: description and mask pairs.
 struct FileFilter
 {
