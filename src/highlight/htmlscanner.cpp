@@ -677,11 +677,11 @@ public:
         // bytes of a mark after its position, so that a mark is two plain stores.
         quint64 now = packState(start);
         int at = 0;
+        // A mark that may fall where the last one is takes its place.
         auto put = [&](int pos, quint64 st) {
             if (at == pos)
-                setLastState(st);
-            else
-                pushMark(pos, st);
+                m.pop_back();
+            pushMark(pos, st);
             now = st;
             at = pos;
         };
@@ -691,10 +691,23 @@ public:
         auto change = [&](int pos, quint16 code, int context) {
             put(pos, withDepth(code, context, depthOf(now)));
         };
+        // Marks known to fall after the last one.
         auto append = [&](int pos, quint64 st) {
             pushMark(pos, st);
             now = st;
             at = pos;
+        };
+        auto changeAfter = [&](int pos, quint16 code, int context) {
+            append(pos, withDepth(code, context, depthOf(now)));
+        };
+        // The end of a tag at `r`, in the tag state `s`; returns whether a script follows.
+        auto closeTag = [&](int r, quint64 s) {
+            if (contextOf(s) == 0) {
+                open(r + 1, Script, 0); // the end of an opening SCRIPT tag
+                return true;
+            }
+            append(r + 1, kPlain);
+            return false;
         };
 
         int cur = 0;
@@ -772,16 +785,33 @@ public:
         const bool closing = t[cur] == '/';
         int e;
         const quint64 slot = readTagName(t, cur, n, closing, e);
+        // Both marks fall after the "<"; a ">" right after the name takes the place of the
+        // second, so it is written at once.
+        const bool ends = e < n && t[e] == '>';
+        quint64 s;
         if (slot && (!closing || (slot & kHasClosingTag))) {
             const int j = slotElement(slot);
-            change(cur, ElementName, j);
-            const bool raw = closing || !(slot & kTakesAttributes);
-            change(e, raw ? RawTag : InTag, j);
+            changeAfter(cur, ElementName, j);
+            s = withDepth(closing || !(slot & kTakesAttributes) ? RawTag : InTag, j, depthOf(now));
+            if (!ends) {
+                append(e, s);
+                cur = e;
+                goto tag;
+            }
         } else {
-            change(cur, RawTag, UnknownTagContext);
+            s = withDepth(RawTag, UnknownTagContext, depthOf(now));
+            if (!ends || e > cur)
+                append(cur, s);
+            if (!ends) {
+                cur = e;
+                goto tag;
+            }
         }
-        cur = e;
-        goto tag;
+        changeAfter(e, CloseBracket, 0);
+        cur = e + 1;
+        if (closeTag(e, s))
+            goto script;
+        goto plain;
     }
 
     tag: {
@@ -813,18 +843,15 @@ public:
             } else {
                 j = find2(t, k, n, ' ', '>');
             }
-            change(d, AttrValue, 0);
+            changeAfter(d, AttrValue, 0);
             append(j, s);
             cur = j;
             goto tag;
         }
         change(r, CloseBracket, 0);
         cur = r + 1;
-        if (contextOf(s) == 0) {
-            open(r + 1, Script, 0);
+        if (closeTag(r, s))
             goto script;
-        }
-        append(r + 1, kPlain);
         goto plain;
     }
     }
