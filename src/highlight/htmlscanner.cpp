@@ -422,13 +422,16 @@ State scanParagraphReference(const char *text, int length, State start, std::vec
 
 namespace {
 
-// ---- Searching ahead, many bytes at a time ----
+// ---- Searching ahead ----
 //
-// Most of a page is runs between the few bytes that matter in the state at hand, so each
-// state looks for its next interesting byte sixteen at a time. Paragraphs of sixteen bytes
-// or more never read outside themselves: the last block is read at the paragraph's end,
-// overlapping what was already searched, and the bytes before the search start are shifted
-// out of its mask.
+// Most runs between the bytes that matter are short (a name, a value, a word between tags),
+// and a byte-by-byte look whose length the processor predicts lets it run ahead, where a
+// block search would hold every later step until its result is known. So the first sixteen
+// bytes are looked at one by one and longer runs sixteen at a time. Blocks never read outside
+// the paragraph: the last one is read at its end, overlapping what was already searched, and
+// the bytes before the search start are shifted out of its mask.
+
+constexpr int kByteByByte = 16;
 
 inline int lowestBit(unsigned bits)
 {
@@ -459,6 +462,9 @@ inline int scanBlocks(const char *t, int from, int n, Match match)
 // First position in [from, n) holding `a`, or n.
 inline int find1(const char *t, int from, int n, char a)
 {
+    for (const int stop = std::min(n, from + kByteByByte); from < stop; ++from)
+        if (t[from] == a)
+            return from;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const int r = scanBlocks(t, from, n, [va](__m128i v) {
@@ -475,6 +481,9 @@ inline int find1(const char *t, int from, int n, char a)
 // First position in [from, n) holding `a` or `b`, or n.
 inline int find2(const char *t, int from, int n, char a, char b)
 {
+    for (const int stop = std::min(n, from + kByteByByte); from < stop; ++from)
+        if (t[from] == a || t[from] == b)
+            return from;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
@@ -621,41 +630,13 @@ inline quint64 lookupName(const NameKey &k)
 inline quint64 readTagName(const char *t, int cur, int n, bool closing, int &e)
 {
     const int from = closing ? cur + 1 : cur;
-#if defined(__SSE2__)
-    if (cur + 16 <= n) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + cur));
-        const unsigned bits = unsigned(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')))));
-        if (!bits) {
-            e = find2(t, cur + 16, n, ' ', '>');
-            return 0; // longer than any name
-        }
-        e = cur + lowestBit(bits);
-        const int length = e - from;
-        if (length <= 0 || length > kLongestName)
-            return 0;
-        if (closing)
-            v = _mm_srli_si128(v, 1);
-        // Keep the name's bytes, capitalize a-z (compared as signed bytes, so that bytes
-        // above 127 stay as they are), and add the length.
-        const __m128i keep = _mm_cmpgt_epi8(_mm_set1_epi8(char(length)),
-                                            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-        v = _mm_and_si128(v, keep);
-        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)),
-                                            _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
-        v = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-        NameKey k;
-        k.lo = quint64(_mm_cvtsi128_si64(v));
-        k.hi = quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))) | (quint64(length) << 56);
-        return lookupName(k);
-    }
-#endif
     e = find2(t, cur, n, ' ', '>');
     const int length = e - from;
     if (length <= 0 || length > kLongestName)
         return 0;
     return lookupName(packName(t + from, length));
 }
+
 // The same rules in one forward pass: every mark lands at or after the last one, so marks are
 // only appended or the last one replaced. The rare cases that would reach back (a script end
 // tag found behind the scan point, nesting near the depth limit) leave it to the reference.
@@ -718,7 +699,14 @@ public:
         case Plain: goto plain;
         case Comment: goto comment;
         case Script: goto script;
-        case AfterLt: goto afterLt;
+        case AfterLt:
+            if (n == 0)
+                return true;
+            // The name's first mark falls at 0 and takes the place of the one carried in, so
+            // marks written there need not look for it.
+            m.pop_back();
+            at = -1;
+            goto afterLt;
         case InTag:
         case RawTag: goto tag;
         default: return true;
