@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace HtmlScan {
 
@@ -51,7 +57,7 @@ constexpr Element kElements[ElementCount] = {
 
 constexpr int kLongestName = 10; // "BLOCKQUOTE"
 
-inline char upper(char c)
+constexpr char upper(char c)
 {
     // ASCII only: the names are ASCII, and a wider mapping could change a text's length.
     return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
@@ -416,6 +422,221 @@ State scanParagraphReference(const char *text, int length, State start, std::vec
 
 namespace {
 
+// ---- Searching ahead ----
+//
+// Most runs between the bytes that matter are short (a name, a value, a word between tags),
+// and a byte-by-byte look whose length the processor predicts lets it run ahead, where a
+// block search would hold every later step until its result is known. So the first sixteen
+// bytes are looked at one by one and longer runs sixteen at a time. Blocks never read outside
+// the paragraph: the last one is read at its end, overlapping what was already searched, and
+// the bytes before the search start are shifted out of its mask.
+
+constexpr int kByteByByte = 16;
+
+inline int lowestBit(unsigned bits)
+{
+    return __builtin_ctz(bits);
+}
+
+#if defined(__SSE2__)
+template <typename Match>
+inline int scanBlocks(const char *t, int from, int n, Match match)
+{
+    int p = from;
+    for (; p + 16 <= n; p += 16) {
+        const unsigned bits = match(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + p)));
+        if (bits)
+            return p + lowestBit(bits);
+    }
+    if (p >= n)
+        return n;
+    if (n >= 16) {
+        const int base = n - 16;
+        const unsigned bits = match(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + base))) >> (p - base);
+        return bits ? p + lowestBit(bits) : n;
+    }
+    return -1; // too short for a block: the caller looks byte by byte
+}
+#endif
+
+// First position in [from, n) holding `a`, or n.
+inline int find1(const char *t, int from, int n, char a)
+{
+    for (const int stop = std::min(n, from + kByteByByte); from < stop; ++from)
+        if (t[from] == a)
+            return from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const int r = scanBlocks(t, from, n, [va](__m128i v) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, va)));
+    });
+    if (r >= 0)
+        return r;
+#endif
+    while (from < n && t[from] != a)
+        ++from;
+    return from;
+}
+
+// First position in [from, n) holding `a` or `b`, or n.
+inline int find2(const char *t, int from, int n, char a, char b)
+{
+    for (const int stop = std::min(n, from + kByteByByte); from < stop; ++from)
+        if (t[from] == a || t[from] == b)
+            return from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const int r = scanBlocks(t, from, n, [va, vb](__m128i v) {
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+    });
+    if (r >= 0)
+        return r;
+#endif
+    while (from < n && t[from] != a && t[from] != b)
+        ++from;
+    return from;
+}
+
+// First p >= from where "-->" lies wholly inside [0, n), or -1. Looked for by its ">", which
+// is rarer in comments than "-".
+inline int findCommentEnd(const char *t, int from, int n)
+{
+    for (int g = from + 2; (g = find1(t, g, n, '>')) < n; ++g)
+        if (t[g - 1] == '-' && t[g - 2] == '-')
+            return g - 2;
+    return -1;
+}
+
+// The same for "%>".
+inline int findServerScriptEnd(const char *t, int from, int n)
+{
+    for (int g = from + 1; (g = find1(t, g, n, '>')) < n; ++g)
+        if (t[g - 1] == '%')
+            return g - 1;
+    return -1;
+}
+
+// The same for "</SCRIPT>" in any case.
+inline int findScriptEnd(const char *t, int from, int n)
+{
+    for (int p = from; p + 9 <= n; ++p) {
+        p = find1(t, p, n - 8, '<');
+        if (p >= n - 8)
+            return -1;
+        if (t[p + 1] == '/' && upper(t[p + 2]) == 'S' && upper(t[p + 3]) == 'C' && upper(t[p + 4]) == 'R'
+            && upper(t[p + 5]) == 'I' && upper(t[p + 6]) == 'P' && upper(t[p + 7]) == 'T' && t[p + 8] == '>')
+            return p;
+    }
+    return -1;
+}
+
+// ---- Element names by hashing ----
+//
+// A name of up to ten bytes, in ASCII capitals, packed little-endian into two words with its
+// length in the top byte of the second: equal keys are equal names.
+struct NameKey
+{
+    quint64 lo = 0;
+    quint64 hi = 0;
+};
+
+constexpr NameKey packName(const char *s, int length)
+{
+    NameKey k;
+    for (int i = 0; i < length; ++i) {
+        const quint64 c = quint8(upper(s[i]));
+        if (i < 8)
+            k.lo |= c << (8 * i);
+        else
+            k.hi |= c << (8 * (i - 8));
+    }
+    k.hi |= quint64(length) << 56;
+    return k;
+}
+
+// A slot keeps its key with what the scan needs of the element in bytes 2 to 6 of the second
+// word, which no key uses: the index plus one and the element's flags. An empty slot is all
+// zero, which no key is.
+constexpr quint64 kKeyBits = 0xFF0000000000FFFFull;
+constexpr quint64 kTakesAttributes = quint64(1) << 24;
+constexpr quint64 kHasClosingTag = quint64(1) << 25;
+
+inline int slotElement(quint64 slotHi)
+{
+    return int((slotHi >> 16) & 0xFF) - 1;
+}
+
+struct NameSlot
+{
+    quint64 lo = 0;
+    quint64 hi = 0;
+};
+
+constexpr int kNameSlotBits = 9;
+constexpr int kNameSlots = 1 << kNameSlotBits;
+
+constexpr int nameSlot(const NameKey &k)
+{
+    return int(((k.lo ^ k.hi) * 0x9E3779B97F4A7C15ull) >> (64 - kNameSlotBits));
+}
+
+struct NameTable
+{
+    NameSlot slots[kNameSlots] = {};
+};
+
+constexpr int constexprLength(const char *s)
+{
+    int n = 0;
+    while (s[n])
+        ++n;
+    return n;
+}
+
+constexpr NameTable buildNameTable()
+{
+    NameTable table;
+    for (int j = 0; j < ElementCount; ++j) {
+        const Element &el = kElements[j];
+        const NameKey k = packName(el.name, constexprLength(el.name));
+        int s = nameSlot(k);
+        while (table.slots[s].hi != 0)
+            s = (s + 1) & (kNameSlots - 1);
+        table.slots[s].lo = k.lo;
+        table.slots[s].hi = k.hi | quint64(j + 1) << 16 | (el.takesAttributes ? kTakesAttributes : 0)
+            | (el.hasClosingTag ? kHasClosingTag : 0);
+    }
+    return table;
+}
+
+constexpr NameTable kNameTable = buildNameTable();
+
+// The slot's second word for the key's element, or 0 when the name is no element's.
+inline quint64 lookupName(const NameKey &k)
+{
+    for (int s = nameSlot(k);; s = (s + 1) & (kNameSlots - 1)) {
+        const NameSlot &slot = kNameTable.slots[s];
+        if (slot.lo == k.lo && (slot.hi & kKeyBits) == k.hi)
+            return slot.hi;
+        if (slot.hi == 0)
+            return 0;
+    }
+}
+
+// The name of the tag whose "<" is just before `cur`: sets `e` to where it stops (the first
+// blank or ">", or n) and returns its slot word as lookupName does, or 0. A leading "/"
+// (`closing`) is not part of the name.
+inline quint64 readTagName(const char *t, int cur, int n, bool closing, int &e)
+{
+    const int from = closing ? cur + 1 : cur;
+    e = find2(t, cur, n, ' ', '>');
+    const int length = e - from;
+    if (length <= 0 || length > kLongestName)
+        return 0;
+    return lookupName(packName(t + from, length));
+}
+
 // The same rules in one forward pass: every mark lands at or after the last one, so marks are
 // only appended or the last one replaced. The rare cases that would reach back (a script end
 // tag found behind the scan point, nesting near the depth limit) leave it to the reference.
@@ -424,56 +645,76 @@ class ForwardScan
 public:
     ForwardScan(const char *text, int length, std::vector<Mark> &marks) : t(text), n(length), m(marks) {}
 
+    static constexpr quint64 kPlain = quint64(0xFFFF) << 32; // State(): depth -1
+
     bool run(State start)
     {
         if (start.depth >= MaxDepth - 3)
             return false;
         m.clear();
         m.push_back({0, start});
-        // The state in force and where its mark sits, kept here rather than read back from
-        // the list: a read right after the write stalls on it.
-        State now = start;
+        // The state in force, and where its mark sits, kept in registers rather than read back
+        // from the list: a read right after the write stalls on it. The state is kept as the
+        // bytes of a mark after its position, so that a mark is two plain stores.
+        quint64 now = packState(start);
         int at = 0;
-        auto put = [&](int pos, State st) {
+        // A mark that may fall where the last one is takes its place.
+        auto put = [&](int pos, quint64 st) {
             if (at == pos)
-                m.back().state = st;
-            else
-                m.push_back({pos, st});
+                m.pop_back();
+            pushMark(pos, st);
             now = st;
             at = pos;
         };
         auto open = [&](int pos, quint16 code, int context) {
-            put(pos, {code, quint16(context), qint16(now.depth + 1)});
+            put(pos, withDepth(code, context, depthOf(now) + 1));
         };
         auto change = [&](int pos, quint16 code, int context) {
-            put(pos, {code, quint16(context), now.depth});
+            put(pos, withDepth(code, context, depthOf(now)));
         };
-        auto append = [&](int pos, State st) {
-            m.push_back({pos, st});
+        // Marks known to fall after the last one.
+        auto append = [&](int pos, quint64 st) {
+            pushMark(pos, st);
             now = st;
             at = pos;
         };
+        auto changeAfter = [&](int pos, quint16 code, int context) {
+            append(pos, withDepth(code, context, depthOf(now)));
+        };
+        // The end of a tag at `r`, in the tag state `s`; returns whether a script follows.
+        auto closeTag = [&](int r, quint64 s) {
+            if (contextOf(s) == 0) {
+                open(r + 1, Script, 0); // the end of an opening SCRIPT tag
+                return true;
+            }
+            append(r + 1, kPlain);
+            return false;
+        };
 
         int cur = 0;
-        int nextGt = -2; // not looked for yet; -1: there is none
 
         // Each construct goes straight on to the one that follows it; the state only decides
         // where a paragraph starts.
-        switch (now.code) {
+        switch (codeOf(now)) {
         case Plain: goto plain;
         case Comment: goto comment;
         case Script: goto script;
-        case AfterLt: goto afterLt;
+        case AfterLt:
+            if (n == 0)
+                return true;
+            // The name's first mark falls at 0 and takes the place of the one carried in, so
+            // marks written there need not look for it.
+            m.pop_back();
+            at = -1;
+            goto afterLt;
         case InTag:
         case RawTag: goto tag;
         default: return true;
         }
 
     plain: {
-        if (cur >= n)
-            return true;
-        const int q = findChar(t, cur, n, '<');
-        if (q < 0)
+        const int q = find1(t, cur, n, '<');
+        if (q >= n)
             return true;
         if (q + 3 < n && t[q + 1] == '!' && t[q + 2] == '-' && t[q + 3] == '-') {
             open(q, Comment, CommentContext);
@@ -488,10 +729,10 @@ public:
     comment: {
         if (cur >= n)
             return true;
-        const int p = find(t, std::max(0, cur - 3), n, "-->", 3, false);
+        const int p = findCommentEnd(t, std::max(0, cur - 3), n);
         if (p < 0)
             return true;
-        append(p + 3, State());
+        append(p + 3, kPlain);
         cur = p + 3;
         goto plain;
     }
@@ -499,23 +740,23 @@ public:
     script: {
         if (cur >= n)
             return true;
-        if (now.context == 0) {
-            const int p = find(t, std::max(0, cur - 10), n, "</SCRIPT>", 9, true);
+        if (contextOf(now) == 0) {
+            const int p = findScriptEnd(t, std::max(0, cur - 10), n);
             if (p < 0)
                 return true;
             if (p < at)
                 return false;
             open(p, CloseBracket, 0);
-            append(p + 9, State());
+            append(p + 9, kPlain);
             cur = p + 9;
         } else {
-            const int p = find(t, std::max(0, cur - 2), n, "%>", 2, false);
+            const int p = findServerScriptEnd(t, std::max(0, cur - 2), n);
             if (p < 0)
                 return true;
             if (p + 1 < at)
                 return false;
             change(p + 1, CloseBracket, 0);
-            append(p + 2, State());
+            append(p + 2, kPlain);
             cur = p + 2;
         }
         goto plain;
@@ -529,36 +770,50 @@ public:
             cur = cur + 1;
             goto script;
         }
-        int e = cur;
-        while (e < n && t[e] != ' ' && t[e] != '>')
-            ++e;
-        const bool closing = cur < e && t[cur] == '/';
-        const int nameStart = closing ? cur + 1 : cur;
-        const int j = findElement(t + nameStart, e - nameStart, closing);
-        if (j >= 0) {
-            change(cur, ElementName, j);
-            const bool raw = closing || !kElements[j].takesAttributes;
-            change(e, raw ? RawTag : InTag, j);
+        const bool closing = t[cur] == '/';
+        int e;
+        const quint64 slot = readTagName(t, cur, n, closing, e);
+        // Both marks fall after the "<"; a ">" right after the name takes the place of the
+        // second, so it is written at once.
+        const bool ends = e < n && t[e] == '>';
+        quint64 s;
+        if (slot && (!closing || (slot & kHasClosingTag))) {
+            const int j = slotElement(slot);
+            changeAfter(cur, ElementName, j);
+            s = withDepth(closing || !(slot & kTakesAttributes) ? RawTag : InTag, j, depthOf(now));
+            if (!ends) {
+                append(e, s);
+                cur = e;
+                goto tag;
+            }
         } else {
-            change(cur, RawTag, UnknownTagContext);
+            s = withDepth(RawTag, UnknownTagContext, depthOf(now));
+            if (!ends || e > cur)
+                append(cur, s);
+            if (!ends) {
+                cur = e;
+                goto tag;
+            }
         }
-        cur = e;
-        goto tag;
+        changeAfter(e, CloseBracket, 0);
+        cur = e + 1;
+        if (closeTag(e, s))
+            goto script;
+        goto plain;
     }
 
     tag: {
         if (cur >= n)
             return true;
-        const State s = now;
-        // The first ">" from here on stays the same while the scan walks through the
-        // attributes before it.
-        if (nextGt != -1 && nextGt < cur)
-            nextGt = findChar(t, cur, n, '>');
-        const int r = nextGt;
-        const int eq = s.code == InTag ? findChar(t, cur, r < 0 ? n : r, '=') : -1;
-        if (eq >= 0) {
+        const quint64 s = now;
+        // In a tag that takes attributes the first "=" before the first ">" starts one.
+        const int r = t[cur] == '>' ? cur : codeOf(s) == InTag ? find2(t, cur, n, '=', '>') : find1(t, cur, n, '>');
+        if (r >= n)
+            return true;
+        if (t[r] == '=') {
             // An attribute: its name back from the "=" (not before the scan point), its
             // value, then the tag goes on.
+            const int eq = r;
             int i = eq;
             while (i > cur && t[i - 1] == ' ')
                 --i;
@@ -571,36 +826,64 @@ public:
                 ++k;
             int j;
             if (k < n && (t[k] == '"' || t[k] == '\'')) {
-                const int close = findChar(t, k + 1, n, t[k]);
-                j = close < 0 ? n : close + 1;
+                const int close = find1(t, k + 1, n, t[k]);
+                j = close < n ? close + 1 : n;
             } else {
-                j = k;
-                while (j < n && t[j] != ' ' && t[j] != '>')
-                    ++j;
+                j = find2(t, k, n, ' ', '>');
             }
-            change(d, AttrValue, 0);
+            changeAfter(d, AttrValue, 0);
             append(j, s);
             cur = j;
             goto tag;
         }
-        if (r < 0)
-            return true;
         change(r, CloseBracket, 0);
         cur = r + 1;
-        if (s.context == 0) {
-            open(r + 1, Script, 0);
+        if (closeTag(r, s))
             goto script;
-        }
-        append(r + 1, State());
         goto plain;
     }
     }
 
 private:
+    // A state as the three little-endian 16-bit fields of State.
+    static quint64 withDepth(quint16 code, int context, int depth)
+    {
+        return quint64(code) | quint64(quint16(context)) << 16 | quint64(quint16(depth)) << 32;
+    }
+    static quint64 packState(State s) { return withDepth(s.code, s.context, s.depth); }
+    static int depthOf(quint64 st) { return qint16(quint16(st >> 32)); }
+    static quint16 codeOf(quint64 st) { return quint16(st); }
+    static quint16 contextOf(quint64 st) { return quint16(st >> 16); }
+
+    void pushMark(int pos, quint64 st)
+    {
+        Mark k;
+        const quint64 head = quint64(quint32(pos)) | st << 32;
+        std::memcpy(static_cast<void *>(&k), &head, 8);
+        const quint32 rest = quint32(st >> 32);
+        std::memcpy(reinterpret_cast<char *>(static_cast<void *>(&k)) + 8, &rest, 4);
+        m.push_back(k);
+    }
+    void setLastState(quint64 st)
+    {
+        char *k = static_cast<char *>(static_cast<void *>(&m.back()));
+        const quint32 head = quint32(st);
+        const quint32 rest = quint32(st >> 32);
+        std::memcpy(k + 4, &head, 4);
+        std::memcpy(k + 8, &rest, 4);
+    }
+
     const char *t;
     int n;
     std::vector<Mark> &m;
 };
+
+// What pushMark and setLastState write over.
+static_assert(sizeof(State) == 6 && sizeof(Mark) == 12 && offsetof(Mark, state) == 4
+                  && offsetof(State, context) == 2 && offsetof(State, depth) == 4,
+              "a mark is its position then the state's three 16-bit fields");
+static_assert(std::is_trivially_copyable<Mark>::value, "marks are written as bytes");
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "marks are written as little-endian words");
 
 } // namespace
 

@@ -55,6 +55,14 @@ class TestHtmlScanner : public QObject
 private slots:
     void categories_data();
     void categories();
+    void marksMatchStepByStep_data();
+    void marksMatchStepByStep();
+    void paragraphStartsInState_data();
+    void paragraphStartsInState();
+    void everyElementNameInATag_data();
+    void everyElementNameInATag();
+    void runsOfEveryLength_data();
+    void runsOfEveryLength();
     void elementTable_data();
     void elementTable();
     void stateAtParagraphEnd_data();
@@ -123,6 +131,209 @@ void TestHtmlScanner::categories()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     QCOMPARE(categorizeLines(input), expected);
+}
+
+namespace {
+
+// The one-pass scan against the step-by-step one: the same marks in the same order, not only
+// the same colours, since a mark at a position that a later one at the same position hides
+// still counts for what the editor is handed. Returns the first difference, or nothing.
+QByteArray differenceFromStepByStep(const QByteArray &line, State start)
+{
+    std::vector<Mark> fast;
+    std::vector<Mark> reference;
+    const State fastEnd = scanParagraph(line.constData(), int(line.size()), start, fast);
+    const State referenceEnd = scanParagraphReference(line.constData(), int(line.size()), start, reference);
+    auto describe = [](const std::vector<Mark> &marks) {
+        QByteArray s;
+        for (const Mark &k : marks)
+            s += QByteArray::number(k.pos) + ':' + QByteArray::number(k.state.pack()) + ' ';
+        return s;
+    };
+    if (fastEnd != referenceEnd || describe(fast) != describe(reference))
+        return "one pass: " + describe(fast) + "\nstep by step: " + describe(reference);
+    return QByteArray();
+}
+
+} // namespace
+
+void TestHtmlScanner::marksMatchStepByStep_data()
+{
+    categories_data();
+}
+
+void TestHtmlScanner::marksMatchStepByStep()
+{
+    QFETCH(QByteArray, input);
+    State state;
+    for (const QByteArray &line : input.split('\n')) {
+        const QByteArray diff = differenceFromStepByStep(line, state);
+        QVERIFY2(diff.isEmpty(), diff.constData());
+        std::vector<Mark> marks;
+        state = scanParagraphReference(line.constData(), int(line.size()), state, marks);
+    }
+}
+
+void TestHtmlScanner::paragraphStartsInState_data()
+{
+    // Each paragraph is scanned in each state a previous line can leave, so that the first
+    // mark (the state carried in) meets every construct that can start at position 0.
+    QTest::addColumn<QByteArray>("line");
+
+    const char *lines[] = {
+        "",
+        "}",
+        ">",
+        "%>x",
+        "%x",
+        "/A>",
+        "/>",
+        "A HREF=1>",
+        "SCRIPT>x</SCRIPT>",
+        "B>x",
+        "IMG SRC=x>",
+        "foo>",
+        " A>",
+        "=x>",
+        "A=\"x\">",
+        "-->x",
+        "->x",
+        "x</SCRIPT>y",
+        "</SCRIPT><B>",
+        "\"x\" B=y>",
+        "0123456789abcdef0123456789>",
+        "TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN = \"left\" CLASS='c'>Cell</TD></TR>",
+    };
+    for (const char *line : lines)
+        QTest::newRow(line) << QByteArray(line);
+}
+
+void TestHtmlScanner::paragraphStartsInState()
+{
+    QFETCH(QByteArray, line);
+    // The states that line ends leave, produced by scanning what leaves them.
+    const char *openers[] = {"",           "<",         "<A",   "<A HREF=\"x", "<B",        "<foo",
+                             "<!--",       "<SCRIPT>",  "<%",   "<SCRIPT",      "<TD ALIGN=", "<X y"};
+    for (const char *opener : openers) {
+        std::vector<Mark> marks;
+        const State start = scanParagraphReference(opener, int(std::strlen(opener)), State(), marks);
+        const QByteArray diff = differenceFromStepByStep(line, start);
+        QVERIFY2(diff.isEmpty(), (QByteArray("after \"") + opener + "\": " + diff).constData());
+    }
+}
+
+void TestHtmlScanner::everyElementNameInATag_data()
+{
+    // Every name of the table in three spellings, as opening and closing tags, and with one
+    // byte changed to its neighbours outside the letters (and to bytes above 127 that equal a
+    // letter in their low seven bits).
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("element"); // expected context of the name's mark; -1: unknown
+
+    const char swaps[][2] = {{'@', '@'}, {'[', '['}, {'`', '`'}, {'{', '{'}, {char(0xC1), char(0xE1)}};
+    for (int j = 0; j < ElementCount; ++j) {
+        const QByteArray name(element(j).name);
+        const QByteArray lower = name.toLower();
+        QByteArray mixed = name;
+        for (int i = 0; i < mixed.size(); i += 2)
+            mixed[i] = lower[i];
+        for (const QByteArray &written : {name, lower, mixed}) {
+            for (const char *tail : {">", " X=1>", "> and some text after it"}) {
+                QTest::addRow("<%s%s", written.constData(), tail) << ("<" + written + tail) << j;
+                QTest::addRow("</%s%s", written.constData(), tail)
+                    << ("</" + written + tail) << (element(j).hasClosingTag ? j : -1);
+            }
+        }
+        for (int i = 0; i < name.size(); ++i) {
+            for (const auto &swap : swaps) {
+                QByteArray other = name;
+                other[i] = swap[name[i] == lower[i] ? 0 : 1];
+                if (other == name)
+                    continue;
+                const int expected = findElement(other.constData(), int(other.size()), false);
+                QTest::addRow("%s with byte %d changed to %02x", name.constData(), i, quint8(other[i]))
+                    << ("<" + other + " and more>") << expected;
+            }
+        }
+    }
+    QTest::newRow("longest name and one more") << QByteArray("<BLOCKQUOTEX>") << -1;
+    QTest::newRow("name of sixteen bytes") << QByteArray("<BLOCKQUOTEBLOCKQ>") << -1;
+    QTest::newRow("name with a nul") << QByteArray("<B\0>", 5) << -1;
+    QTest::newRow("name with a nul, long") << QByteArray("<BR\0 long enough to be read>", 29) << -1;
+    QTest::newRow("prefix of a name") << QByteArray("<BLOCK> long enough to be read") << -1;
+    QTest::newRow("closing slash alone") << QByteArray("</> long enough to be read") << -1;
+}
+
+void TestHtmlScanner::everyElementNameInATag()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, element);
+    const QByteArray diff = differenceFromStepByStep(line, State());
+    QVERIFY2(diff.isEmpty(), diff.constData());
+    std::vector<Mark> marks;
+    scanParagraph(line.constData(), int(line.size()), State(), marks);
+    QVERIFY(marks.size() >= 3);
+    QCOMPARE(marks[1].pos, 1); // the name's mark, right after the "<"
+    if (element < 0) {
+        QCOMPARE(int(marks[1].state.code), int(RawTag));
+        QCOMPARE(int(marks[1].state.context), UnknownTagContext);
+    } else {
+        QCOMPARE(int(marks[1].state.code), int(ElementName));
+        QCOMPARE(int(marks[1].state.context), element);
+    }
+}
+
+void TestHtmlScanner::runsOfEveryLength_data()
+{
+    // A construct whose run (the "@") is every length from 0 to 70, filled by repeating a
+    // pattern, so that the byte that ends the run falls at every place of a sixteen-byte block
+    // and at every distance from the paragraph's end.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("pattern");
+
+    auto row = [](const char *name, const char *line, const char *pattern) {
+        QTest::newRow(name) << QByteArray(line) << QByteArray(pattern);
+    };
+    row("text before a tag", "@<B>y", "x");
+    row("text without a tag", "@", "x");
+    row("text with blanks and >", "@<A>", "a >=");
+    row("quoted value", "<A HREF=\"@\">y", "x");
+    row("quoted value with the other quote and >", "<A HREF='@'>y", "\">= ");
+    row("unterminated quoted value", "<A HREF=\"@", "x>");
+    row("unquoted value ending at >", "<A HREF=@>y", "x");
+    row("unquoted value ending at a blank", "<A HREF=@ TITLE=1>", "x=");
+    row("attribute name", "<A @=1>", "x");
+    row("blanks before an attribute name", "<A@B=1>", " ");
+    row("blanks after the equals", "<A B=@\"x\">", " ");
+    row("tag name", "<@ X=1>", "B");
+    row("closing tag name", "</@>y", "A");
+    row("tag without attribute colouring", "<B @>y", "x=\"");
+    row("unknown tag", "<foo @>y", "a=1 ");
+    row("comment", "<!--@-->y", "x");
+    row("comment with hyphens and >", "<!--@-->y", "->-");
+    row("comment with single hyphens before >", "<!--@-->y", "x->");
+    row("unterminated comment", "<!--@", "- >");
+    row("script", "<SCRIPT>@</SCRIPT>y", "x");
+    row("script with other end tags", "<SCRIPT>@</script>", "</SCRIPTX><");
+    row("unterminated script", "<SCRIPT>@", "</SCRIPT");
+    row("server script", "<%@%>y", "x");
+    row("server script with % and >", "<%@%>y", "%x>");
+}
+
+void TestHtmlScanner::runsOfEveryLength()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, pattern);
+    for (int length = 0; length <= 70; ++length) {
+        QByteArray run;
+        while (run.size() < length)
+            run += pattern;
+        run.truncate(length);
+        QByteArray text = line;
+        text.replace("@", run);
+        const QByteArray diff = differenceFromStepByStep(text, State());
+        QVERIFY2(diff.isEmpty(), (text + "\n" + diff).constData());
+    }
 }
 
 void TestHtmlScanner::elementTable_data()
