@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(doc->Editor, &press);
     }
-    std::printf("one backspace at the end:          %8.2f ms\n", ms(t) / keys);
+    const double backspace = ms(t) / keys;
 
     doc->Editor->setModified(true);
     t.restart();
@@ -127,6 +127,7 @@ int main(int argc, char *argv[])
     std::printf("first paint after load:            %8.1f ms\n", paint);
     std::printf("save:                              %8.1f ms  (%.2f x baseline)\n", save, save / baseline);
     std::printf("one key typed at the end:          %8.2f ms\n", typing);
+    std::printf("one backspace at the end:          %8.2f ms\n", backspace);
     std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n", (rssAfter - rssBefore) / 1024.0,
                 (rssAfter - rssBefore) * 1024.0 / fileSize);
     frame.documents().constFirst()->Editor->setModified(false);
