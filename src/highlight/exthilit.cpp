@@ -140,6 +140,28 @@ private:
     bool good = true;
 };
 
+// Keyword and start/stop records store the same eight numbers, in this order.
+template <typename Record>
+void writeRecordNumbers(QByteArray &out, const Record &r)
+{
+    for (int v : {int(r.options), int(r.style), int(r.contextCode), int(r.pointer), r.background, r.foreground,
+                  int(r.requiredContext), int(r.level)})
+        writeInt(out, v);
+}
+
+template <typename Record>
+void readRecordNumbers(Reader &r, Record &rec)
+{
+    rec.options = quint8(r.integer());
+    rec.style = quint8(r.integer());
+    rec.contextCode = quint16(r.integer());
+    rec.pointer = quint16(r.integer());
+    rec.background = r.integer();
+    rec.foreground = r.integer();
+    rec.requiredContext = quint16(r.integer());
+    rec.level = quint16(r.integer());
+}
+
 } // namespace
 
 bool ContextMark::operator==(const ContextMark &o) const
@@ -260,9 +282,7 @@ void TExtKeywordList::writeStrings(QByteArray &out) const
     for (int i = 0; i < count(); ++i) {
         const TExtKeywordInfo &r = m_ext[size_t(i)];
         writeStr(out, m_words.at(i).toUtf8());
-        for (int v : {int(r.options), int(r.style), int(r.contextCode), int(r.pointer), r.background,
-                      r.foreground, int(r.requiredContext), int(r.level)})
-            writeInt(out, v);
+        writeRecordNumbers(out, r);
     }
     out += char(vaNull);
 }
@@ -276,14 +296,7 @@ bool TExtKeywordList::readStrings(const QByteArray &in, int *offset)
     while (r.ok() && r.peek() != vaNull) {
         const QString word = QString::fromUtf8(r.string());
         TExtKeywordInfo rec;
-        rec.options = quint8(r.integer());
-        rec.style = quint8(r.integer());
-        rec.contextCode = quint16(r.integer());
-        rec.pointer = quint16(r.integer());
-        rec.background = r.integer();
-        rec.foreground = r.integer();
-        rec.requiredContext = quint16(r.integer());
-        rec.level = quint16(r.integer());
+        readRecordNumbers(r, rec);
         if (!r.ok())
             return false;
         AddExtKeyword(word, rec); // the length comes from the string
@@ -367,9 +380,7 @@ void TExtStartStopList::writeKeys(QByteArray &out) const
     for (const TExtStartStopInfo &r : m_items) {
         writeStr(out, r.startKey);
         writeStr(out, r.stopKey);
-        for (int v : {int(r.options), int(r.style), int(r.contextCode), int(r.pointer), r.background,
-                      r.foreground, int(r.requiredContext), int(r.level)})
-            writeInt(out, v);
+        writeRecordNumbers(out, r);
         out += char(r.endsAtLineEnd ? vaTrue : vaFalse);
     }
     out += char(vaNull);
@@ -385,14 +396,7 @@ bool TExtStartStopList::readKeys(const QByteArray &in, int *offset)
         const QByteArray start = r.string();
         const QByteArray stop = r.string();
         TExtStartStopInfo rec;
-        rec.options = quint8(r.integer());
-        rec.style = quint8(r.integer());
-        rec.contextCode = quint16(r.integer());
-        rec.pointer = quint16(r.integer());
-        rec.background = r.integer();
-        rec.foreground = r.integer();
-        rec.requiredContext = quint16(r.integer());
-        rec.level = quint16(r.integer());
+        readRecordNumbers(r, rec);
         rec.endsAtLineEnd = r.boolean();
         if (!r.ok())
             return false;
