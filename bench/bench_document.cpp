@@ -4,16 +4,12 @@
 #include "document/mdiedit.h"
 #include "document/tplusmemo.h"
 #include "shell/mdiframe.h"
-#include "shell/services.h"
+#include "testenv.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -58,13 +54,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
 
-    QTemporaryDir dir;
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("registry")));
-    Services::setResourceRoot(dir.path());
+    // A world of its own: temporary resource root and registry, as in the tests.
+    TestEnv env;
 
-    const QString path = dir.filePath(QStringLiteral("big.html"));
+    const QString path = env.path(QStringLiteral("big.html"));
     {
         QFile f(path);
         f.open(QIODevice::WriteOnly);

@@ -5,15 +5,11 @@
 #include "document/tplusmemo.h"
 #include "highlight/htmlscanner.h"
 #include "shell/mdiframe.h"
-#include "shell/services.h"
+#include "testenv.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -97,12 +93,9 @@ int main(int argc, char *argv[])
     std::printf("scanner / baseline: %.2fx\n", bestScan / bestCount);
 
     // Opening the page in a real document window, up to its first painted screen.
-    QTemporaryDir dir;
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("registry")));
-    Services::setResourceRoot(dir.path());
-    const QString path = dir.filePath(QStringLiteral("big.html"));
+    // A world of its own: temporary resource root and registry, as in the tests.
+    TestEnv env;
+    const QString path = env.path(QStringLiteral("big.html"));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) {
