@@ -1,9 +1,9 @@
 // Opens a generated HTML file in a real document window offscreen and prints how long loading
 // and saving take and how much memory the window adds, beside the cost of just reading the
 // file and decoding it to a QString in the same run.
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
-#include "shell/mdiframe.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -77,15 +77,15 @@ int main(int argc, char *argv[])
     }
     const double baseline = ms(t);
 
-    Tframeform frame;
+    MainFrame frame;
     frame.show();
     QApplication::processEvents();
     const qint64 rssBefore = residentKiB();
     t.restart();
-    TEditForm *doc = frame.openDocument(path);
+    DocumentWindow *doc = frame.openDocument(path);
     const double load = ms(t);
     const qint64 rssAfter = residentKiB();
-    if (!doc || doc->Editor->textLength() != decodedLength) {
+    if (!doc || doc->editor()->textLength() != decodedLength) {
         std::fprintf(stderr, "document did not load as expected\n");
         return 1;
     }
@@ -94,24 +94,24 @@ int main(int argc, char *argv[])
     const double paint = ms(t);
 
     // Typing at the end of the text, one key at a time as the keyboard delivers it.
-    doc->Editor->setSelStart(doc->Editor->textLength());
+    doc->editor()->setCaretOffset(doc->editor()->textLength());
     const int keys = 50;
     t.restart();
     for (int i = 0; i < keys; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(doc->Editor, &press);
+        QApplication::sendEvent(doc->editor(), &press);
     }
     const double typing = ms(t) / keys;
     t.restart();
     for (int i = 0; i < keys; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(doc->Editor, &press);
+        QApplication::sendEvent(doc->editor(), &press);
     }
     const double backspace = ms(t) / keys;
 
-    doc->Editor->setModified(true);
+    doc->editor()->setModified(true);
     t.restart();
-    doc->FileSaveItemClick();
+    doc->save();
     const double save = ms(t);
 
     std::printf("file: %.1f MB (%lld bytes)\n", fileSize / 1048576.0, static_cast<long long>(fileSize));
@@ -123,6 +123,6 @@ int main(int argc, char *argv[])
     std::printf("one backspace at the end:          %8.2f ms\n", backspace);
     std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n", (rssAfter - rssBefore) / 1024.0,
                 (rssAfter - rssBefore) * 1024.0 / fileSize);
-    frame.documents().constFirst()->Editor->setModified(false);
+    frame.documents().constFirst()->editor()->setModified(false);
     return 0;
 }

@@ -1,10 +1,10 @@
 // HTML highlighting figures: the scanner's throughput on a generated page beside a pass that
 // only counts "<" in the same buffer, and the time from opening that page in a document window
 // to its first painted screen.
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
 #include "highlight/htmlscanner.h"
-#include "shell/mdiframe.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -103,34 +103,34 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    auto *frame = new Tframeform;
+    auto *frame = new MainFrame;
     frame->show();
     QApplication::processEvents();
 
     QElapsedTimer t;
     t.start();
-    TEditForm *doc = frame->openDocument(path);
+    DocumentWindow *doc = frame->openDocument(path);
     if (!doc) {
         std::fprintf(stderr, "cannot open the page\n");
         return 1;
     }
     const double opened = ms(t);
-    doc->Editor->viewport()->repaint();
+    doc->editor()->viewport()->repaint();
     const double painted = ms(t);
-    const long styled = doc->Editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    const long styled = doc->editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
     std::printf("open in a document window: %.1f ms; first screen painted at %.1f ms (%ld bytes styled of %lld)\n",
                 opened, painted, styled, qlonglong(page.size()));
 
     // Typing at the end: one key and the repaint it causes.
     // Jumping to the end needs the state there, so the whole page is scanned once.
     t.restart();
-    doc->Editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    doc->Editor->viewport()->repaint();
+    doc->editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    doc->editor()->viewport()->repaint();
     std::printf("jump to the end and paint it: %.1f ms\n", ms(t));
     t.restart();
-    doc->Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, static_cast<const char *>("<"));
+    doc->editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, static_cast<const char *>("<"));
     const double typed = ms(t);
-    doc->Editor->viewport()->repaint();
+    doc->editor()->viewport()->repaint();
     std::printf("typing at the end: %.2f ms for a key, %.2f ms with its repaint\n", typed, ms(t));
 
     delete frame;

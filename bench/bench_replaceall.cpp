@@ -1,9 +1,9 @@
 // Replace all of 100,000 occurrences in a 10 MB document, through the real document window
 // and its replace dialog, beside a plain QString::replace of the same text.
 #include "document/findreplace.h"
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
-#include "shell/mdiframe.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -35,12 +35,12 @@ int main(int argc, char **argv)
     plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
     const qint64 baselineNs = t.nsecsElapsed();
 
-    auto *frame = new Tframeform;
+    auto *frame = new MainFrame;
     frame->show();
-    TEditForm *doc = frame->newDocument();
-    doc->Editor->loadUtf8(text.toUtf8());
-    doc->Editor->setSelStart(0);
-    TReplaceDialog *dlg = doc->FindReplace->ReplaceDialog1;
+    DocumentWindow *doc = frame->newDocument();
+    doc->editor()->loadUtf8(text.toUtf8());
+    doc->editor()->setCaretOffset(0);
+    ReplaceDialog *dlg = doc->findReplace()->ReplaceDialog1;
     dlg->setFindText(QStringLiteral("<td>"));
     dlg->setReplaceText(QStringLiteral("<th>"));
 
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     dlg->ReplaceAllButton->click();
     const qint64 replaceNs = t.nsecsElapsed();
 
-    const bool same = doc->Editor->wholeText() == plain;
+    const bool same = doc->editor()->wholeText() == plain;
     std::printf("document: %.1f MB, %d occurrences\n", text.size() / 1e6, lines);
     std::printf("QString::replace:        %9.1f ms\n", baselineNs / 1e6);
     std::printf("replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,

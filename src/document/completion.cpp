@@ -1,9 +1,8 @@
 #include "completion.h"
 
-#include "mdiedit.h"
-#include "settings/colors.h"
-#include "shell/mdiframe.h"
-#include "tplusmemo.h"
+#include "document/documentwindow.h"
+#include "core/colors.h"
+#include "document/sourceeditor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,7 +52,7 @@ const char *const Attributes[] = {
     "VSPACE=\"\"", "WIDTH=\"\"", "WRAP=\"\"", "Z-INDEX=\"\"",
 };
 
-const TCodeCompletion::BoxColour Colours[] = {
+const CodeCompletion::BoxColour Colours[] = {
     {"black", 0x000000},  {"maroon", 0x800000}, {"green", 0x008000}, {"olive", 0x808000},
     {"navy", 0x000080},   {"purple", 0x800080}, {"teal", 0x008080},  {"grey", 0x808080},
     {"silver", 0xC0C0C0}, {"red", 0xFF0000},    {"lime", 0x00FF00},  {"yellow", 0xFFFF00},
@@ -92,12 +91,12 @@ bool isEnter(const QKeyEvent *e)
 
 } // namespace
 
-QStringList TCodeCompletion::tagEntries()
+QStringList CodeCompletion::tagEntries()
 {
     return toList(TagNames);
 }
 
-QStringList TCodeCompletion::closingTagEntries()
+QStringList CodeCompletion::closingTagEntries()
 {
     const QStringList empty = toList(EmptyElements);
     QStringList list;
@@ -107,28 +106,28 @@ QStringList TCodeCompletion::closingTagEntries()
     return list;
 }
 
-QStringList TCodeCompletion::attributeEntries()
+QStringList CodeCompletion::attributeEntries()
 {
     return toList(Attributes);
 }
 
-QList<TCodeCompletion::BoxColour> TCodeCompletion::boxColours()
+QList<CodeCompletion::BoxColour> CodeCompletion::boxColours()
 {
     return QList<BoxColour>(std::begin(Colours), std::end(Colours));
 }
 
-QStringList TCodeCompletion::colourAttributes()
+QStringList CodeCompletion::colourAttributes()
 {
     return {QStringLiteral("link"), QStringLiteral("alink"), QStringLiteral("vlink"),
             QStringLiteral("color"), QStringLiteral("text"), QStringLiteral("bgcolor")};
 }
 
-QString TCodeCompletion::colourValue(const QColor &colour)
+QString CodeCompletion::colourValue(const QColor &colour)
 {
     return QLatin1Char('"') + Colors::toHtml(colour) + QLatin1Char('"');
 }
 
-TCodeCompletion::TCodeCompletion(TEditForm *form) : QObject(form), m_form(form)
+CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(form)
 {
     taglistbox = makeList("taglistbox", tagEntries());
     taglistbox2 = makeList("taglistbox2", closingTagEntries());
@@ -157,11 +156,11 @@ TCodeCompletion::TCodeCompletion(TEditForm *form) : QObject(form), m_form(form)
     connect(taglistbox2, &QListWidget::itemDoubleClicked, this, [this] { listChosen(taglistbox2); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { listChosen(ListBox1); });
 
-    connect(form->Editor, &TPlusMemo::OnKeyPress, this, &TCodeCompletion::EditorKeyPress);
-    connect(form->Editor, &TPlusMemo::OnKeyDown, this, &TCodeCompletion::EditorKeyDown);
+    connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::EditorKeyPress);
+    connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::EditorKeyDown);
 }
 
-QListWidget *TCodeCompletion::makeList(const char *name, const QStringList &entries)
+QListWidget *CodeCompletion::makeList(const char *name, const QStringList &entries)
 {
     auto *list = new QListWidget(m_form);
     list->setObjectName(QLatin1String(name));
@@ -176,10 +175,10 @@ QListWidget *TCodeCompletion::makeList(const char *name, const QStringList &entr
     return list;
 }
 
-void TCodeCompletion::showPopup(QWidget *popup, int dx, int dy)
+void CodeCompletion::showPopup(QWidget *popup, int dx, int dy)
 {
-    TPlusMemo *ed = m_form->Editor;
-    const QPoint caret = ed->viewport()->mapTo(m_form, ed->CaretPoint());
+    SourceEditor *ed = m_form->editor();
+    const QPoint caret = ed->viewport()->mapTo(m_form, ed->caretPoint());
     // Below the caret's line whatever the font size; above it when the window has no room
     // below, so the pop-up is never cut off by the window's edge.
     int y = caret.y() + qMax(dy, ed->LineHeight() + 2);
@@ -194,81 +193,81 @@ void TCodeCompletion::showPopup(QWidget *popup, int dx, int dy)
     popup->setFocus(Qt::OtherFocusReason);
 }
 
-void TCodeCompletion::closePopup(QWidget *popup)
+void CodeCompletion::closePopup(QWidget *popup)
 {
-    m_form->Editor->setFocus(Qt::OtherFocusReason);
+    m_form->editor()->setFocus(Qt::OtherFocusReason);
     popup->hide();
 }
 
-void TCodeCompletion::Showcolorbox()
+void CodeCompletion::Showcolorbox()
 {
     showPopup(Colorbox, ColourDx, ColourDy);
 }
 
-void TCodeCompletion::EditorKeyPress(QKeyEvent *event)
+void CodeCompletion::EditorKeyPress(QKeyEvent *event)
 {
-    if (!frameform || !frameform->codeitem->isChecked())
+    if (!m_enabled)
         return;
     const QString typed = event->text();
     if (typed == QLatin1String("=")) {
-        if (colourAttributes().contains(m_form->Editor->WordAtCaret().toLower()))
+        if (colourAttributes().contains(m_form->editor()->wordAtCaret().toLower()))
             Showcolorbox();
     } else if (typed == QLatin1String("<")) {
         showPopup(taglistbox, ListDx, ListDy);
     }
 }
 
-void TCodeCompletion::EditorKeyDown(QKeyEvent *event)
+void CodeCompletion::EditorKeyDown(QKeyEvent *event)
 {
     if (!onlyCtrl(event))
         return;
     // These keys belong to completion: the editor's own use of them (select all) is off.
     if (event->key() == Qt::Key_A) {
-        m_form->Editor->consumeKey();
+        m_form->editor()->consumeKey();
         showPopup(ListBox1, ListDx, ListDy);
     } else if (event->key() == Qt::Key_R) {
-        m_form->Editor->consumeKey();
+        m_form->editor()->consumeKey();
         Showcolorbox();
     }
 }
 
-bool TCodeCompletion::insertSelectedEntry(QListWidget *list)
+bool CodeCompletion::insertSelectedEntry(QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     if (selected.isEmpty())
         return false;
-    m_form->Editor->replaceSelection(selected.constFirst()->text());
+    m_form->editor()->replaceSelection(selected.constFirst()->text());
     return true;
 }
 
-void TCodeCompletion::listChosen(QListWidget *list)
+void CodeCompletion::listChosen(QListWidget *list)
 {
     const bool inserted = insertSelectedEntry(list);
     closePopup(list);
     // Back over the closing quote or the trailing space, ready for the value. Only after
     // an insertion: with nothing chosen the caret stays where the user left it.
     if (list == ListBox1 && inserted) {
-        TPlusMemo *ed = m_form->Editor;
-        ed->setSelStart(ed->SelStart() - 1);
+        SourceEditor *ed = m_form->editor();
+        ed->setCaretOffset(ed->caretOffset() - 1);
     }
 }
 
-void TCodeCompletion::tagSlashTyped()
+void CodeCompletion::tagSlashTyped()
 {
-    m_form->Editor->replaceSelection(QStringLiteral("/"));
+    m_form->editor()->replaceSelection(QStringLiteral("/"));
     taglistbox->hide();
     showPopup(taglistbox2, ListDx, ListDy);
 }
 
-void TCodeCompletion::ColorboxKeyDown()
+void CodeCompletion::ColorboxKeyDown()
 {
     const QColor colour = Colorbox->currentData().value<QColor>();
     Colorbox->hide();
-    m_form->Editor->replaceSelection(colourValue(colour));
-    m_form->Editor->setFocus(Qt::OtherFocusReason);
+    m_form->editor()->replaceSelection(colourValue(colour));
+    m_form->editor()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TCodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
+bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
 {
     if (isEnter(event)) {
         listChosen(list);
@@ -292,7 +291,7 @@ bool TCodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
     return false;
 }
 
-bool TCodeCompletion::eventFilter(QObject *watched, QEvent *event)
+bool CodeCompletion::eventFilter(QObject *watched, QEvent *event)
 {
     auto *list = qobject_cast<QListWidget *>(watched);
     const bool popup = list || watched == Colorbox;

@@ -10,18 +10,18 @@ class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
-class TEditForm;
+class DocumentWindow;
 
 // The completion pop-ups of one document window: tag names after "<", closing tags after
 // "/" typed in the tag list, attributes on Ctrl+A and a quoted colour value after the "=" of
 // a colour attribute or on Ctrl+R. Each pop-up is a hidden child of the window, shown just
 // below the caret, and hides itself as soon as it loses the focus.
-class TCodeCompletion : public QObject
+class CodeCompletion : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TCodeCompletion(TEditForm *form);
+    explicit CodeCompletion(DocumentWindow *form);
 
     struct BoxColour
     {
@@ -46,6 +46,10 @@ public:
 
     void Showcolorbox();
 
+    // Switches the pop-ups that typing opens; Ctrl+A and Ctrl+R always work.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -64,5 +68,6 @@ private:
     void closePopup(QWidget *popup);
     bool insertSelectedEntry(QListWidget *list);
 
-    TEditForm *m_form;
+    DocumentWindow *m_form;
+    bool m_enabled = true;
 };

@@ -11,12 +11,12 @@ LoadedDocument loadDocumentFile(const QString &path)
     LoadedDocument d;
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
-        d.error = QCoreApplication::translate("TEditForm", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
+        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
         return d;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        d.error = QCoreApplication::translate("TEditForm", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
+        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
         return d;
     }
     d.format = detectFormat(bytes);
@@ -46,7 +46,7 @@ SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, T
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }
     if (!ok) {
-        *error = QCoreApplication::translate("TEditForm", "Cannot create file %1").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("DocumentWindow", "Cannot create file %1").arg(QDir::toNativeSeparators(path));
         return SaveResult::Failed;
     }
     if (result == SaveResult::SavedAsUtf8)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textcodec.h"
+#include "core/textcodec.h"
 
 #include <QByteArray>
 #include <QString>

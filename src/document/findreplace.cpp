@@ -1,9 +1,11 @@
 #include "findreplace.h"
 
-#include "mdiedit.h"
-#include "replaceconfirm.h"
-#include "shell/services.h"
-#include "tplusmemo.h"
+#include "core/commands.h"
+
+#include "document/documentwindow.h"
+#include "document/replaceconfirmdialog.h"
+#include "core/services.h"
+#include "document/sourceeditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,11 +47,11 @@ private:
 class ChangeBatch
 {
 public:
-    explicit ChangeBatch(TPlusMemo *editor) : m_editor(editor) { m_editor->beginChangeBatch(); }
+    explicit ChangeBatch(SourceEditor *editor) : m_editor(editor) { m_editor->beginChangeBatch(); }
     ~ChangeBatch() { m_editor->endChangeBatch(); }
 
 private:
-    TPlusMemo *m_editor;
+    SourceEditor *m_editor;
 };
 
 void chainTabOrder(std::initializer_list<QWidget *> widgets)
@@ -67,7 +69,7 @@ void chainTabOrder(std::initializer_list<QWidget *> widgets)
 // ---------------------------------------------------------------------------------------
 // Dialogs
 
-TFindDialogBase::TFindDialogBase(QWidget *parent) : QDialog(parent)
+FindDialogBase::FindDialogBase(QWidget *parent) : QDialog(parent)
 {
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -85,11 +87,11 @@ TFindDialogBase::TFindDialogBase(QWidget *parent) : QDialog(parent)
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
-    connect(FindNextButton, &QPushButton::clicked, this, &TFindDialogBase::OnFind);
+    connect(FindNextButton, &QPushButton::clicked, this, &FindDialogBase::OnFind);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFindDialogBase::updateButtons()
+void FindDialogBase::updateButtons()
 {
     // As in the system dialogs, there is nothing to look for until something is typed.
     const bool any = !FindEdit->text().isEmpty();
@@ -98,14 +100,14 @@ void TFindDialogBase::updateButtons()
             b->setEnabled(any);
 }
 
-QString TFindDialogBase::FindText() const { return FindEdit->text(); }
-void TFindDialogBase::setFindText(const QString &text) { FindEdit->setText(text); }
-bool TFindDialogBase::MatchCase() const { return MatchCaseBox->isChecked(); }
-void TFindDialogBase::setMatchCase(bool on) { MatchCaseBox->setChecked(on); }
-bool TFindDialogBase::WholeWord() const { return WholeWordBox->isChecked(); }
-void TFindDialogBase::setWholeWord(bool on) { WholeWordBox->setChecked(on); }
+QString FindDialogBase::FindText() const { return FindEdit->text(); }
+void FindDialogBase::setFindText(const QString &text) { FindEdit->setText(text); }
+bool FindDialogBase::MatchCase() const { return MatchCaseBox->isChecked(); }
+void FindDialogBase::setMatchCase(bool on) { MatchCaseBox->setChecked(on); }
+bool FindDialogBase::WholeWord() const { return WholeWordBox->isChecked(); }
+void FindDialogBase::setWholeWord(bool on) { WholeWordBox->setChecked(on); }
 
-void TFindDialogBase::Execute()
+void FindDialogBase::Execute()
 {
     show();
     raise();
@@ -114,7 +116,7 @@ void TFindDialogBase::Execute()
     FindEdit->selectAll();
 }
 
-TFindDialog::TFindDialog(QWidget *parent) : TFindDialogBase(parent)
+FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
 {
     setObjectName(QStringLiteral("FindDialog1"));
     setWindowTitle(tr("Find"));
@@ -155,14 +157,14 @@ TFindDialog::TFindDialog(QWidget *parent) : TFindDialogBase(parent)
     setFixedSize(sizeHint());
 }
 
-bool TFindDialog::Down() const { return DownButton->isChecked(); }
+bool FindDialog::Down() const { return DownButton->isChecked(); }
 
-void TFindDialog::setDown(bool down)
+void FindDialog::setDown(bool down)
 {
     (down ? DownButton : UpButton)->setChecked(true);
 }
 
-TReplaceDialog::TReplaceDialog(QWidget *parent) : TFindDialogBase(parent)
+ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
 {
     setObjectName(QStringLiteral("ReplaceDialog1"));
     setWindowTitle(tr("Replace"));
@@ -207,94 +209,94 @@ TReplaceDialog::TReplaceDialog(QWidget *parent) : TFindDialogBase(parent)
     setFixedSize(sizeHint());
 }
 
-QString TReplaceDialog::ReplaceText() const { return ReplaceEdit->text(); }
-void TReplaceDialog::setReplaceText(const QString &text) { ReplaceEdit->setText(text); }
+QString ReplaceDialog::ReplaceText() const { return ReplaceEdit->text(); }
+void ReplaceDialog::setReplaceText(const QString &text) { ReplaceEdit->setText(text); }
 
 // ---------------------------------------------------------------------------------------
 // Commands
 
-TFindReplace::TFindReplace(TEditForm *form) : QObject(form), m_form(form)
+FindReplace::FindReplace(DocumentWindow *form) : QObject(form), m_form(form)
 {
-    FindDialog1 = new TFindDialog(form);
-    ReplaceDialog1 = new TReplaceDialog(form);
-    connect(FindDialog1, &TFindDialogBase::OnFind, this, &TFindReplace::FindDialog1Find);
-    connect(ReplaceDialog1, &TFindDialogBase::OnFind, this, &TFindReplace::ReplaceDialog1Find);
-    connect(ReplaceDialog1, &TReplaceDialog::OnReplace, this, &TFindReplace::ReplaceDialog1Replace);
-    connect(form->Rechercher1, &QAction::triggered, this, &TFindReplace::Rechercher1Click);
-    connect(form->Rpter1, &QAction::triggered, this, &TFindReplace::Rpter1Click);
-    connect(form->Remplacer1, &QAction::triggered, this, &TFindReplace::Remplacer1Click);
-    form->Rpter1->setEnabled(false);
+    FindDialog1 = new FindDialog(form);
+    ReplaceDialog1 = new ReplaceDialog(form);
+    connect(FindDialog1, &FindDialogBase::OnFind, this, &FindReplace::FindDialog1Find);
+    connect(ReplaceDialog1, &FindDialogBase::OnFind, this, &FindReplace::ReplaceDialog1Find);
+    connect(ReplaceDialog1, &ReplaceDialog::OnReplace, this, &FindReplace::ReplaceDialog1Replace);
+    connect(form->action(Cmd::Find), &QAction::triggered, this, &FindReplace::Rechercher1Click);
+    connect(form->action(Cmd::FindAgain), &QAction::triggered, this, &FindReplace::Rpter1Click);
+    connect(form->action(Cmd::Replace), &QAction::triggered, this, &FindReplace::Remplacer1Click);
+    form->action(Cmd::FindAgain)->setEnabled(false);
 }
 
-QString TFindReplace::notFoundText(const QString &searchText)
+QString FindReplace::notFoundText(const QString &searchText)
 {
     return tr("Can not find string \"%1\".").arg(searchText);
 }
 
-void TFindReplace::presetSearchText(TFindDialogBase *dialog)
+void FindReplace::presetSearchText(FindDialogBase *dialog)
 {
-    TPlusMemo *ed = m_form->Editor;
-    const int length = qAbs(ed->SelLength());
+    SourceEditor *ed = m_form->editor();
+    const int length = qAbs(ed->selectionLength());
     if (length == 0)
-        dialog->setFindText(ed->WordAtCaret());
+        dialog->setFindText(ed->wordAtCaret());
     else if (length < MaxPresetLength)
-        dialog->setFindText(ed->SelText());
+        dialog->setFindText(ed->selectionText());
 }
 
-void TFindReplace::Rechercher1Click()
+void FindReplace::Rechercher1Click()
 {
     presetSearchText(FindDialog1);
     FindDialog1->Execute();
 }
 
-void TFindReplace::Remplacer1Click()
+void FindReplace::Remplacer1Click()
 {
     presetSearchText(ReplaceDialog1);
     ReplaceDialog1->Execute();
 }
 
-void TFindReplace::Rpter1Click()
+void FindReplace::Rpter1Click()
 {
     FindDialog1Find();
 }
 
-bool TFindReplace::search(const TFindDialogBase *dialog)
+bool FindReplace::search(const FindDialogBase *dialog)
 {
-    return m_form->Editor->findText(dialog->FindText(), dialog->Down(), dialog->MatchCase(), dialog->WholeWord());
+    return m_form->editor()->findText(dialog->FindText(), dialog->Down(), dialog->MatchCase(), dialog->WholeWord());
 }
 
-void TFindReplace::notFound(const QString &searchText)
+void FindReplace::notFound(const QString &searchText)
 {
     Services::prompts().showMessage(m_form, notFoundText(searchText));
 }
 
-void TFindReplace::focusDocument()
+void FindReplace::focusDocument()
 {
     m_form->activateWindow();
-    m_form->Editor->setFocus(Qt::OtherFocusReason);
+    m_form->editor()->setFocus(Qt::OtherFocusReason);
 }
 
-void TFindReplace::FindDialog1Find()
+void FindReplace::FindDialog1Find()
 {
     WaitCursor wait;
     if (search(FindDialog1)) {
-        m_form->Editor->scrollToCaret();
+        m_form->editor()->scrollToCaret();
     } else {
         wait.restore();
         notFound(FindDialog1->FindText());
     }
     wait.restore();
     focusDocument();
-    m_form->Rpter1->setEnabled(true);
+    m_form->action(Cmd::FindAgain)->setEnabled(true);
 }
 
-void TFindReplace::ReplaceDialog1Find()
+void FindReplace::ReplaceDialog1Find()
 {
     WaitCursor wait;
     if (search(ReplaceDialog1)) {
-        m_form->Editor->scrollToCaret();
+        m_form->editor()->scrollToCaret();
         wait.restore();
-        Treplacefrm confirm(m_form);
+        ReplaceConfirmDialog confirm(m_form);
         Services::prompts().execDialog(&confirm);
     } else {
         wait.restore();
@@ -303,7 +305,7 @@ void TFindReplace::ReplaceDialog1Find()
     focusDocument();
 }
 
-void TFindReplace::ReplaceDialog1Replace(bool all)
+void FindReplace::ReplaceDialog1Replace(bool all)
 {
     if (all)
         DoReplaceAll();
@@ -311,20 +313,20 @@ void TFindReplace::ReplaceDialog1Replace(bool all)
         DoReplace();
 }
 
-void TFindReplace::dropForwardSelection()
+void FindReplace::dropForwardSelection()
 {
     // A match found forward is selected with the caret at its end: go back to its start so
     // the search finds that same occurrence again.
-    TPlusMemo *ed = m_form->Editor;
-    if (ed->SelLength() < 0)
-        ed->setSelStart(ed->SelStart() + ed->SelLength());
+    SourceEditor *ed = m_form->editor();
+    if (ed->selectionLength() < 0)
+        ed->setCaretOffset(ed->caretOffset() + ed->selectionLength());
 }
 
-void TFindReplace::DoReplace()
+void FindReplace::DoReplace()
 {
     WaitCursor wait;
     dropForwardSelection();
-    TPlusMemo *ed = m_form->Editor;
+    SourceEditor *ed = m_form->editor();
     if (search(ReplaceDialog1)) {
         ed->scrollToCaret();
         ed->replaceSelection(ReplaceDialog1->ReplaceText());
@@ -336,11 +338,11 @@ void TFindReplace::DoReplace()
     focusDocument();
 }
 
-void TFindReplace::DoReplaceAll()
+void FindReplace::DoReplaceAll()
 {
     WaitCursor wait;
     dropForwardSelection();
-    TPlusMemo *ed = m_form->Editor;
+    SourceEditor *ed = m_form->editor();
     const QString replacement = ReplaceDialog1->ReplaceText();
     {
         // Each replacement is its own edit and undo step; the window's displays follow the

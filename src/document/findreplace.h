@@ -7,11 +7,11 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TEditForm;
+class DocumentWindow;
 
 // What the find and replace dialogs share: the search text and the options a search passes
 // to the editor. The dialogs are modeless and keep their text and options while hidden.
-class TFindDialogBase : public QDialog
+class FindDialogBase : public QDialog
 {
     Q_OBJECT
 
@@ -37,18 +37,18 @@ signals:
     void OnFind();
 
 protected:
-    explicit TFindDialogBase(QWidget *parent);
+    explicit FindDialogBase(QWidget *parent);
     void buildOptions();
     void updateButtons();
 };
 
 // The find dialog: search text, whole word, match case and the direction.
-class TFindDialog : public TFindDialogBase
+class FindDialog : public FindDialogBase
 {
     Q_OBJECT
 
 public:
-    explicit TFindDialog(QWidget *parent);
+    explicit FindDialog(QWidget *parent);
     bool Down() const override;
     void setDown(bool down);
 
@@ -58,12 +58,12 @@ public:
 
 // The replace dialog: search text, replacement, whole word and match case. It always
 // searches down.
-class TReplaceDialog : public TFindDialogBase
+class ReplaceDialog : public FindDialogBase
 {
     Q_OBJECT
 
 public:
-    explicit TReplaceDialog(QWidget *parent);
+    explicit ReplaceDialog(QWidget *parent);
     bool Down() const override { return true; }
     QString ReplaceText() const;
     void setReplaceText(const QString &text);
@@ -79,15 +79,15 @@ signals:
 
 // The find and replace commands of one document window: "Find ...", "Find again" and
 // "Replace ..." of its Edit menu, the two dialogs, and the replacing itself.
-class TFindReplace : public QObject
+class FindReplace : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TFindReplace(TEditForm *form);
+    explicit FindReplace(DocumentWindow *form);
 
-    TFindDialog *FindDialog1 = nullptr;
-    TReplaceDialog *ReplaceDialog1 = nullptr;
+    FindDialog *FindDialog1 = nullptr;
+    ReplaceDialog *ReplaceDialog1 = nullptr;
 
     void Rechercher1Click();
     void Rpter1Click();
@@ -103,11 +103,11 @@ public:
     static QString notFoundText(const QString &searchText);
 
 private:
-    void presetSearchText(TFindDialogBase *dialog);
-    bool search(const TFindDialogBase *dialog);
+    void presetSearchText(FindDialogBase *dialog);
+    bool search(const FindDialogBase *dialog);
     void dropForwardSelection();
     void notFound(const QString &searchText);
     void focusDocument();
 
-    TEditForm *m_form;
+    DocumentWindow *m_form;
 };

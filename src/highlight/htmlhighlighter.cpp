@@ -1,7 +1,7 @@
 #include "htmlhighlighter.h"
 
 using HtmlScan::Category;
-using FS = THighlightInfo::FontStyles;
+using FS = HighlightStyle::FontStyles;
 
 namespace {
 
@@ -14,30 +14,30 @@ struct Values
     int foreground;
 };
 
-constexpr FS Bold = FS(THighlightInfo::fsBold);
-constexpr FS Italic = FS(THighlightInfo::fsItalic);
+constexpr FS Bold = FS(HighlightStyle::fsBold);
+constexpr FS Italic = FS(HighlightStyle::fsItalic);
 constexpr FS NoStyle = FS();
 
-void apply(THtmlHighlighter &h, const Values &v)
+void apply(HtmlHighlighter &h, const Values &v)
 {
-    h.info(v.category).Assign(THighlightInfo(v.altFont, v.style, v.background, v.foreground));
+    h.info(v.category).Assign(HighlightStyle(v.altFont, v.style, v.background, v.foreground));
 }
 
 } // namespace
 
-THtmlHighlighter::THtmlHighlighter(QObject *parent) : TCustomExtHighlighter(parent)
+HtmlHighlighter::HtmlHighlighter(QObject *parent) : TCustomExtHighlighter(parent)
 {
     const Values defaults[] = {
-        {HtmlScan::Bracket, false, Bold, THighlightInfo::clNone, 16711680},
-        {HtmlScan::DefaultText, false, NoStyle, THighlightInfo::clNone, Colors::clWindowText},
-        {HtmlScan::HtmlKeyword, false, Bold, THighlightInfo::clNone, 8388608},
-        {HtmlScan::HtmlTag, false, Italic, THighlightInfo::clNone, 32768},
-        {HtmlScan::HtmlComment, false, Italic, THighlightInfo::clNone, 32896},
-        {HtmlScan::HtmlAttribute, false, NoStyle, THighlightInfo::clNone, 32768},
-        {HtmlScan::HtmlAttributeValue, false, NoStyle, THighlightInfo::clNone, 8421504},
+        {HtmlScan::Bracket, false, Bold, HighlightStyle::clNone, 16711680},
+        {HtmlScan::DefaultText, false, NoStyle, HighlightStyle::clNone, Colors::clWindowText},
+        {HtmlScan::HtmlKeyword, false, Bold, HighlightStyle::clNone, 8388608},
+        {HtmlScan::HtmlTag, false, Italic, HighlightStyle::clNone, 32768},
+        {HtmlScan::HtmlComment, false, Italic, HighlightStyle::clNone, 32896},
+        {HtmlScan::HtmlAttribute, false, NoStyle, HighlightStyle::clNone, 32768},
+        {HtmlScan::HtmlAttributeValue, false, NoStyle, HighlightStyle::clNone, 8421504},
         {HtmlScan::ScriptTag, false, Bold, Colors::clWindow, 8388736},
-        {HtmlScan::ScriptContent, true, NoStyle, THighlightInfo::clNone, Colors::clWindowText},
-        {HtmlScan::UnknownTag, false, NoStyle, THighlightInfo::clNone, 255},
+        {HtmlScan::ScriptContent, true, NoStyle, HighlightStyle::clNone, Colors::clWindowText},
+        {HtmlScan::UnknownTag, false, NoStyle, HighlightStyle::clNone, 255},
     };
     for (const Values &v : defaults)
         apply(*this, v);
@@ -45,7 +45,7 @@ THtmlHighlighter::THtmlHighlighter(QObject *parent) : TCustomExtHighlighter(pare
         info(Category(c)).setOnChange([this, c] { emit styleChanged(c); });
 }
 
-void THtmlHighlighter::loadStoredValues()
+void HtmlHighlighter::loadStoredValues()
 {
     const Values stored[] = {
         {HtmlScan::Bracket, false, Bold, Colors::clWindow, 8388608},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exthilit.h"
-#include "highlightinfo.h"
+#include "highlight/highlightstyle.h"
 #include "htmlscanner.h"
 
 #include <QObject>
@@ -12,44 +12,44 @@
 // that says which of them applies where. It draws nothing and holds no text; each editor
 // that uses it keeps its own marks (see HtmlLexer). The framework's lists it inherits stay
 // empty in this program.
-class THtmlHighlighter : public TCustomExtHighlighter
+class HtmlHighlighter : public TCustomExtHighlighter
 {
     Q_OBJECT
 
 public:
     // The records start with the component's own values.
-    explicit THtmlHighlighter(QObject *parent = nullptr);
+    explicit HtmlHighlighter(QObject *parent = nullptr);
 
     // The values the frame's `htmlcoder` is stored with: the palette in force before any
     // document window applies a mode.
     void loadStoredValues();
 
-    const THighlightInfo &Bracket() const { return info(HtmlScan::Bracket); }
-    const THighlightInfo &DefaultText() const { return info(HtmlScan::DefaultText); }
-    const THighlightInfo &HtmlKeyword() const { return info(HtmlScan::HtmlKeyword); }
-    const THighlightInfo &HtmlTag() const { return info(HtmlScan::HtmlTag); }
-    const THighlightInfo &HtmlComment() const { return info(HtmlScan::HtmlComment); }
-    const THighlightInfo &HtmlAttribute() const { return info(HtmlScan::HtmlAttribute); }
-    const THighlightInfo &HtmlAttributeValue() const { return info(HtmlScan::HtmlAttributeValue); }
-    const THighlightInfo &ScriptTag() const { return info(HtmlScan::ScriptTag); }
-    const THighlightInfo &ScriptContent() const { return info(HtmlScan::ScriptContent); }
-    const THighlightInfo &UnknownTag() const { return info(HtmlScan::UnknownTag); }
+    const HighlightStyle &Bracket() const { return info(HtmlScan::Bracket); }
+    const HighlightStyle &DefaultText() const { return info(HtmlScan::DefaultText); }
+    const HighlightStyle &HtmlKeyword() const { return info(HtmlScan::HtmlKeyword); }
+    const HighlightStyle &HtmlTag() const { return info(HtmlScan::HtmlTag); }
+    const HighlightStyle &HtmlComment() const { return info(HtmlScan::HtmlComment); }
+    const HighlightStyle &HtmlAttribute() const { return info(HtmlScan::HtmlAttribute); }
+    const HighlightStyle &HtmlAttributeValue() const { return info(HtmlScan::HtmlAttributeValue); }
+    const HighlightStyle &ScriptTag() const { return info(HtmlScan::ScriptTag); }
+    const HighlightStyle &ScriptContent() const { return info(HtmlScan::ScriptContent); }
+    const HighlightStyle &UnknownTag() const { return info(HtmlScan::UnknownTag); }
 
     // Setting a style copies the given record into the owned one.
-    void setBracket(const THighlightInfo &v) { set(HtmlScan::Bracket, v); }
-    void setDefaultText(const THighlightInfo &v) { set(HtmlScan::DefaultText, v); }
-    void setHtmlKeyword(const THighlightInfo &v) { set(HtmlScan::HtmlKeyword, v); }
-    void setHtmlTag(const THighlightInfo &v) { set(HtmlScan::HtmlTag, v); }
-    void setHtmlComment(const THighlightInfo &v) { set(HtmlScan::HtmlComment, v); }
-    void setHtmlAttribute(const THighlightInfo &v) { set(HtmlScan::HtmlAttribute, v); }
-    void setHtmlAttributeValue(const THighlightInfo &v) { set(HtmlScan::HtmlAttributeValue, v); }
-    void setScriptTag(const THighlightInfo &v) { set(HtmlScan::ScriptTag, v); }
-    void setScriptContent(const THighlightInfo &v) { set(HtmlScan::ScriptContent, v); }
-    void setUnknownTag(const THighlightInfo &v) { set(HtmlScan::UnknownTag, v); }
+    void setBracket(const HighlightStyle &v) { set(HtmlScan::Bracket, v); }
+    void setDefaultText(const HighlightStyle &v) { set(HtmlScan::DefaultText, v); }
+    void setHtmlKeyword(const HighlightStyle &v) { set(HtmlScan::HtmlKeyword, v); }
+    void setHtmlTag(const HighlightStyle &v) { set(HtmlScan::HtmlTag, v); }
+    void setHtmlComment(const HighlightStyle &v) { set(HtmlScan::HtmlComment, v); }
+    void setHtmlAttribute(const HighlightStyle &v) { set(HtmlScan::HtmlAttribute, v); }
+    void setHtmlAttributeValue(const HighlightStyle &v) { set(HtmlScan::HtmlAttributeValue, v); }
+    void setScriptTag(const HighlightStyle &v) { set(HtmlScan::ScriptTag, v); }
+    void setScriptContent(const HighlightStyle &v) { set(HtmlScan::ScriptContent, v); }
+    void setUnknownTag(const HighlightStyle &v) { set(HtmlScan::UnknownTag, v); }
 
     // The record of a category (None has none: the editor's own colours apply).
-    const THighlightInfo &info(HtmlScan::Category c) const { return m_styles[index(c)]; }
-    THighlightInfo &info(HtmlScan::Category c) { return m_styles[index(c)]; }
+    const HighlightStyle &info(HtmlScan::Category c) const { return m_styles[index(c)]; }
+    HighlightStyle &info(HtmlScan::Category c) { return m_styles[index(c)]; }
 
     // Scans one paragraph; see HtmlScan::scanParagraph.
     HtmlScan::State highlightParagraph(const char *text, int length, HtmlScan::State start,
@@ -68,7 +68,7 @@ private:
     {
         return c > HtmlScan::None && c < HtmlScan::CategoryCount ? size_t(c - 1) : 0;
     }
-    void set(HtmlScan::Category c, const THighlightInfo &v) { info(c).Assign(v); }
+    void set(HtmlScan::Category c, const HighlightStyle &v) { info(c).Assign(v); }
 
-    std::array<THighlightInfo, HtmlScan::CategoryCount - 1> m_styles;
+    std::array<HighlightStyle, HtmlScan::CategoryCount - 1> m_styles;
 };

@@ -1,6 +1,5 @@
 #include "htmllexer.h"
 
-#include "document/tplusmemo.h"
 #include "htmlhighlighter.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -21,8 +20,10 @@ struct EditorLook
 
 EditorLook editorLook(const QsciScintilla *editor)
 {
-    if (auto memo = qobject_cast<const TPlusMemo *>(editor))
-        return {memo->editorFont(), memo->textColor(), memo->backgroundColor()};
+    // A source editor publishes its own look as properties; a plain QsciScintilla has none.
+    if (editor && editor->property("editorFont").isValid())
+        return {editor->property("editorFont").value<QFont>(), editor->property("textColor").value<QColor>(),
+                editor->property("backgroundColor").value<QColor>()};
     return {editor ? editor->font() : QFont(), editor ? editor->color() : QColor(Qt::black),
             editor ? editor->paper() : QColor(Qt::white)};
 }
@@ -30,12 +31,12 @@ EditorLook editorLook(const QsciScintilla *editor)
 // A stored colour, or an invalid one for "none".
 QColor colourOrNone(int value)
 {
-    return value == THighlightInfo::clNone ? QColor() : Colors::toQColor(value);
+    return value == HighlightStyle::clNone ? QColor() : Colors::toQColor(value);
 }
 
 } // namespace
 
-HtmlLexer::HtmlLexer(THtmlHighlighter *highlighter, QObject *parent)
+HtmlLexer::HtmlLexer(HtmlHighlighter *highlighter, QObject *parent)
     : QsciLexerCustom(parent), m_highlighter(highlighter)
 {
     takeSnapshot();
@@ -77,17 +78,17 @@ void HtmlLexer::takeSnapshot()
             look = m_looks[0];
             continue;
         }
-        const THighlightInfo &rec = m_highlighter->info(Category(c));
+        const HighlightStyle &rec = m_highlighter->info(Category(c));
         const QColor fore = colourOrNone(rec.Foreground());
         const QColor back = colourOrNone(rec.Background());
         look.fore = fore.isValid() ? fore : own.fore;
         look.back = back.isValid() ? back : own.back;
         // The editor has a single font, so the alternative-font flag has nothing to switch to.
         look.font = own.font;
-        look.font.setBold(rec.Style() & THighlightInfo::fsBold);
-        look.font.setItalic(rec.Style() & THighlightInfo::fsItalic);
-        look.font.setUnderline(rec.Style() & THighlightInfo::fsUnderline);
-        look.strike = rec.Style() & THighlightInfo::fsStrikeOut;
+        look.font.setBold(rec.Style() & HighlightStyle::fsBold);
+        look.font.setItalic(rec.Style() & HighlightStyle::fsItalic);
+        look.font.setUnderline(rec.Style() & HighlightStyle::fsUnderline);
+        look.strike = rec.Style() & HighlightStyle::fsStrikeOut;
         m_anyStrike = m_anyStrike || look.strike;
     }
 }
@@ -204,7 +205,7 @@ HtmlLexer *htmlLexerOf(const QsciScintilla *editor)
     return editor ? qobject_cast<HtmlLexer *>(editor->lexer()) : nullptr;
 }
 
-HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, THtmlHighlighter *highlighter)
+HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, HtmlHighlighter *highlighter)
 {
     if (!editor)
         return nullptr;
@@ -239,10 +240,10 @@ void detachHtmlHighlighter(QsciScintilla *editor)
     if (old->parent() == editor)
         old->deleteLater();
     // Back to the editor's own font and colours for all of the text.
-    if (auto memo = qobject_cast<TPlusMemo *>(editor)) {
-        memo->setEditorFont(memo->editorFont());
-        memo->setTextColor(memo->textColor());
-        memo->setBackgroundColor(memo->backgroundColor());
+    for (const char *look : {"editorFont", "textColor", "backgroundColor"}) {
+        const QVariant value = editor->property(look);
+        if (value.isValid())
+            editor->setProperty(look, value);
     }
     editor->SendScintilla(SB::SCI_STYLECLEARALL);
     editor->SendScintilla(SB::SCI_CLEARDOCUMENTSTYLE);

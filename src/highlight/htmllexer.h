@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class THtmlHighlighter;
+class HtmlHighlighter;
 class QsciScintilla;
 
 // Applies the shared HTML highlighter to one editor. The scanner's state at each line end is
@@ -27,7 +27,7 @@ class HtmlLexer : public QsciLexerCustom
     Q_OBJECT
 
 public:
-    HtmlLexer(THtmlHighlighter *highlighter, QObject *parent = nullptr);
+    HtmlLexer(HtmlHighlighter *highlighter, QObject *parent = nullptr);
 
     const char *language() const override { return "HTML"; }
     QString description(int style) const override;
@@ -41,7 +41,7 @@ public:
     QFont font(int style) const override { return fontOf(style); }
     bool eolFill(int) const override { return false; }
 
-    THtmlHighlighter *highlighter() const { return m_highlighter; }
+    HtmlHighlighter *highlighter() const { return m_highlighter; }
 
     // Copies the records into the editor's styles again and restyles the document from the
     // top, lazily: only what is shown gets scanned now.
@@ -65,7 +65,7 @@ private:
     QColor paperOf(int style) const;
     QFont fontOf(int style) const;
 
-    QPointer<THtmlHighlighter> m_highlighter;
+    QPointer<HtmlHighlighter> m_highlighter;
     std::array<Look, HtmlScan::CategoryCount> m_looks;
     bool m_anyStrike = false;
     std::vector<HtmlScan::Mark> m_marks;
@@ -74,7 +74,7 @@ private:
 
 // Attaches the highlighter to an editor (replacing any lexer it had) and highlights its
 // whole text again; returns the lexer, owned by the editor.
-HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, THtmlHighlighter *highlighter);
+HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, HtmlHighlighter *highlighter);
 // Removes the highlighter: the text is drawn in the editor's own font and colours.
 void detachHtmlHighlighter(QsciScintilla *editor);
 // The lexer attached to an editor, if it is ours.

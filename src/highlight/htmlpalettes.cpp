@@ -7,11 +7,11 @@
 #include <Qsci/qsciscintilla.h>
 
 using HtmlScan::Category;
-using FS = THighlightInfo::FontStyles;
+using FS = HighlightStyle::FontStyles;
 
 namespace HtmlPalettes {
 
-void readdefaulthtml(THtmlHighlighter &h)
+void readdefaulthtml(HtmlHighlighter &h)
 {
     const struct
     {
@@ -19,27 +19,27 @@ void readdefaulthtml(THtmlHighlighter &h)
         int foreground;
         FS style;
     } palette[] = {
-        {HtmlScan::Bracket, 8388608, FS(THighlightInfo::fsBold)},
+        {HtmlScan::Bracket, 8388608, FS(HighlightStyle::fsBold)},
         {HtmlScan::HtmlAttribute, 8388608, FS()},
         {HtmlScan::HtmlAttributeValue, 32768, FS()},
-        {HtmlScan::HtmlComment, 255, FS(THighlightInfo::fsItalic)},
-        {HtmlScan::HtmlKeyword, 8388608, FS(THighlightInfo::fsBold)},
-        {HtmlScan::HtmlTag, 8388608, FS(THighlightInfo::fsBold)},
+        {HtmlScan::HtmlComment, 255, FS(HighlightStyle::fsItalic)},
+        {HtmlScan::HtmlKeyword, 8388608, FS(HighlightStyle::fsBold)},
+        {HtmlScan::HtmlTag, 8388608, FS(HighlightStyle::fsBold)},
         {HtmlScan::ScriptContent, 8388736, FS()},
-        {HtmlScan::ScriptTag, 16744576, FS(THighlightInfo::fsBold)},
+        {HtmlScan::ScriptTag, 16744576, FS(HighlightStyle::fsBold)},
     };
     // Read once: the value is the same for every style within one call.
     const int background = Settings::file().readInteger(QLatin1String(Settings::EditorSection),
                                                         QLatin1String(Settings::BackColorKey), 16777215);
     for (const auto &p : palette) {
-        THighlightInfo &rec = h.info(p.category);
+        HighlightStyle &rec = h.info(p.category);
         rec.setForeground(p.foreground);
         rec.setStyle(p.style);
         rec.setBackground(background);
     }
 }
 
-void readcustomizedhtml(THtmlHighlighter &h)
+void readcustomizedhtml(HtmlHighlighter &h)
 {
     const struct
     {
@@ -56,13 +56,13 @@ void readcustomizedhtml(THtmlHighlighter &h)
         {"sc", HtmlScan::ScriptContent},
         {"st", HtmlScan::ScriptTag},
     };
-    const TIniFile ini = Settings::file();
+    const IniFile ini = Settings::file();
     const QString section = QLatin1String(Settings::CustomHtmlSection);
     for (const auto &c : categories) {
-        THighlightInfo &rec = h.info(c.category);
+        HighlightStyle &rec = h.info(c.category);
         // Unrecognised tags share the element-name keys, and their colours default to the
         // element names' colours rather than their own.
-        const THighlightInfo &colourSource =
+        const HighlightStyle &colourSource =
             c.category == HtmlScan::UnknownTag ? h.info(HtmlScan::HtmlKeyword) : rec;
         const QString word = QLatin1String(c.word);
         const int fore = ini.readInteger(section, word + QLatin1String(" color"), colourSource.Foreground());
@@ -70,15 +70,15 @@ void readcustomizedhtml(THtmlHighlighter &h)
         rec.setForeground(fore);
         rec.setBackground(back);
         FS style;
-        style.setFlag(THighlightInfo::fsBold, ini.readBool(section, word + QLatin1String(" bold"), true));
-        style.setFlag(THighlightInfo::fsItalic, ini.readBool(section, word + QLatin1String(" italic"), false));
-        style.setFlag(THighlightInfo::fsUnderline, ini.readBool(section, word + QLatin1String(" underline"), false));
-        style.setFlag(THighlightInfo::fsStrikeOut, ini.readBool(section, word + QLatin1String(" strike"), false));
+        style.setFlag(HighlightStyle::fsBold, ini.readBool(section, word + QLatin1String(" bold"), true));
+        style.setFlag(HighlightStyle::fsItalic, ini.readBool(section, word + QLatin1String(" italic"), false));
+        style.setFlag(HighlightStyle::fsUnderline, ini.readBool(section, word + QLatin1String(" underline"), false));
+        style.setFlag(HighlightStyle::fsStrikeOut, ini.readBool(section, word + QLatin1String(" strike"), false));
         rec.setStyle(style);
     }
 }
 
-bool applyHighlightMode(QsciScintilla *editor, THtmlHighlighter &highlighter, const QString &mode)
+bool applyHighlightMode(QsciScintilla *editor, HtmlHighlighter &highlighter, const QString &mode)
 {
     if (mode == QLatin1String("default") || mode == QLatin1String("custom")) {
         // The palette first, so that the styles the editor takes are the ones now in force.
@@ -101,7 +101,7 @@ QString currentMode()
     return Settings::read(Settings::file(), Settings::Colorer);
 }
 
-void applyHighlightModeToAll(const QList<QsciScintilla *> &editors, THtmlHighlighter &highlighter)
+void applyHighlightModeToAll(const QList<QsciScintilla *> &editors, HtmlHighlighter &highlighter)
 {
     const QString mode = currentMode();
     for (int i = int(editors.size()) - 1; i >= 0; --i) {

@@ -1,6 +1,6 @@
 #include "inifile.h"
 
-#include "document/textcodec.h"
+#include "core/textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +77,9 @@ QString unquote(QString v)
 
 } // namespace
 
-TIniFile::TIniFile(QString path) : m_path(std::move(path)) {}
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-bool TIniFile::readValue(const QString &section, const QString &key, QString *value) const
+bool IniFile::readValue(const QString &section, const QString &key, QString *value) const
 {
     const IniText t = loadLines(m_path);
     bool inSection = false;
@@ -99,19 +99,19 @@ bool TIniFile::readValue(const QString &section, const QString &key, QString *va
     return false;
 }
 
-bool TIniFile::valueExists(const QString &section, const QString &key) const
+bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     QString v;
     return readValue(section, key, &v);
 }
 
-QString TIniFile::readString(const QString &section, const QString &key, const QString &def) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     QString v;
     return readValue(section, key, &v) ? v : def;
 }
 
-bool TIniFile::parseInteger(const QString &text, int *value)
+bool IniFile::parseInteger(const QString &text, int *value)
 {
     QString s = text.trimmed();
     bool ok = false;
@@ -140,7 +140,7 @@ bool TIniFile::parseInteger(const QString &text, int *value)
     return true;
 }
 
-int TIniFile::readInteger(const QString &section, const QString &key, int def) const
+int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
     QString v;
     int n = 0;
@@ -149,12 +149,12 @@ int TIniFile::readInteger(const QString &section, const QString &key, int def) c
     return def;
 }
 
-bool TIniFile::readBool(const QString &section, const QString &key, bool def) const
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const
 {
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool TIniFile::writeString(const QString &section, const QString &key, const QString &value)
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     m_error.clear();
     IniText t = loadLines(m_path);
@@ -223,12 +223,12 @@ bool TIniFile::writeString(const QString &section, const QString &key, const QSt
     return ok;
 }
 
-bool TIniFile::writeInteger(const QString &section, const QString &key, int value)
+bool IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     return writeString(section, key, QString::number(value));
 }
 
-bool TIniFile::writeBool(const QString &section, const QString &key, bool value)
+bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }

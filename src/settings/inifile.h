@@ -6,10 +6,10 @@
 // match without regard to case, a write replaces or adds only its own line and keeps
 // every other line as it was, and the file is read afresh at every call so that a value
 // written anywhere is seen at once by the next reader.
-class TIniFile
+class IniFile
 {
 public:
-    explicit TIniFile(QString path);
+    explicit IniFile(QString path);
 
     const QString &fileName() const { return m_path; }
 

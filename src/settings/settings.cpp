@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "shell/services.h"
+#include "core/services.h"
 
 #include <QSettings>
 
@@ -11,27 +11,27 @@ QString filePath()
     return Services::resourcePath(QStringLiteral("data\\htmle.dat"));
 }
 
-TIniFile file()
+IniFile file()
 {
-    return TIniFile(filePath());
+    return IniFile(filePath());
 }
 
-bool read(const TIniFile &ini, const BoolKey &k)
+bool read(const IniFile &ini, const BoolKey &k)
 {
     return ini.readBool(QLatin1String(k.section), QLatin1String(k.key), k.def);
 }
 
-QString read(const TIniFile &ini, const TextKey &k)
+QString read(const IniFile &ini, const TextKey &k)
 {
     return ini.readString(QLatin1String(k.section), QLatin1String(k.key), QLatin1String(k.def));
 }
 
-bool write(TIniFile &ini, const BoolKey &k, bool value)
+bool write(IniFile &ini, const BoolKey &k, bool value)
 {
     return ini.writeBool(QLatin1String(k.section), QLatin1String(k.key), value);
 }
 
-bool write(TIniFile &ini, const TextKey &k, const QString &value)
+bool write(IniFile &ini, const TextKey &k, const QString &value)
 {
     return ini.writeString(QLatin1String(k.section), QLatin1String(k.key), value);
 }

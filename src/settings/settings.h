@@ -42,12 +42,12 @@ inline constexpr const char *CustomHtmlSection = "customhtml";
 
 // The settings file below the resource root: "data\htmle.dat".
 QString filePath();
-TIniFile file();
+IniFile file();
 
-bool read(const TIniFile &ini, const BoolKey &k);
-QString read(const TIniFile &ini, const TextKey &k);
-bool write(TIniFile &ini, const BoolKey &k, bool value);
-bool write(TIniFile &ini, const TextKey &k, const QString &value);
+bool read(const IniFile &ini, const BoolKey &k);
+QString read(const IniFile &ini, const TextKey &k);
+bool write(IniFile &ini, const BoolKey &k, bool value);
+bool write(IniFile &ini, const TextKey &k, const QString &value);
 
 // The two keys of the user's registry, kept by QSettings in its native format.
 inline constexpr const char *ToolbarLayoutKey = "SOFTWARE/HTML Quillmere/barres";

@@ -1,10 +1,10 @@
 #include "elementtoolbars.h"
 
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
 #include "shell/buttonicons.h"
-#include "shell/mdiframe.h"
-#include "shell/tagcommands.h"
+#include "shell/mainframe.h"
+#include "document/tagcommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -203,7 +203,7 @@ QIcon buttonPicture(const ButtonDef &def)
 
 } // namespace
 
-ElementToolbars::ElementToolbars(Tframeform *frame) : QObject(frame), m_frame(frame)
+ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("ElementToolbars"));
 
@@ -325,10 +325,10 @@ QList<QToolBar *> ElementToolbars::toolbars() const
             linktoolbar, formtoolbar, listtoolbar, Imagetoolbar};
 }
 
-TPlusMemo *ElementToolbars::activeEditor() const
+SourceEditor *ElementToolbars::activeEditor() const
 {
-    TEditForm *doc = m_frame->activeDocument();
-    return doc ? doc->Editor : nullptr;
+    DocumentWindow *doc = m_frame->activeDocument();
+    return doc ? doc->editor() : nullptr;
 }
 
 void ElementToolbars::wireTagCommands()
@@ -347,14 +347,14 @@ void ElementToolbars::wireTagCommands()
         const QString opening = QString::fromUtf8(tag.opening);
         const QString closing = QString::fromUtf8(tag.closing);
         connectBoth(tag.button, tag.menuItem, [this, opening, closing] {
-            if (TPlusMemo *editor = activeEditor())
+            if (SourceEditor *editor = activeEditor())
                 TagCommands::wrapSelection(*editor, opening, closing);
         });
     }
     for (const TagCommands::CaretCommand &command : TagCommands::caretCommands()) {
         const TagCommands::CaretTag tag = command.tag;
         connectBoth(command.button, command.menuItem, [this, tag] {
-            if (TPlusMemo *editor = activeEditor())
+            if (SourceEditor *editor = activeEditor())
                 TagCommands::insertCaretTag(*editor, tag);
         });
     }
@@ -363,6 +363,6 @@ void ElementToolbars::wireTagCommands()
 
 void ElementToolbars::fontcolorbuttonClick()
 {
-    if (TPlusMemo *editor = activeEditor())
+    if (SourceEditor *editor = activeEditor())
         TagCommands::insertFontColor(*editor, m_frame, &m_fontColor);
 }

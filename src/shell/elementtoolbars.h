@@ -7,8 +7,8 @@
 class QAction;
 class QMenu;
 class QToolBar;
-class TPlusMemo;
-class Tframeform;
+class SourceEditor;
+class MainFrame;
 
 // The nine element toolbars across the top of the frame, the two drop-down menus of the
 // font size and heading buttons, and the tag commands behind their buttons and behind the
@@ -19,7 +19,7 @@ class ElementToolbars : public QObject
     Q_OBJECT
 
   public:
-    explicit ElementToolbars(Tframeform *frame);
+    explicit ElementToolbars(MainFrame *frame);
 
     QToolBar *fonttoolbar = nullptr;
     QToolBar *intoolbar = nullptr;
@@ -48,9 +48,9 @@ class ElementToolbars : public QObject
     QToolBar *createToolbar(const char *name, const QString &caption);
     void wireTagCommands();
     // The active document's editor, or nullptr when no document is open.
-    TPlusMemo *activeEditor() const;
+    SourceEditor *activeEditor() const;
 
-    Tframeform *m_frame;
+    MainFrame *m_frame;
     QList<QAction *> m_enablingOrder;
     QColor m_fontColor = Qt::black;
 };

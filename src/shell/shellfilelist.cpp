@@ -1,6 +1,6 @@
 #include "shellfilelist.h"
 
-#include "services.h"
+#include "core/services.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "core/appinfo.h"
+
 #include "commandline.h"
-#include "document/mdiedit.h"
-#include "mdiframe.h"
+#include "document/documentwindow.h"
+#include "shell/mainframe.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -33,7 +35,7 @@ QPixmap splashPicture()
 
 } // namespace
 
-Tframeform *startApplication(const QStringList &arguments, bool showSplash)
+MainFrame *startApplication(const QStringList &arguments, bool showSplash)
 {
     QSplashScreen *splash = nullptr;
     if (showSplash) {
@@ -50,8 +52,10 @@ Tframeform *startApplication(const QStringList &arguments, bool showSplash)
         }
     });
 
-    QApplication::setApplicationDisplayName(Tframeform::ApplicationTitle);
-    auto *frame = new Tframeform;
+    // No display name: Qt would add it to the frame's title, which already holds it.
+    QApplication::setApplicationName(QLatin1String(AppInfo::Name));
+    QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    auto *frame = new MainFrame;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager a maximize request is ignored; start at the screen's size then.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -59,7 +63,7 @@ Tframeform *startApplication(const QStringList &arguments, bool showSplash)
     frame->showMaximized();
 
     const QString file = commandLineFile(arguments);
-    TEditForm *doc = nullptr;
+    DocumentWindow *doc = nullptr;
     if (!file.isEmpty())
         doc = frame->openDocument(file);
     // A file that could not be read was reported; the user still gets a page to work on.

@@ -1,7 +1,7 @@
 #include "toolbarlayout.h"
 
 #include "settings/settings.h"
-#include "shell/mdiframe.h"
+#include "shell/mainframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +70,7 @@ class CaptionHandleStyle : public QProxyStyle
 
 } // namespace
 
-ToolbarLayout::ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbars)
+ToolbarLayout::ToolbarLayout(MainFrame *frame, const QList<QToolBar *> &toolbars)
     : QObject(frame), m_frame(frame), m_toolbars(toolbars)
 {
     setObjectName(QStringLiteral("ToolbarLayout"));

@@ -8,7 +8,7 @@ class QAction;
 class QStyle;
 class QToolBar;
 class QToolButton;
-class Tframeform;
+class MainFrame;
 
 // The nine element toolbars as the user arranges them: the "Show toolbar" items that show
 // and hide them, the caption and close box a toolbar carries while it floats, and the
@@ -18,7 +18,7 @@ class ToolbarLayout : public QObject
     Q_OBJECT
 
   public:
-    ToolbarLayout(Tframeform *frame, const QList<QToolBar *> &toolbars);
+    ToolbarLayout(MainFrame *frame, const QList<QToolBar *> &toolbars);
     ~ToolbarLayout() override;
 
     QList<QToolBar *> toolbars() const { return m_toolbars; }
@@ -47,7 +47,7 @@ class ToolbarLayout : public QObject
     void floatingChanged(QToolBar *bar, bool floating);
     void keepOnScreen(QToolBar *bar);
 
-    Tframeform *m_frame;
+    MainFrame *m_frame;
     QList<QToolBar *> m_toolbars;
     // The caption and close box items of each toolbar, shown only while it floats.
     QHash<QToolBar *, QList<QAction *>> m_floatingItems;

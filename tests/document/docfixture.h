@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
-#include "shell/mdiframe.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -14,18 +14,18 @@
 struct DocFixture
 {
     TestEnv env;
-    QPointer<Tframeform> frame;
-    TEditForm *doc = nullptr;
-    TPlusMemo *ed = nullptr;
+    QPointer<MainFrame> frame;
+    DocumentWindow *doc = nullptr;
+    SourceEditor *ed = nullptr;
 
     DocFixture()
     {
-        frame = new Tframeform;
+        frame = new MainFrame;
         frame->show();
         QApplication::setActiveWindow(frame);
         (void)QTest::qWaitForWindowActive(frame);
         doc = frame->newDocument();
-        ed = doc->Editor;
+        ed = doc->editor();
         ed->setFocus();
     }
     ~DocFixture() { delete frame.data(); }
@@ -38,8 +38,7 @@ struct DocFixture
         t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
         ed->loadUtf8(t.toUtf8());
         ed->setModified(false);
-        doc->setModifiedDisplay(false);
-        ed->setSelStart(caret);
+        ed->setCaretOffset(caret);
     }
     // The editor's text with CR LF shown as "\n".
     QString text() const

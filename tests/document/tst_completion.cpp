@@ -1,4 +1,5 @@
 #include "docfixture.h"
+#include "core/commands.h"
 
 #include "document/completion.h"
 
@@ -42,14 +43,14 @@ private slots:
 
 void TestCompletion::entryLists()
 {
-    const QStringList tags = TCodeCompletion::tagEntries();
+    const QStringList tags = CodeCompletion::tagEntries();
     QCOMPARE(tags.size(), 91);
     QCOMPARE(tags.first(), QStringLiteral("A"));
     QCOMPARE(tags.last(), QStringLiteral("VAR"));
     QVERIFY(tags.contains(QStringLiteral("MENU ")));
     QCOMPARE(tags.indexOf(QStringLiteral("MENU ")) + 1, tags.indexOf(QStringLiteral("META")));
 
-    const QStringList closing = TCodeCompletion::closingTagEntries();
+    const QStringList closing = CodeCompletion::closingTagEntries();
     QCOMPARE(closing.size(), 78);
     QCOMPARE(closing.mid(0, 6), (QStringList{"A>", "ABBR>", "ACRONYM>", "ADDRESS>", "APPLET>", "B>"}));
     QVERIFY(closing.contains(QStringLiteral("MENU>")));
@@ -59,7 +60,7 @@ void TestCompletion::entryLists()
     QVERIFY(closing.contains(QStringLiteral("FRAMESET>")));
     QCOMPARE(closing.last(), QStringLiteral("VAR>"));
 
-    const QStringList attrs = TCodeCompletion::attributeEntries();
+    const QStringList attrs = CodeCompletion::attributeEntries();
     QCOMPARE(attrs.size(), 126);
     QCOMPARE(attrs.first(), QStringLiteral("ABOVE=\"\""));
     QCOMPARE(attrs.last(), QStringLiteral("Z-INDEX=\"\""));
@@ -67,11 +68,11 @@ void TestCompletion::entryLists()
     for (const QString &a : attrs)
         QVERIFY2(a.endsWith(QLatin1String("=\"\"")) || a.endsWith(QLatin1Char(' ')), qPrintable(a));
 
-    QCOMPARE(TCodeCompletion::boxColours().size(), 16);
+    QCOMPARE(CodeCompletion::boxColours().size(), 16);
 
     // The list controls hold exactly these entries, in this order.
     DocFixture f;
-    TCodeCompletion *c = f.doc->Completion;
+    CodeCompletion *c = f.doc->completion();
     for (auto [list, entries] : {std::pair{c->taglistbox, tags}, {c->taglistbox2, closing}, {c->ListBox1, attrs}}) {
         QCOMPARE(list->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
@@ -109,14 +110,16 @@ void TestCompletion::typedTriggers()
     QFETCH(QString, popup);
 
     DocFixture f;
-    f.frame->codeitem->setChecked(completion);
+    EditorOptions options = f.frame->editorOptions();
+    options.completion = completion;
+    f.frame->setEditorOptions(options);
     f.setText(before, before.size());
     DocFixture::type(typed);
 
     // The typed character is always inserted.
     QCOMPARE(f.text(), before + typed);
-    QCOMPARE(f.ed->SelStart(), before.size() + typed.size());
-    TCodeCompletion *c = f.doc->Completion;
+    QCOMPARE(f.ed->caretOffset(), before.size() + typed.size());
+    CodeCompletion *c = f.doc->completion();
     for (QWidget *w : {static_cast<QWidget *>(c->taglistbox), static_cast<QWidget *>(c->taglistbox2),
                        static_cast<QWidget *>(c->ListBox1), static_cast<QWidget *>(c->Colorbox)})
         QCOMPARE(shown(w), w->objectName() == popup);
@@ -146,7 +149,7 @@ void TestCompletion::tagList()
 
     DocFixture f;
     f.setText(QString(), 0);
-    QListWidget *list = f.doc->Completion->taglistbox;
+    QListWidget *list = f.doc->completion()->taglistbox;
     DocFixture::type(QStringLiteral("<"));
     QVERIFY(shown(list));
     for (QChar k : keys) {
@@ -158,8 +161,8 @@ void TestCompletion::tagList()
             DocFixture::type(QString(k));
     }
     QCOMPARE(f.text(), expected);
-    QCOMPARE(f.ed->SelStart(), expected.size());
-    QCOMPARE(f.ed->SelLength(), 0);
+    QCOMPARE(f.ed->caretOffset(), expected.size());
+    QCOMPARE(f.ed->selectionLength(), 0);
     QVERIFY(!shown(list));
     QCOMPARE(DocFixture::focus(), f.ed);
 }
@@ -168,7 +171,7 @@ void TestCompletion::closingTagList()
 {
     DocFixture f;
     f.setText(QStringLiteral("<B>bold"), 7);
-    TCodeCompletion *c = f.doc->Completion;
+    CodeCompletion *c = f.doc->completion();
     DocFixture::type(QStringLiteral("</"));
     QCOMPARE(f.text(), QStringLiteral("<B>bold</"));
     QVERIFY(!shown(c->taglistbox));
@@ -178,7 +181,7 @@ void TestCompletion::closingTagList()
     QCOMPARE(c->taglistbox2->currentItem()->text(), QStringLiteral("B>"));
     DocFixture::key(Qt::Key_Enter);
     QCOMPARE(f.text(), QStringLiteral("<B>bold</B>"));
-    QCOMPARE(f.ed->SelStart(), 11);
+    QCOMPARE(f.ed->caretOffset(), 11);
     QVERIFY(!shown(c->taglistbox2));
     QCOMPARE(DocFixture::focus(), f.ed);
 
@@ -215,19 +218,21 @@ void TestCompletion::attributeList()
     QFETCH(int, caretBack);
 
     DocFixture f;
-    f.frame->codeitem->setChecked(completion);
+    EditorOptions options = f.frame->editorOptions();
+    options.completion = completion;
+    f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->Completion->ListBox1;
+    QListWidget *list = f.doc->completion()->ListBox1;
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     // Ctrl+A opens the list instead of selecting everything.
-    QCOMPARE(f.ed->SelLength(), 0);
+    QCOMPARE(f.ed->selectionLength(), 0);
     QVERIFY(shown(list));
     QCOMPARE(DocFixture::focus(), list);
     DocFixture::type(keys);
     DocFixture::key(Qt::Key_Return);
 
     QCOMPARE(f.text(), QStringLiteral("<P ") + inserted + QStringLiteral(">"));
-    QCOMPARE(f.ed->SelStart(), 3 + inserted.size() - caretBack);
+    QCOMPARE(f.ed->caretOffset(), 3 + inserted.size() - caretBack);
     QVERIFY(!shown(list));
     QCOMPARE(DocFixture::focus(), f.ed);
 }
@@ -240,7 +245,7 @@ void TestCompletion::colourBox_data()
     const char *const digits[] = {"000000", "800000", "008000", "808000", "000080", "800080", "008080", "808080",
                                   "C0C0C0", "FF0000", "00FF00", "FFFF00", "0000FF", "FF00FF", "00FFFF", "FFFFFF"};
     for (int i = 0; i < 16; ++i)
-        QTest::newRow(TCodeCompletion::boxColours().at(i).name) << i << QString::fromLatin1(digits[i]);
+        QTest::newRow(CodeCompletion::boxColours().at(i).name) << i << QString::fromLatin1(digits[i]);
 }
 
 void TestCompletion::colourBox()
@@ -249,9 +254,11 @@ void TestCompletion::colourBox()
     QFETCH(QString, digits);
 
     DocFixture f;
-    f.frame->codeitem->setChecked(false); // Ctrl+R works whatever the setting
+    EditorOptions options = f.frame->editorOptions();
+    options.completion = false; // Ctrl+R works whatever the setting
+    f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<FONT COLOR=>"), 12);
-    QComboBox *box = f.doc->Completion->Colorbox;
+    QComboBox *box = f.doc->completion()->Colorbox;
     DocFixture::key(Qt::Key_R, Qt::ControlModifier);
     QVERIFY(shown(box));
     QCOMPARE(DocFixture::focus(), box);
@@ -261,7 +268,7 @@ void TestCompletion::colourBox()
 
     const QString value = QStringLiteral("\"#") + digits + QStringLiteral("\"");
     QCOMPARE(f.text(), QStringLiteral("<FONT COLOR=") + value + QStringLiteral(">"));
-    QCOMPARE(f.ed->SelStart(), 12 + value.size());
+    QCOMPARE(f.ed->caretOffset(), 12 + value.size());
     QVERIFY(!shown(box));
     QCOMPARE(DocFixture::focus(), f.ed);
 }
@@ -270,14 +277,14 @@ void TestCompletion::colourBoxAfterEquals()
 {
     DocFixture f;
     f.setText(QStringLiteral("<BODY BGCOLOR>"), 13);
-    QComboBox *box = f.doc->Completion->Colorbox;
+    QComboBox *box = f.doc->completion()->Colorbox;
     DocFixture::type(QStringLiteral("="));
     QVERIFY(shown(box));
     for (int i = 0; i < 9; ++i) // to red
         DocFixture::key(Qt::Key_Down);
     DocFixture::key(Qt::Key_Enter);
     QCOMPARE(f.text(), QStringLiteral("<BODY BGCOLOR=\"#FF0000\">"));
-    QCOMPARE(f.ed->SelStart(), 23);
+    QCOMPARE(f.ed->caretOffset(), 23);
 
     // Escape writes nothing.
     f.setText(QStringLiteral("<FONT COLOR"), 11);
@@ -293,7 +300,7 @@ void TestCompletion::colourDropDown()
 {
     DocFixture f;
     f.setText(QStringLiteral("<FONT COLOR>"), 11);
-    QComboBox *box = f.doc->Completion->Colorbox;
+    QComboBox *box = f.doc->completion()->Colorbox;
     DocFixture::type(QStringLiteral("="));
     // Opening the drop-down list is no reason for the box to go.
     DocFixture::key(Qt::Key_Down, Qt::AltModifier);
@@ -314,7 +321,7 @@ void TestCompletion::popupsKeepTheirChoice()
 {
     DocFixture f;
     f.setText(QString(), 0);
-    TCodeCompletion *c = f.doc->Completion;
+    CodeCompletion *c = f.doc->completion();
     DocFixture::type(QStringLiteral("<TD"));
     DocFixture::key(Qt::Key_Return);
     DocFixture::type(QStringLiteral(">"));
@@ -333,9 +340,9 @@ void TestCompletion::popupsKeepTheirChoice()
     QVERIFY(f.text().endsWith(QLatin1String("\"#FF0000\"")));
 
     // Another window has lists of its own.
-    TEditForm *other = f.frame->newDocument();
-    QVERIFY(other->Completion->taglistbox->selectedItems().isEmpty());
-    QCOMPARE(other->Completion->Colorbox->currentIndex(), 0);
+    DocumentWindow *other = f.frame->newDocument();
+    QVERIFY(other->completion()->taglistbox->selectedItems().isEmpty());
+    QCOMPARE(other->completion()->Colorbox->currentIndex(), 0);
 }
 
 void TestCompletion::losingFocusHides_data()
@@ -353,7 +360,7 @@ void TestCompletion::losingFocusHides()
 
     DocFixture f;
     f.setText(QStringLiteral("<BODY BGCOLOR"), 13);
-    TCodeCompletion *c = f.doc->Completion;
+    CodeCompletion *c = f.doc->completion();
     QWidget *popup = nullptr;
     switch (which) {
     case 0:
@@ -388,7 +395,7 @@ void TestCompletion::doubleClickChooses()
 {
     DocFixture f;
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->Completion->ListBox1;
+    QListWidget *list = f.doc->completion()->ListBox1;
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     DocFixture::type(QStringLiteral("ALT"));
     QListWidgetItem *item = list->currentItem();
@@ -397,7 +404,7 @@ void TestCompletion::doubleClickChooses()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     QCOMPARE(f.text(), QStringLiteral("<P ALT=\"\">"));
-    QCOMPARE(f.ed->SelStart(), 8);
+    QCOMPARE(f.ed->caretOffset(), 8);
     QVERIFY(!shown(list));
     QCOMPARE(DocFixture::focus(), f.ed);
 }
@@ -407,8 +414,8 @@ void TestCompletion::popupSitsBelowTheCaret()
     DocFixture f;
     f.doc->subWindow()->showMaximized();
     f.setText(QStringLiteral("<HTML>\n<BODY>\n"), 14);
-    TCodeCompletion *c = f.doc->Completion;
-    const QPoint caret = f.ed->viewport()->mapTo(f.doc, f.ed->CaretPoint());
+    CodeCompletion *c = f.doc->completion();
+    const QPoint caret = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::type(QStringLiteral("<"));
     const QRect r = c->taglistbox->geometry();
     QVERIFY2(r.top() >= caret.y() + f.ed->LineHeight(), "below the caret line");
@@ -425,8 +432,8 @@ void TestCompletion::popupSitsBelowTheCaret()
     f.setText(many, 0);
     const int lastVisible = int(f.ed->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE))
         + int(f.ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)) - 1;
-    f.ed->setSelStart(6 * lastVisible);
-    const QPoint low = f.ed->viewport()->mapTo(f.doc, f.ed->CaretPoint());
+    f.ed->setCaretOffset(6 * lastVisible);
+    const QPoint low = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     const QRect a = c->ListBox1->geometry();
     QVERIFY(f.doc->rect().contains(a));

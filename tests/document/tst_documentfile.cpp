@@ -1,5 +1,5 @@
 #include "document/documentfile.h"
-#include "document/tplusmemo.h"
+#include "document/sourceeditor.h"
 #include "testenv.h"
 
 #include <QFile>
@@ -54,7 +54,7 @@ void TestDocumentFile::roundTripIsByteExact()
     const QString path = env.writeFile(QStringLiteral("page.html"), bytes);
     LoadedDocument doc = loadDocumentFile(path);
     QVERIFY(doc.ok);
-    TPlusMemo memo;
+    SourceEditor memo;
     memo.loadUtf8(doc.editorUtf8);
     TextFormat format = doc.format;
     QString error;
@@ -81,7 +81,7 @@ void TestDocumentFile::lineBreaksInEditor()
     TestEnv env;
     LoadedDocument doc = loadDocumentFile(env.writeFile(QStringLiteral("f.txt"), bytes));
     QVERIFY(doc.ok);
-    TPlusMemo memo;
+    SourceEditor memo;
     memo.loadUtf8(doc.editorUtf8);
     QCOMPARE(memo.wholeText(), text);
     QCOMPARE(memo.textLength(), int(text.size()));
@@ -103,7 +103,7 @@ void TestDocumentFile::editsFollowTheFileBreaks()
     TestEnv env;
     const QString path = env.writeFile(QStringLiteral("f.html"), before);
     LoadedDocument doc = loadDocumentFile(path);
-    TPlusMemo memo;
+    SourceEditor memo;
     memo.loadUtf8(doc.editorUtf8);
     memo.replaceSelection(QStringLiteral("new\r\nline\n"));
     TextFormat format = doc.format;
@@ -117,9 +117,9 @@ void TestDocumentFile::charactersBeyond1252SwitchToUtf8()
     TestEnv env;
     const QString path = env.writeFile(QStringLiteral("f.html"), QByteArray("caf\xe9\n"));
     LoadedDocument doc = loadDocumentFile(path);
-    TPlusMemo memo;
+    SourceEditor memo;
     memo.loadUtf8(doc.editorUtf8);
-    memo.setSelStart(memo.textLength());
+    memo.setCaretOffset(memo.textLength());
     memo.replaceSelection(QStringLiteral("\u0394")); // Greek capital delta has no 1252 byte
     TextFormat format = doc.format;
     QString error;

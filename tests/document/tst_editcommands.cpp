@@ -1,6 +1,7 @@
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
-#include "shell/mdiframe.h"
+#include "document/documentwindow.h"
+#include "core/commands.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ class TestEditCommands : public QObject
 
   private:
     std::unique_ptr<TestEnv> env;
-    Tframeform *frame = nullptr;
+    MainFrame *frame = nullptr;
 
     QAction *frameAction(const QString &name) const
     {
@@ -44,23 +45,22 @@ class TestEditCommands : public QObject
         return list;
     }
 
-    static void setText(TEditForm *doc, const QString &text)
+    static void setText(DocumentWindow *doc, const QString &text)
     {
-        doc->Editor->loadUtf8(text.toUtf8());
-        doc->Editor->setModified(false);
-        doc->setModifiedDisplay(false);
+        doc->editor()->loadUtf8(text.toUtf8());
+        doc->editor()->setModified(false);
     }
 
-    static void select(TEditForm *doc, int caret, int length)
+    static void select(DocumentWindow *doc, int caret, int length)
     {
-        doc->Editor->setSelStart(caret);
-        doc->Editor->setSelLength(length);
+        doc->editor()->setCaretOffset(caret);
+        doc->editor()->setSelectionLength(length);
     }
 
-    void closeWindow(TEditForm *doc)
+    void closeWindow(DocumentWindow *doc)
     {
         const int before = frame->documentCount();
-        doc->Fermer1Click();
+        doc->closeWindow();
         QTRY_COMPARE(frame->documentCount(), before - 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -76,12 +76,12 @@ class TestEditCommands : public QObject
             const bool expected = documentOpen && !offWithDocument.contains(a->objectName());
             QVERIFY2(a->isEnabled() == expected, qPrintable(a->objectName()));
         }
-        QVERIFY(frame->newbutton->isEnabled());
-        QVERIFY(frame->openbutton->isEnabled());
+        QVERIFY(frame->action(Cmd::NewButton)->isEnabled());
+        QVERIFY(frame->action(Cmd::OpenButton)->isEnabled());
 
         // The Insert menu is set as it opens.
-        emit frame->Insertion1->aboutToShow();
-        for (QAction *a : frame->Insertion1->actions())
+        emit frame->insertMenu()->aboutToShow();
+        for (QAction *a : frame->insertMenu()->actions())
             QVERIFY2(a->isEnabled() == documentOpen, qPrintable(a->text()));
     }
 
@@ -112,7 +112,7 @@ class TestEditCommands : public QObject
 void TestEditCommands::init()
 {
     env = std::make_unique<TestEnv>();
-    frame = new Tframeform;
+    frame = new MainFrame;
     frame->show();
     QVERIFY(QTest::qWaitForWindowActive(frame));
 }
@@ -143,20 +143,20 @@ void TestEditCommands::commandStateFollowsDocuments()
     QFETCH(int, closed);
     QFETCH(bool, documentOpen);
 
-    QList<TEditForm *> docs;
+    QList<DocumentWindow *> docs;
     for (int i = 0; i < opened; ++i)
         docs << frame->newDocument();
     if (closed >= 0)
         closeWindow(docs.takeAt(closed));
     verifyFrameState(documentOpen);
     if (documentOpen) {
-        TEditForm *active = frame->activeDocument();
+        DocumentWindow *active = frame->activeDocument();
         QVERIFY(active);
         QCOMPARE(active, docs.last());
-        QVERIFY(active->EditPasteItem->isEnabled());
-        QVERIFY(active->Paste2->isEnabled());
-        for (QAction *a : {active->EditCutItem, active->EditCopyItem, active->Supprimer1, active->Cut2,
-                           active->Copy2, active->Supprimer2, active->FileSaveItem})
+        QVERIFY(active->action(Cmd::Paste)->isEnabled());
+        QVERIFY(active->action(Cmd::PopupPaste)->isEnabled());
+        for (QAction *a : {active->action(Cmd::Cut), active->action(Cmd::Copy), active->action(Cmd::Delete), active->action(Cmd::PopupCut),
+                           active->action(Cmd::PopupCopy), active->action(Cmd::PopupDelete), active->action(Cmd::Save)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QCOMPARE(frame->statusPanel(5), QStringLiteral("Insert"));
     } else {
@@ -168,53 +168,53 @@ void TestEditCommands::commandStateFollowsDocuments()
 void TestEditCommands::newWindowItemStates()
 {
     // Find again waits for a find; undo and redo follow the editor, which has nothing yet.
-    TEditForm *doc = frame->newDocument();
-    QVERIFY(!doc->EditUndoItem->isEnabled());
-    QVERIFY(!doc->redoitem->isEnabled());
-    QVERIFY(doc->Slectionnertout1->isEnabled());
-    QVERIFY(doc->Slectionnertout2->isEnabled());
-    QVERIFY(!doc->Rpter1->isEnabled());
-    QVERIFY(doc->Rechercher1->isEnabled());
-    QVERIFY(doc->EditPasteItem->isEnabled());
+    DocumentWindow *doc = frame->newDocument();
+    QVERIFY(!doc->action(Cmd::Undo)->isEnabled());
+    QVERIFY(!doc->action(Cmd::Redo)->isEnabled());
+    QVERIFY(doc->action(Cmd::SelectAll)->isEnabled());
+    QVERIFY(doc->action(Cmd::PopupSelectAll)->isEnabled());
+    QVERIFY(!doc->action(Cmd::FindAgain)->isEnabled());
+    QVERIFY(doc->action(Cmd::Find)->isEnabled());
+    QVERIFY(doc->action(Cmd::Paste)->isEnabled());
 }
 
 void TestEditCommands::selectionEnablesClipboardCommands()
 {
-    TEditForm *doc = frame->newDocument();
-    const QList<QAction *> selectionCommands = {doc->EditCutItem,  doc->EditCopyItem, doc->Supprimer1,
-                                                doc->Cut2,         doc->Copy2,        doc->Supprimer2,
-                                                frame->copybutton, frame->cutbutton};
+    DocumentWindow *doc = frame->newDocument();
+    const QList<QAction *> selectionCommands = {doc->action(Cmd::Cut),  doc->action(Cmd::Copy), doc->action(Cmd::Delete),
+                                                doc->action(Cmd::PopupCut),         doc->action(Cmd::PopupCopy),        doc->action(Cmd::PopupDelete),
+                                                frame->action(Cmd::CutButton), frame->action(Cmd::CopyButton)};
     select(doc, 2, 1);
     for (QAction *a : selectionCommands)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    doc->Editor->setSelStart(4); // caret moves, nothing selected
+    doc->editor()->setCaretOffset(4); // caret moves, nothing selected
     for (QAction *a : selectionCommands)
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
 
     // The same from the keyboard.
-    doc->Editor->setFocus();
-    QTest::keyClick(doc->Editor, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(doc->Editor->SelLength(), -1);
+    doc->editor()->setFocus();
+    QTest::keyClick(doc->editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(doc->editor()->selectionLength(), -1);
     for (QAction *a : selectionCommands)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    QTest::keyClick(doc->Editor, Qt::Key_Right);
+    QTest::keyClick(doc->editor(), Qt::Key_Right);
     for (QAction *a : selectionCommands)
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
 }
 
 void TestEditCommands::frameButtonsFollowTheActiveSelection()
 {
-    TEditForm *first = frame->newDocument();
+    DocumentWindow *first = frame->newDocument();
     select(first, 0, 5);
-    TEditForm *second = frame->newDocument();
+    DocumentWindow *second = frame->newDocument();
     QCOMPARE(frame->activeDocument(), second);
-    QVERIFY(!frame->copybutton->isEnabled());
-    QVERIFY(!frame->cutbutton->isEnabled());
+    QVERIFY(!frame->action(Cmd::CutButton)->isEnabled());
+    QVERIFY(!frame->action(Cmd::CopyButton)->isEnabled());
     frame->activateDocument(first);
     QCOMPARE(frame->activeDocument(), first);
-    QVERIFY(frame->copybutton->isEnabled());
-    QVERIFY(frame->cutbutton->isEnabled());
-    QVERIFY(first->EditCopyItem->isEnabled());
+    QVERIFY(frame->action(Cmd::CutButton)->isEnabled());
+    QVERIFY(frame->action(Cmd::CopyButton)->isEnabled());
+    QVERIFY(first->action(Cmd::Copy)->isEnabled());
 }
 
 void TestEditCommands::clipboardCommands_data()
@@ -277,7 +277,7 @@ void TestEditCommands::clipboardCommands()
     QFETCH(QString, textAfter);
     QFETCH(QString, clipboardAfter);
 
-    TEditForm *doc = frame->newDocument();
+    DocumentWindow *doc = frame->newDocument();
     const QString text = QStringLiteral("abc def\r\nghi");
     setText(doc, text);
     select(doc, caret, length);
@@ -289,16 +289,16 @@ void TestEditCommands::clipboardCommands()
     QVERIFY2(a->isEnabled(), "the command is enabled in this state");
     a->trigger();
 
-    QCOMPARE(doc->Editor->wholeText(), textAfter);
+    QCOMPARE(doc->editor()->wholeText(), textAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     const bool changed = textAfter != text;
-    QCOMPARE(doc->Editor->Modified(), changed);
-    QCOMPARE(frame->savebutton->isEnabled(), changed);
-    QCOMPARE(frame->undobutton->isEnabled(), changed);
+    QCOMPARE(doc->editor()->hasUnsavedChanges(), changed);
+    QCOMPARE(frame->action(Cmd::SaveButton)->isEnabled(), changed);
+    QCOMPARE(frame->action(Cmd::UndoButton)->isEnabled(), changed);
     if (changed) {
         // One undo step brings the text back.
-        doc->Editor->undo();
-        QCOMPARE(doc->Editor->wholeText(), text);
+        doc->editor()->undo();
+        QCOMPARE(doc->editor()->wholeText(), text);
     }
 }
 
@@ -312,17 +312,17 @@ void TestEditCommands::selectAll_data()
 void TestEditCommands::selectAll()
 {
     QFETCH(QString, item);
-    TEditForm *doc = frame->newDocument();
+    DocumentWindow *doc = frame->newDocument();
     const QString text = QStringLiteral("line one\r\nline \u00e9two\r\n");
     setText(doc, text);
     select(doc, 3, 0);
     doc->findChild<QAction *>(item)->trigger();
     const int length = int(text.size());
-    QCOMPARE(doc->Editor->SelStart(), length);
-    QCOMPARE(doc->Editor->SelLength(), -length);
+    QCOMPARE(doc->editor()->caretOffset(), length);
+    QCOMPARE(doc->editor()->selectionLength(), -length);
     QCOMPARE(frame->statusPanel(0), QStringLiteral("Offset: %1").arg(length));
-    QVERIFY(doc->EditCopyItem->isEnabled());
-    doc->EditCopyItem->trigger();
+    QVERIFY(doc->action(Cmd::Copy)->isEnabled());
+    doc->action(Cmd::Copy)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), text);
 }
 
@@ -340,33 +340,33 @@ void TestEditCommands::undoRedo()
 {
     QFETCH(QString, undo);
     QFETCH(QString, redo);
-    TEditForm *doc = frame->newDocument();
+    DocumentWindow *doc = frame->newDocument();
     auto find = [&](const QString &name) {
         return name.startsWith(QLatin1String("frame:")) ? frameAction(name.mid(6))
                                                         : doc->findChild<QAction *>(name);
     };
     setText(doc, QStringLiteral("abc"));
     select(doc, 3, 0);
-    doc->Editor->replaceSelection(QStringLiteral("d"));
-    QVERIFY(frame->undobutton->isEnabled());
-    QVERIFY(!frame->redobtn->isEnabled());
-    QVERIFY(!doc->redoitem->isEnabled());
+    doc->editor()->replaceSelection(QStringLiteral("d"));
+    QVERIFY(frame->action(Cmd::UndoButton)->isEnabled());
+    QVERIFY(!frame->action(Cmd::RedoButton)->isEnabled());
+    QVERIFY(!doc->action(Cmd::Redo)->isEnabled());
 
     find(undo)->trigger();
-    QCOMPARE(doc->Editor->wholeText(), QStringLiteral("abc"));
-    QVERIFY(!frame->undobutton->isEnabled());
-    QVERIFY(!doc->EditUndoItem->isEnabled());
-    QVERIFY(frame->redobtn->isEnabled());
-    QVERIFY(doc->redoitem->isEnabled());
+    QCOMPARE(doc->editor()->wholeText(), QStringLiteral("abc"));
+    QVERIFY(!frame->action(Cmd::UndoButton)->isEnabled());
+    QVERIFY(!doc->action(Cmd::Undo)->isEnabled());
+    QVERIFY(frame->action(Cmd::RedoButton)->isEnabled());
+    QVERIFY(doc->action(Cmd::Redo)->isEnabled());
     // Back at the saved text.
-    QVERIFY(!doc->Editor->Modified());
-    QVERIFY(!frame->savebutton->isEnabled());
+    QVERIFY(!doc->editor()->hasUnsavedChanges());
+    QVERIFY(!frame->action(Cmd::SaveButton)->isEnabled());
 
     find(redo)->trigger();
-    QCOMPARE(doc->Editor->wholeText(), QStringLiteral("abcd"));
-    QVERIFY(frame->undobutton->isEnabled());
-    QVERIFY(!frame->redobtn->isEnabled());
-    QVERIFY(frame->savebutton->isEnabled());
+    QCOMPARE(doc->editor()->wholeText(), QStringLiteral("abcd"));
+    QVERIFY(frame->action(Cmd::UndoButton)->isEnabled());
+    QVERIFY(!frame->action(Cmd::RedoButton)->isEnabled());
+    QVERIFY(frame->action(Cmd::SaveButton)->isEnabled());
 }
 
 void TestEditCommands::shortcuts_data()
@@ -418,29 +418,29 @@ void TestEditCommands::shortcuts()
     QFETCH(QString, clipboardAfter);
 
     // A second window in the background carries the same shortcuts; it must stay out of it.
-    TEditForm *background = frame->newDocument();
+    DocumentWindow *background = frame->newDocument();
     setText(background, QStringLiteral("abc def"));
     select(background, 1, 2);
-    TEditForm *doc = frame->newDocument();
+    DocumentWindow *doc = frame->newDocument();
     QCOMPARE(frame->activeDocument(), doc);
     setText(doc, QStringLiteral("abc def"));
-    QWidget *target = editorFocused ? static_cast<QWidget *>(doc->Editor) : frame->MDINav;
+    QWidget *target = editorFocused ? static_cast<QWidget *>(doc->editor()) : frame->documentTabs();
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     select(doc, caret, length);
     QApplication::clipboard()->setText(QStringLiteral("clip"));
 
     QTest::keySequence(target, keys);
-    QCOMPARE(doc->Editor->wholeText(), textAfter);
+    QCOMPARE(doc->editor()->wholeText(), textAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
-    QCOMPARE(background->Editor->wholeText(), QStringLiteral("abc def"));
+    QCOMPARE(background->editor()->wholeText(), QStringLiteral("abc def"));
     if (textAfter != QLatin1String("abc def")) {
-        QVERIFY(frame->savebutton->isEnabled());
-        doc->Editor->setFocus();
-        QTest::keySequence(doc->Editor, QKeySequence(QStringLiteral("Ctrl+Z")));
-        QCOMPARE(doc->Editor->wholeText(), QStringLiteral("abc def"));
-        QTest::keySequence(doc->Editor, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-        QCOMPARE(doc->Editor->wholeText(), textAfter);
+        QVERIFY(frame->action(Cmd::SaveButton)->isEnabled());
+        doc->editor()->setFocus();
+        QTest::keySequence(doc->editor(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(doc->editor()->wholeText(), QStringLiteral("abc def"));
+        QTest::keySequence(doc->editor(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QCOMPARE(doc->editor()->wholeText(), textAfter);
     }
 }
 
@@ -468,7 +468,7 @@ void TestEditCommands::saveAll()
     QFETCH(QStringList, names);
     QFETCH(bool, viaFrame);
 
-    QList<TEditForm *> docs = {frame->newDocument(), frame->newDocument()};
+    QList<DocumentWindow *> docs = {frame->newDocument(), frame->newDocument()};
     frame->activateDocument(docs.at(activate));
     QCOMPARE(frame->activeDocument(), docs.at(activate));
     for (QString &answer : answers)
@@ -477,18 +477,18 @@ void TestEditCommands::saveAll()
     env->prompts.saveAnswers = answers;
 
     if (viaFrame)
-        frame->saveallbutton->trigger();
+        frame->action(Cmd::SaveAllButton)->trigger();
     else
-        docs.at(activate)->Sauvegardertout1->trigger();
+        docs.at(activate)->action(Cmd::SaveAll)->trigger();
 
     QCOMPARE(env->prompts.saveRequests.size(), 2);
     for (const auto &request : std::as_const(env->prompts.saveRequests))
-        QCOMPARE(request.fileName, TEditForm::Untitled);
+        QCOMPARE(request.fileName, DocumentWindow::Untitled);
     for (int i = 0; i < 2; ++i) {
         if (names.at(i).isEmpty()) {
             QVERIFY(docs.at(i)->isUntitled());
         } else {
-            QCOMPARE(docs.at(i)->FileName, env->path(names.at(i)));
+            QCOMPARE(docs.at(i)->fileName(), env->path(names.at(i)));
             QVERIFY(QFileInfo::exists(env->path(names.at(i))));
         }
     }
@@ -511,32 +511,32 @@ void TestEditCommands::closeAll()
     QFETCH(int, modified);
     QFETCH(bool, viaFrame);
 
-    QList<TEditForm *> docs = {frame->newDocument(), frame->newDocument(), frame->newDocument()};
-    docs.at(modified)->Editor->replaceSelection(QStringLiteral("x"));
+    QList<DocumentWindow *> docs = {frame->newDocument(), frame->newDocument(), frame->newDocument()};
+    docs.at(modified)->editor()->replaceSelection(QStringLiteral("x"));
     env->prompts.questionAnswers = {QMessageBox::Cancel};
 
     if (viaFrame)
-        frame->closeallbutton->trigger();
+        frame->action(Cmd::CloseAllButton)->trigger();
     else
-        docs.last()->Fermertout1->trigger();
+        docs.last()->action(Cmd::CloseAll)->trigger();
 
     QTRY_COMPARE(frame->documentCount(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(env->prompts.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
     QCOMPARE(frame->documents().constFirst(), docs.at(modified));
     QCOMPARE(frame->activeDocument(), docs.at(modified));
-    QCOMPARE(frame->MDINav->count(), 1);
+    QCOMPARE(frame->documentTabs()->count(), 1);
     // The window left open keeps its commands.
-    QVERIFY(frame->grasbutton->isEnabled());
-    QVERIFY(frame->closebutton->isEnabled());
-    QVERIFY(frame->savebutton->isEnabled());
-    QVERIFY(frame->undobutton->isEnabled());
+    QVERIFY(frame->action(Cmd::Bold)->isEnabled());
+    QVERIFY(frame->action(Cmd::CloseButton)->isEnabled());
+    QVERIFY(frame->action(Cmd::SaveButton)->isEnabled());
+    QVERIFY(frame->action(Cmd::UndoButton)->isEnabled());
     QCOMPARE(frame->statusPanel(3), QStringLiteral("Modified"));
 }
 
 void TestEditCommands::closeAllAsksInFocusOrder()
 {
-    QList<TEditForm *> docs;
+    QList<DocumentWindow *> docs;
     QStringList paths;
     for (const char *name : {"one.htm", "two.htm", "three.htm"}) {
         paths << env->writeFile(QLatin1String(name), "<P>");
@@ -546,11 +546,11 @@ void TestEditCommands::closeAllAsksInFocusOrder()
     // Focus history, oldest first: three, one, two.
     frame->activateDocument(docs.at(0));
     frame->activateDocument(docs.at(1));
-    for (TEditForm *doc : docs)
-        doc->Editor->replaceSelection(QStringLiteral("x"));
+    for (DocumentWindow *doc : docs)
+        doc->editor()->replaceSelection(QStringLiteral("x"));
     env->prompts.questionAnswers = {QMessageBox::No, QMessageBox::No, QMessageBox::No};
 
-    frame->closeallbutton->trigger();
+    frame->action(Cmd::CloseAllButton)->trigger();
 
     QTRY_COMPARE(frame->documentCount(), 0);
     const QString question = QStringLiteral("Save changes to %1?");

@@ -1,7 +1,8 @@
 #include "docfixture.h"
+#include "core/commands.h"
 
 #include "document/findreplace.h"
-#include "document/replaceconfirm.h"
+#include "document/replaceconfirmdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +15,7 @@ namespace {
 
 enum Options { Down = 1, MatchCase = 2, WholeWord = 4 };
 
-void setOptions(TFindDialog *dlg, int options)
+void setOptions(FindDialog *dlg, int options)
 {
     dlg->setDown(options & Down);
     dlg->setMatchCase(options & MatchCase);
@@ -111,19 +112,19 @@ void TestFindReplace::findNext()
 
     DocFixture f;
     f.setText(text, caret);
-    TFindDialog *dlg = f.doc->FindReplace->FindDialog1;
+    FindDialog *dlg = f.doc->findReplace()->FindDialog1;
     dlg->setFindText(what);
     setOptions(dlg, options);
     dlg->FindNextButton->click();
 
     if (selStart < 0) {
         QCOMPARE(f.env.prompts.messages, QStringList{notFound(what)});
-        QCOMPARE(f.ed->SelStart(), caret);
-        QCOMPARE(f.ed->SelLength(), 0);
+        QCOMPARE(f.ed->caretOffset(), caret);
+        QCOMPARE(f.ed->selectionLength(), 0);
     } else {
         QVERIFY(f.env.prompts.messages.isEmpty());
-        QCOMPARE(f.ed->SelStart(), selStart);
-        QCOMPARE(f.ed->SelLength(), selLength);
+        QCOMPARE(f.ed->caretOffset(), selStart);
+        QCOMPARE(f.ed->selectionLength(), selLength);
     }
     QCOMPARE(f.text(), text);
     QVERIFY(!QApplication::overrideCursor());
@@ -158,8 +159,8 @@ void TestFindReplace::presetSearchText()
 
     DocFixture f;
     f.setText(text, caret);
-    f.ed->setSelLength(selLength);
-    TFindReplace *fr = f.doc->FindReplace;
+    f.ed->setSelectionLength(selLength);
+    FindReplace *fr = f.doc->findReplace();
     fr->FindDialog1->setFindText(QStringLiteral("previous"));
     fr->ReplaceDialog1->setFindText(QStringLiteral("previous"));
 
@@ -179,12 +180,12 @@ void TestFindReplace::findDialogKeepsTextAndOptions()
 {
     DocFixture f;
     f.setText(QStringLiteral("one two"), 0);
-    TFindDialog *dlg = f.doc->FindReplace->FindDialog1;
+    FindDialog *dlg = f.doc->findReplace()->FindDialog1;
     QVERIFY(dlg->Down());
     QVERIFY(!dlg->isModal());
-    QVERIFY(f.doc->FindReplace->ReplaceDialog1->Down());
+    QVERIFY(f.doc->findReplace()->ReplaceDialog1->Down());
 
-    f.doc->Rechercher1->trigger();
+    f.doc->action(Cmd::Find)->trigger();
     QVERIFY(dlg->isVisible());
     QCOMPARE(dlg->FindText(), QStringLiteral("one"));
     dlg->MatchCaseBox->setChecked(true);
@@ -193,12 +194,12 @@ void TestFindReplace::findDialogKeepsTextAndOptions()
     QVERIFY(!dlg->isVisible());
 
     // A long selection leaves the last text; the options stay as they were.
-    f.ed->setSelStart(0);
-    f.ed->setSelLength(7);
+    f.ed->setCaretOffset(0);
+    f.ed->setSelectionLength(7);
     f.ed->replaceSelection(QString(80, QLatin1Char('z')));
-    f.ed->setSelStart(0);
-    f.ed->setSelLength(70);
-    f.doc->Rechercher1->trigger();
+    f.ed->setCaretOffset(0);
+    f.ed->setSelectionLength(70);
+    f.doc->action(Cmd::Find)->trigger();
     QCOMPARE(dlg->FindText(), QStringLiteral("one"));
     QVERIFY(dlg->MatchCase());
     QVERIFY(!dlg->Down());
@@ -208,30 +209,30 @@ void TestFindReplace::findAgainRepeatsLastSearch()
 {
     DocFixture f;
     f.setText(QStringLiteral("ab ab\nab"), 0);
-    TFindReplace *fr = f.doc->FindReplace;
+    FindReplace *fr = f.doc->findReplace();
     fr->FindDialog1->setFindText(QStringLiteral("AB"));
     fr->FindDialog1->FindNextButton->click();
-    QCOMPARE(f.ed->SelStart(), 2);
+    QCOMPARE(f.ed->caretOffset(), 2);
     DocFixture::key(Qt::Key_F3);
-    QCOMPARE(f.ed->SelStart(), 5);
+    QCOMPARE(f.ed->caretOffset(), 5);
     DocFixture::key(Qt::Key_F3);
-    QCOMPARE(f.ed->SelStart(), 9);
+    QCOMPARE(f.ed->caretOffset(), 9);
     QVERIFY(f.env.prompts.messages.isEmpty());
     DocFixture::key(Qt::Key_F3);
     QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("AB"))});
-    QCOMPARE(f.ed->SelStart(), 9);
-    QCOMPARE(f.ed->SelLength(), -2);
+    QCOMPARE(f.ed->caretOffset(), 9);
+    QCOMPARE(f.ed->selectionLength(), -2);
 
     // Upwards the match before the caret is the one just found; from then on each match
     // leaves the caret at its start and the next one is before it.
     fr->FindDialog1->setDown(false);
     DocFixture::key(Qt::Key_F3);
-    QCOMPARE(f.ed->SelStart(), 7);
-    QCOMPARE(f.ed->SelLength(), 2);
+    QCOMPARE(f.ed->caretOffset(), 7);
+    QCOMPARE(f.ed->selectionLength(), 2);
     DocFixture::key(Qt::Key_F3);
-    QCOMPARE(f.ed->SelStart(), 3);
+    QCOMPARE(f.ed->caretOffset(), 3);
     DocFixture::key(Qt::Key_F3);
-    QCOMPARE(f.ed->SelStart(), 0);
+    QCOMPARE(f.ed->caretOffset(), 0);
     QCOMPARE(f.env.prompts.messages.size(), 1);
 }
 
@@ -239,8 +240,8 @@ void TestFindReplace::findAgainAfterFailedSearch()
 {
     DocFixture f;
     f.setText(QStringLiteral("abc"), 0);
-    TFindReplace *fr = f.doc->FindReplace;
-    QVERIFY(!f.doc->Rpter1->isEnabled());
+    FindReplace *fr = f.doc->findReplace();
+    QVERIFY(!f.doc->action(Cmd::FindAgain)->isEnabled());
     DocFixture::key(Qt::Key_F3); // disabled: nothing happens
     QVERIFY(f.env.prompts.messages.isEmpty());
 
@@ -248,23 +249,23 @@ void TestFindReplace::findAgainAfterFailedSearch()
     fr->FindDialog1->setWholeWord(true);
     fr->FindDialog1->FindNextButton->click();
     QCOMPARE(f.env.prompts.messages.size(), 1);
-    QVERIFY(f.doc->Rpter1->isEnabled());
+    QVERIFY(f.doc->action(Cmd::FindAgain)->isEnabled());
 
     // The text now holds "zz" once as part of a word and once alone: F3 keeps whole word.
-    f.ed->setSelStart(3);
+    f.ed->setCaretOffset(3);
     f.ed->replaceSelection(QStringLiteral(" zzz zz"));
-    f.ed->setSelStart(0);
+    f.ed->setCaretOffset(0);
     DocFixture::key(Qt::Key_F3);
     QCOMPARE(f.env.prompts.messages.size(), 1);
-    QCOMPARE(f.ed->SelStart(), 10);
-    QCOMPARE(f.ed->SelLength(), -2);
+    QCOMPARE(f.ed->caretOffset(), 10);
+    QCOMPARE(f.ed->selectionLength(), -2);
 
     // The replace dialog's Find Next leaves "Find again" alone; each window has its own.
-    TEditForm *other = f.frame->newDocument();
-    QVERIFY(!other->Rpter1->isEnabled());
-    other->FindReplace->ReplaceDialog1->setFindText(QStringLiteral("zz"));
-    other->FindReplace->ReplaceDialog1->FindNextButton->click();
-    QVERIFY(!other->Rpter1->isEnabled());
+    DocumentWindow *other = f.frame->newDocument();
+    QVERIFY(!other->action(Cmd::FindAgain)->isEnabled());
+    other->findReplace()->ReplaceDialog1->setFindText(QStringLiteral("zz"));
+    other->findReplace()->ReplaceDialog1->FindNextButton->click();
+    QVERIFY(!other->action(Cmd::FindAgain)->isEnabled());
 }
 
 void TestFindReplace::replaceAll_data()
@@ -301,16 +302,16 @@ void TestFindReplace::replaceAll()
 
     DocFixture f;
     f.setText(text, caret);
-    f.ed->setSelLength(selLength);
-    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    f.ed->setSelectionLength(selLength);
+    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
     dlg->setFindText(what);
     dlg->setReplaceText(with);
     dlg->setWholeWord(wholeWord);
     dlg->ReplaceAllButton->click();
 
     QCOMPARE(f.text(), expected);
-    QCOMPARE(f.ed->SelStart(), caretAfter);
-    QCOMPARE(f.ed->SelLength(), 0);
+    QCOMPARE(f.ed->caretOffset(), caretAfter);
+    QCOMPARE(f.ed->selectionLength(), 0);
     // Replace all always ends with the not-found message, once.
     QCOMPARE(f.env.prompts.messages, QStringList{notFound(what)});
     QVERIFY(f.env.prompts.dialogs.isEmpty());
@@ -327,7 +328,7 @@ void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
     f.setText(text, 0);
     QVERIFY(!f.ed->canUndo());
     QCOMPARE(f.frame->statusPanel(3), QString());
-    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
     dlg->setFindText(QStringLiteral("td"));
     dlg->setReplaceText(QStringLiteral("th"));
     dlg->ReplaceAllButton->click();
@@ -338,9 +339,9 @@ void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
 
     // The window's change handling has caught up with the final state.
     QCOMPARE(f.frame->statusPanel(3), QStringLiteral("Modified"));
-    QVERIFY(f.doc->FileSaveItem->isEnabled());
-    QVERIFY(f.doc->EditUndoItem->isEnabled());
-    QCOMPARE(f.frame->statusPanel(0), QStringLiteral("Offset: %1").arg(f.ed->SelStart()));
+    QVERIFY(f.doc->action(Cmd::Save)->isEnabled());
+    QVERIFY(f.doc->action(Cmd::Undo)->isEnabled());
+    QCOMPARE(f.frame->statusPanel(0), QStringLiteral("Offset: %1").arg(f.ed->caretOffset()));
     QCOMPARE(f.frame->statusPanel(1), QStringLiteral("Line: 300    Col: 22"));
 
     // Undoing 899 replacements leaves one; the 900th brings back the original text.
@@ -356,14 +357,14 @@ void TestFindReplace::replaceButton()
 {
     DocFixture f;
     f.setText(QStringLiteral("b b b"), 1);
-    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
     dlg->setFindText(QStringLiteral("b"));
     dlg->setReplaceText(QStringLiteral("cc"));
 
     // Replace without Find Next replaces the next occurrence and stops after it.
     dlg->ReplaceButton->click();
     QCOMPARE(f.text(), QStringLiteral("b cc b"));
-    QCOMPARE(f.ed->SelStart(), 4);
+    QCOMPARE(f.ed->caretOffset(), 4);
     QVERIFY(f.env.prompts.messages.isEmpty());
     QVERIFY(f.env.prompts.dialogs.isEmpty());
 
@@ -372,7 +373,7 @@ void TestFindReplace::replaceButton()
     QCOMPARE(f.text(), QStringLiteral("b b b"));
     f.ed->redo();
 
-    f.ed->setSelStart(6);
+    f.ed->setCaretOffset(6);
     dlg->ReplaceButton->click();
     QCOMPARE(f.text(), QStringLiteral("b cc b"));
     QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("b"))});
@@ -402,7 +403,7 @@ void TestFindReplace::confirmation()
 
     DocFixture f;
     f.setText(QStringLiteral("b b b"), 1);
-    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
     dlg->setFindText(QStringLiteral("b"));
     dlg->setReplaceText(QStringLiteral("c"));
     QString shownText;
@@ -411,12 +412,12 @@ void TestFindReplace::confirmation()
     const QByteArray name = button.toLatin1();
     f.env.prompts.dialogAnswers << [&](QDialog *d) {
         // The occurrence is selected while the question is asked, under the normal cursor.
-        shownText = f.ed->SelText();
+        shownText = f.ed->selectionText();
         busyWhileAsked = QApplication::overrideCursor() != nullptr;
         return click(name.constData())(d);
     };
     // The match is selected while the search runs: the hourglass is up then.
-    auto watch = connect(f.ed, &TPlusMemo::OnSelMove, [&] {
+    auto watch = connect(f.ed, &SourceEditor::caretMoved, [&] {
         if (f.env.prompts.dialogs.isEmpty())
             busyWhileSearching = QApplication::overrideCursor()
                 && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -427,17 +428,17 @@ void TestFindReplace::confirmation()
     QVERIFY(!busyWhileAsked);
     QVERIFY(!QApplication::overrideCursor());
 
-    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("Treplacefrm")});
+    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("ReplaceConfirmDialog")});
     QCOMPARE(shownText, QStringLiteral("b"));
     QCOMPARE(f.text(), expected);
-    QCOMPARE(f.ed->SelStart(), selStart);
-    QCOMPARE(f.ed->SelLength(), selLength);
+    QCOMPARE(f.ed->caretOffset(), selStart);
+    QCOMPARE(f.ed->selectionLength(), selLength);
     QCOMPARE(f.env.prompts.messages.size(), messages);
     QCOMPARE(f.env.prompts.unexpected, 0);
     QCOMPARE(DocFixture::focus(), f.ed);
 
     // Nothing more to find: the message, and no question.
-    f.ed->setSelStart(5);
+    f.ed->setCaretOffset(5);
     dlg->FindNextButton->click();
     QCOMPARE(f.env.prompts.dialogs.size(), 1);
     QCOMPARE(f.env.prompts.messages.size(), messages + 1);
@@ -447,7 +448,7 @@ void TestFindReplace::confirmation()
 void TestFindReplace::confirmationWindow()
 {
     DocFixture f;
-    Treplacefrm confirm(f.doc);
+    ReplaceConfirmDialog confirm(f.doc);
     QCOMPARE(confirm.windowTitle(), QStringLiteral("Confirmation"));
     QCOMPARE(confirm.Label1->text(), QStringLiteral("Do you want to replace this occurence?"));
     QCOMPARE(confirm.Button1->text(), QStringLiteral("Replace"));
@@ -463,7 +464,7 @@ void TestFindReplace::confirmationWindow()
 void TestFindReplace::findNextNeedsText()
 {
     DocFixture f;
-    TFindReplace *fr = f.doc->FindReplace;
+    FindReplace *fr = f.doc->findReplace();
     fr->FindDialog1->setFindText(QString());
     fr->ReplaceDialog1->setFindText(QString());
     QVERIFY(!fr->FindDialog1->FindNextButton->isEnabled());
@@ -479,7 +480,7 @@ void TestFindReplace::replaceDialogByKeyboard()
 {
     DocFixture f;
     f.setText(QStringLiteral("<META>\n<META>"), 0);
-    TReplaceDialog *dlg = f.doc->FindReplace->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
     f.env.prompts.dialogAnswers << click("Button2");
     DocFixture::key(Qt::Key_H, Qt::ControlModifier);
     QTRY_COMPARE(DocFixture::focus(), dlg->FindEdit);
@@ -490,7 +491,7 @@ void TestFindReplace::replaceDialogByKeyboard()
     QCOMPARE(DocFixture::focus(), dlg->ReplaceEdit);
     DocFixture::type(QStringLiteral("meta"));
     DocFixture::key(Qt::Key_Return);
-    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("Treplacefrm")});
+    QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("ReplaceConfirmDialog")});
     QCOMPARE(f.text(), QStringLiteral("<meta>\n<meta>"));
     QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("META"))});
 }

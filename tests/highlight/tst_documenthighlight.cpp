@@ -11,15 +11,15 @@ using SB = QsciScintillaBase;
 
 namespace {
 
-int styleAt(TEditForm *doc, long pos)
+int styleAt(DocumentWindow *doc, long pos)
 {
-    doc->Editor->SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
-    return int(doc->Editor->SendScintilla(SB::SCI_GETSTYLEAT, pos));
+    doc->editor()->SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
+    return int(doc->editor()->SendScintilla(SB::SCI_GETSTYLEAT, pos));
 }
 
 void setting(FrameFixture &f, const char *section, const char *key, const QString &value)
 {
-    TIniFile ini(f.env.settingsFile());
+    IniFile ini(f.env.settingsFile());
     QVERIFY(ini.writeString(QLatin1String(section), QLatin1String(key), value));
 }
 
@@ -54,10 +54,10 @@ void TestDocumentHighlight::newDocumentTakesTheMode()
     FrameFixture f;
     if (!mode.isEmpty())
         setting(f, "editeur", "colorer", mode);
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     QVERIFY(doc);
-    QCOMPARE(htmlLexerOf(doc->Editor) != nullptr, highlighted);
-    doc->Editor->loadUtf8("<HTML>");
+    QCOMPARE(htmlLexerOf(doc->editor()) != nullptr, highlighted);
+    doc->editor()->loadUtf8("<HTML>");
     QCOMPARE(styleAt(doc, 1), highlighted ? int(HtmlScan::HtmlKeyword) : 0);
 }
 
@@ -65,21 +65,21 @@ void TestDocumentHighlight::preferencesReapplyToOpenDocuments()
 {
     FrameFixture f;
     setting(f, "editeur", "colorer", "none");
-    TEditForm *first = f.frame->newDocument();
-    TEditForm *second = f.frame->newDocument();
-    first->Editor->loadUtf8("<B>x");
-    second->Editor->loadUtf8("<!-- x -->");
+    DocumentWindow *first = f.frame->newDocument();
+    DocumentWindow *second = f.frame->newDocument();
+    first->editor()->loadUtf8("<B>x");
+    second->editor()->loadUtf8("<!-- x -->");
     QCOMPARE(styleAt(first, 1), 0);
 
     setting(f, "editeur", "colorer", "default");
     setting(f, "editeur", "color", "4210752");
-    f.frame->applyHighlightModeToAllDocuments();
+    f.frame->applyLookToAllDocuments();
     QCOMPARE(styleAt(first, 1), int(HtmlScan::HtmlKeyword));
     QCOMPARE(styleAt(second, 3), int(HtmlScan::HtmlComment));
-    QCOMPARE(int(second->Editor->SendScintilla(SB::SCI_STYLEGETBACK, int(HtmlScan::HtmlComment))), 4210752);
+    QCOMPARE(int(second->editor()->SendScintilla(SB::SCI_STYLEGETBACK, int(HtmlScan::HtmlComment))), 4210752);
 
     setting(f, "editeur", "colorer", "none");
-    f.frame->applyHighlightModeToAllDocuments();
+    f.frame->applyLookToAllDocuments();
     QCOMPARE(styleAt(first, 1), 0);
     QCOMPARE(styleAt(second, 3), 0);
 }
@@ -89,18 +89,18 @@ void TestDocumentHighlight::customBaliseColoursShowOnUnknownTags()
     FrameFixture f;
     setting(f, "editeur", "colorer", "custom");
     setting(f, "customhtml", "balise color", "4227072");
-    TEditForm *doc = f.frame->newDocument();
-    doc->Editor->loadUtf8("<B><FOO>");
+    DocumentWindow *doc = f.frame->newDocument();
+    doc->editor()->loadUtf8("<B><FOO>");
     QCOMPARE(styleAt(doc, 1), int(HtmlScan::HtmlKeyword));
     QCOMPARE(styleAt(doc, 4), int(HtmlScan::UnknownTag));
     for (int style : {int(HtmlScan::HtmlKeyword), int(HtmlScan::UnknownTag)})
-        QCOMPARE(int(doc->Editor->SendScintilla(SB::SCI_STYLEGETFORE, style)), 4227072);
+        QCOMPARE(int(doc->editor()->SendScintilla(SB::SCI_STYLEGETFORE, style)), 4227072);
 
     // Back to "default": unrecognised tags keep the "balise" colours until a restart.
     setting(f, "editeur", "colorer", "default");
-    f.frame->applyHighlightModeToAllDocuments();
-    QCOMPARE(f.frame->htmlcoder->UnknownTag().Foreground(), 4227072);
-    QCOMPARE(f.frame->htmlcoder->HtmlKeyword().Foreground(), 8388608);
+    f.frame->applyLookToAllDocuments();
+    QCOMPARE(f.frame->highlighter()->UnknownTag().Foreground(), 4227072);
+    QCOMPARE(f.frame->highlighter()->HtmlKeyword().Foreground(), 8388608);
 }
 
 QTEST_MAIN(TestDocumentHighlight)

@@ -8,14 +8,14 @@
 #include <QtTest>
 
 using namespace HtmlScan;
-using FS = THighlightInfo::FontStyles;
+using FS = HighlightStyle::FontStyles;
 
 Q_DECLARE_METATYPE(FS)
 
 namespace {
 
-constexpr FS B = FS(THighlightInfo::fsBold);
-constexpr FS I = FS(THighlightInfo::fsItalic);
+constexpr FS B = FS(HighlightStyle::fsBold);
+constexpr FS I = FS(HighlightStyle::fsItalic);
 constexpr FS N = FS();
 const int W = Colors::clWindow;
 const int WT = Colors::clWindowText;
@@ -29,9 +29,9 @@ struct Expected
     int fore;
 };
 
-void verify(const THtmlHighlighter &h, const Expected &e)
+void verify(const HtmlHighlighter &h, const Expected &e)
 {
-    const THighlightInfo &r = h.info(e.c);
+    const HighlightStyle &r = h.info(e.c);
     const QByteArray what = "category " + QByteArray::number(int(e.c));
     QVERIFY2(r.AltFont() == e.alt, what.constData());
     QVERIFY2(r.Style() == e.style, what.constData());
@@ -59,7 +59,7 @@ private slots:
 
 void TestHighlightStyles::setterReportsOnlyRealChanges()
 {
-    THighlightInfo r(false, B, -1, 255);
+    HighlightStyle r(false, B, -1, 255);
     int calls = 0;
     r.setOnChange([&] { ++calls; });
 
@@ -82,10 +82,10 @@ void TestHighlightStyles::setterReportsOnlyRealChanges()
 
 void TestHighlightStyles::assignCopiesAllAndReportsOnce()
 {
-    THighlightInfo target(false, N, -1, -1);
+    HighlightStyle target(false, N, -1, -1);
     int calls = 0;
     target.setOnChange([&] { ++calls; });
-    const THighlightInfo source(true, B | I, 123, 456);
+    const HighlightStyle source(true, B | I, 123, 456);
     target.Assign(source);
     QCOMPARE(calls, 1);
     QVERIFY(target.sameValues(source));
@@ -93,20 +93,20 @@ void TestHighlightStyles::assignCopiesAllAndReportsOnce()
     QCOMPARE(calls, 2);
 
     // A copy carries the values but not the owner's callback.
-    THighlightInfo copy(target);
+    HighlightStyle copy(target);
     copy.setForeground(1);
     QCOMPARE(calls, 2);
 }
 
 void TestHighlightStyles::styleByte()
 {
-    QCOMPARE(int(THighlightInfo(true, B | FS(THighlightInfo::fsStrikeOut), -1, -1).styleByte()), 0x29);
-    QCOMPARE(int(THighlightInfo(false, I | FS(THighlightInfo::fsUnderline), -1, -1).styleByte()), 0x06);
+    QCOMPARE(int(HighlightStyle(true, B | FS(HighlightStyle::fsStrikeOut), -1, -1).styleByte()), 0x29);
+    QCOMPARE(int(HighlightStyle(false, I | FS(HighlightStyle::fsUnderline), -1, -1).styleByte()), 0x06);
 }
 
 void TestHighlightStyles::constructorAndStoredValues()
 {
-    THtmlHighlighter h;
+    HtmlHighlighter h;
     const Expected ctor[] = {
         {Bracket, false, B, -1, 16711680},    {DefaultText, false, N, -1, WT},
         {HtmlKeyword, false, B, -1, 8388608}, {HtmlTag, false, I, -1, 32768},
@@ -118,7 +118,7 @@ void TestHighlightStyles::constructorAndStoredValues()
         verify(h, e);
 
     QList<int> changed;
-    connect(&h, &THtmlHighlighter::styleChanged, this, [&](int c) { changed << c; });
+    connect(&h, &HtmlHighlighter::styleChanged, this, [&](int c) { changed << c; });
     h.loadStoredValues();
     const Expected stored[] = {
         {Bracket, false, B, W, 8388608},        {DefaultText, false, N, 16777215, WT},
@@ -132,7 +132,7 @@ void TestHighlightStyles::constructorAndStoredValues()
     QCOMPARE(changed.size(), 10);
 
     // The property setters copy: the given record stays the caller's.
-    THighlightInfo mine(false, I, 1, 2);
+    HighlightStyle mine(false, I, 1, 2);
     h.setDefaultText(mine);
     mine.setForeground(99);
     QCOMPARE(h.DefaultText().Foreground(), 2);
@@ -153,11 +153,11 @@ void TestHighlightStyles::defaultPalette()
     QFETCH(QString, colorValue);
     QFETCH(int, background);
     TestEnv env;
-    TIniFile ini(env.settingsFile());
+    IniFile ini(env.settingsFile());
     if (!colorValue.isEmpty())
         QVERIFY(ini.writeString("editeur", "color", colorValue));
 
-    THtmlHighlighter h;
+    HtmlHighlighter h;
     h.loadStoredValues();
     h.info(ScriptContent).setAltFont(true); // the palette leaves the alternative font alone
     HtmlPalettes::readdefaulthtml(h);
@@ -182,12 +182,12 @@ void TestHighlightStyles::defaultPalette()
 void TestHighlightStyles::customPaletteEmptySection()
 {
     TestEnv env;
-    TIniFile ini(env.settingsFile());
+    IniFile ini(env.settingsFile());
     QVERIFY(ini.writeString("editeur", "colorer", "custom"));
 
-    THtmlHighlighter h;
+    HtmlHighlighter h;
     h.loadStoredValues();
-    h.info(HtmlComment).setStyle(I | FS(THighlightInfo::fsUnderline));
+    h.info(HtmlComment).setStyle(I | FS(HighlightStyle::fsUnderline));
     HtmlPalettes::readcustomizedhtml(h);
 
     const Expected after[] = {
@@ -209,7 +209,7 @@ void TestHighlightStyles::customPaletteEmptySection()
 void TestHighlightStyles::customPaletteKeys()
 {
     TestEnv env;
-    TIniFile ini(env.settingsFile());
+    IniFile ini(env.settingsFile());
     QVERIFY(ini.writeInteger("customhtml", "balise color", 255));
     QVERIFY(ini.writeInteger("customhtml", "balise bg color", 0));
     QVERIFY(ini.writeBool("customhtml", "comment bold", false));
@@ -220,11 +220,11 @@ void TestHighlightStyles::customPaletteKeys()
     QVERIFY(ini.writeString("customhtml", "valeur color", "green")); // not a number: kept
     QVERIFY(ini.writeInteger("customhtml", "sc bg color", -2147483640));
 
-    THtmlHighlighter h;
+    HtmlHighlighter h;
     h.loadStoredValues();
     HtmlPalettes::readcustomizedhtml(h);
 
-    const FS tagStyle = B | FS(THighlightInfo::fsUnderline) | FS(THighlightInfo::fsStrikeOut);
+    const FS tagStyle = B | FS(HighlightStyle::fsUnderline) | FS(HighlightStyle::fsStrikeOut);
     const Expected after[] = {
         {HtmlKeyword, false, B, 0, 255},
         {UnknownTag, false, B, 0, 255},
@@ -242,13 +242,13 @@ void TestHighlightStyles::customPaletteTwiceIsStable()
 {
     // Each new document applies the palette again; with the same file nothing moves.
     TestEnv env;
-    TIniFile ini(env.settingsFile());
+    IniFile ini(env.settingsFile());
     QVERIFY(ini.writeInteger("customhtml", "balise color", 4227072));
-    THtmlHighlighter h;
+    HtmlHighlighter h;
     h.loadStoredValues();
     HtmlPalettes::readcustomizedhtml(h);
     int changes = 0;
-    connect(&h, &THtmlHighlighter::styleChanged, this, [&] { ++changes; });
+    connect(&h, &HtmlHighlighter::styleChanged, this, [&] { ++changes; });
     HtmlPalettes::readcustomizedhtml(h);
     QCOMPARE(changes, 0);
 }

@@ -1,6 +1,6 @@
 // The highlighter applied to a real editor: styles per byte, lines restyled after an edit,
 // lazy styling of big documents, and the highlighting modes.
-#include "document/tplusmemo.h"
+#include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
 #include "highlight/htmllexer.h"
 #include "highlight/htmlpalettes.h"
@@ -21,7 +21,7 @@ char letter(int style)
 }
 
 // Styles the whole text now and returns one letter per byte, line breaks as "\n".
-QByteArray styles(TPlusMemo &memo)
+QByteArray styles(SourceEditor &memo)
 {
     const long len = memo.SendScintilla(SB::SCI_GETLENGTH);
     memo.SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
@@ -35,12 +35,12 @@ QByteArray styles(TPlusMemo &memo)
     return out;
 }
 
-int styleFore(TPlusMemo &memo, int style)
+int styleFore(SourceEditor &memo, int style)
 {
     return int(memo.SendScintilla(SB::SCI_STYLEGETFORE, style));
 }
 
-int styleBack(TPlusMemo &memo, int style)
+int styleBack(SourceEditor &memo, int style)
 {
     return int(memo.SendScintilla(SB::SCI_STYLEGETBACK, style));
 }
@@ -49,8 +49,8 @@ int styleBack(TPlusMemo &memo, int style)
 struct Fixture
 {
     TestEnv env;
-    THtmlHighlighter coder;
-    TPlusMemo memo;
+    HtmlHighlighter coder;
+    SourceEditor memo;
     explicit Fixture(const QByteArray &text)
     {
         coder.loadStoredValues();
@@ -59,7 +59,7 @@ struct Fixture
     }
     void setColorer(const QString &mode)
     {
-        TIniFile ini(env.settingsFile());
+        IniFile ini(env.settingsFile());
         QVERIFY(ini.writeString("editeur", "colorer", mode));
     }
 };
@@ -189,14 +189,14 @@ void TestHtmlLexer::modes()
 void TestHtmlLexer::noneThenDefaultForAllDocuments()
 {
     Fixture f("<B>x");
-    TPlusMemo second;
+    SourceEditor second;
     second.loadUtf8("<!--");
     f.setColorer("none");
     HtmlPalettes::applyHighlightModeToAll({&f.memo, &second}, f.coder);
     QCOMPARE(styles(f.memo), QByteArray("...."));
     QCOMPARE(styles(second), QByteArray("...."));
 
-    TIniFile ini(f.env.settingsFile());
+    IniFile ini(f.env.settingsFile());
     QVERIFY(ini.writeInteger("editeur", "color", 4210752));
     f.setColorer("default");
     HtmlPalettes::applyHighlightModeToAll({&f.memo, &second}, f.coder);
@@ -211,7 +211,7 @@ void TestHtmlLexer::noneThenDefaultForAllDocuments()
 void TestHtmlLexer::strikeOutDrawnWithIndicator()
 {
     Fixture f("<P A=1>x");
-    TIniFile ini(f.env.settingsFile());
+    IniFile ini(f.env.settingsFile());
     QVERIFY(ini.writeBool("customhtml", "valeur strike", true));
     HtmlPalettes::applyHighlightMode(&f.memo, f.coder, "custom");
     QCOMPARE(styles(f.memo), QByteArray("bktaavb."));

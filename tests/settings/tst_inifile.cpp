@@ -1,5 +1,5 @@
 #include "settings/inifile.h"
-#include "settings/mrufilelist.h"
+#include "settings/recentfiles.h"
 #include "testenv.h"
 
 #include <QFile>
@@ -63,7 +63,7 @@ void TestIniFile::readers()
     const QString path = env.path(QStringLiteral("data/htmle.dat"));
     if (!file.isEmpty())
         env.writeFile(QStringLiteral("data/htmle.dat"), file);
-    const TIniFile ini(path);
+    const IniFile ini(path);
     const QString s = QStringLiteral("editeur"), k = QStringLiteral("name");
     if (kind == QLatin1String("text"))
         QCOMPARE(ini.readString(s, k, QStringLiteral("DEF")), expected);
@@ -78,7 +78,7 @@ void TestIniFile::writeKeepsOtherLines()
     TestEnv env;
     const QByteArray before = "; written by hand\r\n[Affichage]\r\nstatusbar=1\r\nMDIBAR=1\r\n\r\n[editeur]\r\nname=Arial\r\n";
     const QString path = env.writeFile(QStringLiteral("data/htmle.dat"), before);
-    TIniFile ini(path);
+    IniFile ini(path);
     QVERIFY(ini.writeBool(QStringLiteral("affichage"), QStringLiteral("mdibar"), false));
     QCOMPARE(env.readFile(path),
              QByteArray("; written by hand\r\n[Affichage]\r\nstatusbar=1\r\nmdibar=0\r\n\r\n[editeur]\r\nname=Arial\r\n"));
@@ -88,7 +88,7 @@ void TestIniFile::writeAddsSectionAndKey()
 {
     TestEnv env;
     const QString path = env.path(QStringLiteral("data/htmle.dat"));
-    TIniFile ini(path);
+    IniFile ini(path);
     QVERIFY(ini.writeInteger(QStringLiteral("editeur"), QStringLiteral("size"), 9));
     QVERIFY(ini.writeString(QStringLiteral("Working path"), QStringLiteral("lastopenpath"), QStringLiteral("/home/\u00e9")));
     QVERIFY(ini.writeInteger(QStringLiteral("editeur"), QStringLiteral("color"), -2147483643));
@@ -102,8 +102,8 @@ void TestIniFile::writeIsSeenByNextReader()
 {
     TestEnv env;
     const QString path = env.path(QStringLiteral("data/htmle.dat"));
-    TIniFile writer(path);
-    const TIniFile reader(path);
+    IniFile writer(path);
+    const IniFile reader(path);
     QVERIFY(writer.writeBool(QStringLiteral("editeur"), QStringLiteral("wordwrap"), true));
     QCOMPARE(reader.readBool(QStringLiteral("editeur"), QStringLiteral("wordwrap"), false), true);
     QVERIFY(writer.writeBool(QStringLiteral("editeur"), QStringLiteral("wordwrap"), false));
@@ -126,7 +126,7 @@ void TestIniFile::failedWrite()
         path = env.writeFile(QStringLiteral("data/htmle.dat"), "[a]\r\nb=1\r\n");
         QFile::setPermissions(path, QFileDevice::ReadOwner);
     }
-    TIniFile ini(path);
+    IniFile ini(path);
     QVERIFY(!ini.writeString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("2")));
     QCOMPARE(ini.errorString(), QStringLiteral("Unable to write to %1").arg(path));
     if (readOnly)
@@ -137,7 +137,7 @@ void TestIniFile::failedWrite()
 
 void TestIniFile::recentFilesRules()
 {
-    TMruFileList list;
+    RecentFiles list;
     for (int i = 0; i < 11; ++i)
         list.add(QStringLiteral("/p/%1").arg(i));
     QCOMPARE(list.items().size(), 10);
@@ -155,7 +155,7 @@ void TestIniFile::recentFilesRules()
 void TestIniFile::recentFilesRegistryForm()
 {
     TestEnv env;
-    TMruFileList list;
+    RecentFiles list;
     list.add(QStringLiteral("/b.html"));
     list.add(QStringLiteral("/a.html"));
     {
@@ -170,7 +170,7 @@ void TestIniFile::recentFilesRegistryForm()
     }
     QSettings reg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HTML Quillmere"),
                   QStringLiteral("registry"));
-    TMruFileList loaded;
+    RecentFiles loaded;
     loaded.load(reg);
     QCOMPARE(loaded.items(), list.items());
 }

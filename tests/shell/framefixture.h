@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
-#include "shell/mdiframe.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QPointer>
@@ -12,14 +12,14 @@
 struct FrameFixture
 {
     TestEnv env;
-    QPointer<Tframeform> frame;
+    QPointer<MainFrame> frame;
 
     FrameFixture() { start(); }
     ~FrameFixture() { stop(); }
 
     void start()
     {
-        frame = new Tframeform;
+        frame = new MainFrame;
         frame->show();
         QApplication::setActiveWindow(frame);
         (void)QTest::qWaitForWindowActive(frame);
@@ -34,6 +34,6 @@ struct FrameFixture
         stop();
         start();
     }
-    TEditForm *active() const { return frame->activeDocument(); }
+    DocumentWindow *active() const { return frame->activeDocument(); }
     QString panel(int i) const { return frame->statusPanel(i); }
 };

@@ -1,7 +1,8 @@
 #include "shell/elementtoolbars.h"
-#include "shell/mdiframe.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QEnterEvent>
 #include <QImage>
@@ -20,7 +21,7 @@ class TestElementToolbars : public QObject
 
   private:
     std::unique_ptr<TestEnv> env;
-    Tframeform *frame = nullptr;
+    MainFrame *frame = nullptr;
 
     QToolBar *toolbar(const QString &name) const { return frame->findChild<QToolBar *>(name); }
 
@@ -83,7 +84,7 @@ void TestElementToolbars::init()
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackSearchPaths({});
     env = std::make_unique<TestEnv>();
-    frame = new Tframeform;
+    frame = new MainFrame;
     frame->resize(1200, 700);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -275,7 +276,7 @@ void TestElementToolbars::buttons()
     }
 
     // Pointing at the button shows its hint in the last status panel.
-    frame->setStatusPanel(7, QString());
+    frame->findChild<QLabel *>(QStringLiteral("StatusPanel7"))->clear();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(button, &enter);
     QCOMPARE(frame->statusPanel(7), hint);

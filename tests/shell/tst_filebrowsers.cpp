@@ -1,7 +1,8 @@
 #include "framefixture.h"
+#include "core/commands.h"
 #include "settings/settings.h"
-#include "shell/mdiexplorer.h"
-#include "shell/openfiledlg.h"
+#include "shell/fileexplorerdock.h"
+#include "shell/openfiledialog.h"
 #include "shell/shellfilelist.h"
 
 #include <QAbstractItemView>
@@ -74,7 +75,7 @@ void TestFileBrowsers::filters()
     for (const char *name : {"a.html", "b.htm", "c.css", "d.js", "e.txt", "noext"})
         f.env.writeFile(QStringLiteral("site/%1").arg(QLatin1String(name)), "x");
     QDir(f.env.root()).mkpath(QStringLiteral("site/sub"));
-    TExplorerfrm *ex = f.frame->explorer();
+    FileExplorerDock *ex = f.frame->explorer();
     QVERIFY(ex);
     ex->PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
     ex->FilterComboBox1->setCurrentIndex(filter);
@@ -89,7 +90,7 @@ void TestFileBrowsers::fileNameFieldShowsSelection()
     f.env.writeFile(QStringLiteral("site/one.html"), "1");
     f.env.writeFile(QStringLiteral("site/two.html"), "2");
     QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
-    TOpenfilefrm dlg(f.frame);
+    OpenFileDialog dlg(f.frame);
     dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(dlg.PTShellList1, 3);
     dlg.PTShellList1->selectNames({QStringLiteral("two.html"), QStringLiteral("one.html")});
@@ -119,18 +120,18 @@ void TestFileBrowsers::openButton()
     f.env.writeFile(QStringLiteral("site/a.html"), "A");
     f.env.writeFile(QStringLiteral("site/b.html"), "B");
     QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
-    TOpenfilefrm dlg(f.frame);
+    OpenFileDialog dlg(f.frame);
     dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(dlg.PTShellList1, 3);
     dlg.PTShellList1->selectNames(select);
     dlg.BitBtn1->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QStringList titles;
-    for (TEditForm *doc : f.frame->documents())
+    for (DocumentWindow *doc : f.frame->documents())
         titles << doc->windowTitle();
     QCOMPARE(titles, opened);
-    for (TEditForm *doc : f.frame->documents())
-        QVERIFY(!doc->Editor->Modified());
+    for (DocumentWindow *doc : f.frame->documents())
+        QVERIFY(!doc->editor()->hasUnsavedChanges());
 }
 
 void TestFileBrowsers::doubleClicks()
@@ -138,7 +139,7 @@ void TestFileBrowsers::doubleClicks()
     FrameFixture f;
     const QString file = f.env.writeFile(QStringLiteral("site/page.html"), "P");
     QDir(f.env.root()).mkpath(QStringLiteral("site/inner"));
-    TExplorerfrm *ex = f.frame->explorer();
+    FileExplorerDock *ex = f.frame->explorer();
     ShellFileList *list = ex->PTShellList1;
     list->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(list, 2);
@@ -147,7 +148,7 @@ void TestFileBrowsers::doubleClicks()
     emit list->currentView()->doubleClicked(fileIndex);
     emit list->currentView()->doubleClicked(fileIndex);
     QCOMPARE(f.frame->documentCount(), 2);
-    QCOMPARE(f.active()->FileName, file);
+    QCOMPARE(f.active()->fileName(), file);
     QVERIFY(!ex->isHidden());
     // A folder is entered.
     emit list->currentView()->doubleClicked(list->model()->index(f.env.path(QStringLiteral("site/inner"))));
@@ -160,23 +161,23 @@ void TestFileBrowsers::lastFolderIsShared()
     FrameFixture f;
     QDir(f.env.root()).mkpath(QStringLiteral("one"));
     QDir(f.env.root()).mkpath(QStringLiteral("two"));
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger(); // close the explorer open since start
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger(); // close the explorer open since start
     {
-        TOpenfilefrm dlg(f.frame);
+        OpenFileDialog dlg(f.frame);
         dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("one")));
         dlg.BitBtn2->click(); // Cancel still remembers the folder
     }
     QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("one")));
     // The explorer shown next starts there...
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger();
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
     QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("one")));
     // ...and the reverse: the explorer closing in "two" sends the browser there.
     f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("two")));
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger();
-    TOpenfilefrm dlg(f.frame);
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
+    OpenFileDialog dlg(f.frame);
     QCOMPARE(dlg.PTShellList1->folder(), f.env.path(QStringLiteral("two")));
 }
 
@@ -185,7 +186,7 @@ void TestFileBrowsers::explorerWritesNothingAtExit()
     FrameFixture f;
     QDir(f.env.root()).mkpath(QStringLiteral("kept"));
     QDir(f.env.root()).mkpath(QStringLiteral("wandered"));
-    TIniFile ini = Settings::file();
+    IniFile ini = Settings::file();
     QVERIFY(Settings::write(ini, Settings::LastOpenPath, f.env.path(QStringLiteral("kept"))));
     f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("wandered")));
     f.restart();
@@ -201,17 +202,17 @@ void TestFileBrowsers::showFileExplorerToggles()
     FrameFixture f;
     QDir(f.env.root()).mkpath(QStringLiteral("here"));
     QVERIFY(f.frame->explorerOpen());
-    f.frame->Options2Click();
-    QVERIFY(f.frame->exploreritem->isChecked());
+    f.frame->syncOptionChecks();
+    QVERIFY(f.frame->action(Cmd::ShowExplorer)->isChecked());
     f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("here")));
-    f.frame->exploreritem->trigger(); // closes
+    f.frame->action(Cmd::ShowExplorer)->trigger(); // closes
     QVERIFY(!f.frame->explorerOpen());
     QVERIFY(f.frame->explorer()->isHidden());
     QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("here")));
     QVERIFY(Settings::read(Settings::file(), Settings::ExplorerDock));
-    f.frame->Options2Click();
-    QVERIFY(!f.frame->exploreritem->isChecked());
-    f.frame->exploreritem->trigger(); // a fresh explorer, docked again, in the same folder
+    f.frame->syncOptionChecks();
+    QVERIFY(!f.frame->action(Cmd::ShowExplorer)->isChecked());
+    f.frame->action(Cmd::ShowExplorer)->trigger(); // a fresh explorer, docked again, in the same folder
     QVERIFY(f.frame->explorerOpen());
     QVERIFY(!f.frame->explorer()->isHidden());
     QVERIFY(f.frame->explorerDocked());
@@ -219,11 +220,11 @@ void TestFileBrowsers::showFileExplorerToggles()
 
     // Floating at close: the next one floats.
     f.frame->explorer()->setFloating(true);
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger();
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
     QVERIFY(!Settings::read(Settings::file(), Settings::ExplorerDock));
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger();
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
     QVERIFY(f.frame->explorer()->isFloating());
     QVERIFY(!f.frame->explorerDocked());
 }

@@ -1,4 +1,5 @@
 #include "framefixture.h"
+#include "core/commands.h"
 #include "shell/startup.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@
 
 namespace {
 
-QStringList menuBarTitles(Tframeform *frame)
+QStringList menuBarTitles(MainFrame *frame)
 {
     QStringList titles;
     for (QAction *a : frame->menuBar()->actions())
@@ -21,17 +22,17 @@ QStringList menuBarTitles(Tframeform *frame)
     return titles;
 }
 
-QStringList reopenCaptions(Tframeform *frame)
+QStringList reopenCaptions(MainFrame *frame)
 {
     QStringList captions;
-    for (QAction *a : frame->mrumenu->actions())
+    for (QAction *a : frame->reopenMenu()->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return captions;
 }
 
-void typeText(TEditForm *doc, const QString &text)
+void typeText(DocumentWindow *doc, const QString &text)
 {
-    QTest::keyClicks(doc->Editor, text);
+    QTest::keyClicks(doc->editor(), text);
 }
 
 } // namespace
@@ -92,24 +93,24 @@ void TestFrame::commandLine()
         a.replace(QStringLiteral("$F"), file);
         a.replace(QStringLiteral("$M"), env.path(QStringLiteral("missing.html")));
     }
-    QPointer<Tframeform> frame = startApplication(arguments, false);
+    QPointer<MainFrame> frame = startApplication(arguments, false);
     QCOMPARE(frame->documentCount(), 1);
-    TEditForm *doc = frame->documents().constFirst();
+    DocumentWindow *doc = frame->documents().constFirst();
     QCOMPARE(doc->windowTitle(), caption);
-    QCOMPARE(frame->MDINav->count(), 1);
-    QCOMPARE(frame->MDINav->tabText(0), caption);
+    QCOMPARE(frame->documentTabs()->count(), 1);
+    QCOMPARE(frame->documentTabs()->tabText(0), caption);
     QCOMPARE(env.prompts.errors.size(), errorShown ? 1 : 0);
     if (caption == QLatin1String("page.html")) {
-        QCOMPARE(doc->Editor->wholeText(), QStringLiteral("<P>hello</P>\r\n"));
-        QCOMPARE(doc->FileName, file);
+        QCOMPARE(doc->editor()->wholeText(), QStringLiteral("<P>hello</P>\r\n"));
+        QCOMPARE(doc->fileName(), file);
     } else {
         QVERIFY(doc->isUntitled());
-        QCOMPARE(doc->Editor->LineCount(), 16); // 15 template lines and the final break
-        QVERIFY(doc->Editor->wholeText().startsWith(QStringLiteral("<HTML>\r\n<!-- Created with HTML Quillmere ")));
-        QVERIFY(doc->Editor->wholeText().endsWith(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n")));
+        QCOMPARE(doc->editor()->LineCount(), 16); // 15 template lines and the final break
+        QVERIFY(doc->editor()->wholeText().startsWith(QStringLiteral("<HTML>\r\n<!-- Created with HTML Quillmere ")));
+        QVERIFY(doc->editor()->wholeText().endsWith(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n")));
     }
-    QVERIFY(!doc->Editor->Modified());
-    QVERIFY(!frame->savebutton->isEnabled());
+    QVERIFY(!doc->editor()->hasUnsavedChanges());
+    QVERIFY(!frame->action(Cmd::SaveButton)->isEnabled());
     QCOMPARE(frame->statusPanel(3), QString());
     // A maximized document adds its caption in brackets, as in any multiple-document frame.
     QVERIFY(frame->windowTitle().startsWith(QStringLiteral("HTML Quillmere 2.2.1")));
@@ -119,15 +120,15 @@ void TestFrame::commandLine()
 void TestFrame::untitledNumbering()
 {
     FrameFixture f;
-    TEditForm *one = f.frame->newDocument();
-    TEditForm *two = f.frame->newDocument();
+    DocumentWindow *one = f.frame->newDocument();
+    DocumentWindow *two = f.frame->newDocument();
     QCOMPARE(one->windowTitle(), QStringLiteral("Untitled1.html"));
     QCOMPARE(two->windowTitle(), QStringLiteral("Untitled2.html"));
-    one->Fermer1Click();
+    one->closeWindow();
     QCOMPARE(f.frame->documentCount(), 1);
-    TEditForm *again = f.frame->newDocument();
+    DocumentWindow *again = f.frame->newDocument();
     QCOMPARE(again->windowTitle(), QStringLiteral("Untitled2.html"));
-    f.frame->newsitem->trigger();
+    f.frame->action(Cmd::NewStandard)->trigger();
     QCOMPARE(f.active()->windowTitle(), QStringLiteral("Untitled3.html"));
 }
 
@@ -135,109 +136,109 @@ void TestFrame::modifiedDisplayFollowsTypingAndSaving()
 {
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("a.html"), "abc\r\n");
-    TEditForm *doc = f.frame->openDocument(path);
+    DocumentWindow *doc = f.frame->openDocument(path);
     QVERIFY(doc);
     QCOMPARE(f.panel(3), QString());
-    QVERIFY(!f.frame->savebutton->isEnabled());
-    QVERIFY(!doc->FileSaveItem->isEnabled());
+    QVERIFY(!f.frame->action(Cmd::SaveButton)->isEnabled());
+    QVERIFY(!doc->action(Cmd::Save)->isEnabled());
 
     typeText(doc, QStringLiteral("x"));
     QCOMPARE(f.panel(3), QStringLiteral("Modified"));
-    QVERIFY(f.frame->savebutton->isEnabled());
-    QVERIFY(doc->FileSaveItem->isEnabled());
-    QVERIFY(f.frame->undobutton->isEnabled());
+    QVERIFY(f.frame->action(Cmd::SaveButton)->isEnabled());
+    QVERIFY(doc->action(Cmd::Save)->isEnabled());
+    QVERIFY(f.frame->action(Cmd::UndoButton)->isEnabled());
 
-    f.frame->savebutton->trigger();
+    f.frame->action(Cmd::SaveButton)->trigger();
     QCOMPARE(f.env.readFile(path), QByteArray("xabc\r\n"));
     QCOMPARE(f.panel(3), QString());
-    QVERIFY(!f.frame->savebutton->isEnabled());
-    QVERIFY(!doc->FileSaveItem->isEnabled());
+    QVERIFY(!f.frame->action(Cmd::SaveButton)->isEnabled());
+    QVERIFY(!doc->action(Cmd::Save)->isEnabled());
     QCOMPARE(f.env.prompts.unexpected, 0);
 }
 
 void TestFrame::saveUntitledAsksForName()
 {
     FrameFixture f;
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     typeText(doc, QStringLiteral("y"));
     const QString target = f.env.path(QStringLiteral("new.htm"));
     f.env.prompts.saveAnswers << QString() << target;
-    doc->FileSaveItem->trigger(); // cancelled
+    doc->action(Cmd::Save)->trigger(); // cancelled
     QCOMPARE(f.env.prompts.saveRequests.size(), 1);
     QCOMPARE(f.env.prompts.saveRequests.at(0).fileName, QStringLiteral("Untitled"));
     QCOMPARE(f.env.prompts.saveRequests.at(0).defaultSuffix, QStringLiteral("htm"));
     QVERIFY(doc->isUntitled());
-    QVERIFY(doc->Editor->Modified());
+    QVERIFY(doc->editor()->hasUnsavedChanges());
 
-    doc->FileSaveItem->trigger();
-    QCOMPARE(doc->FileName, target);
+    doc->action(Cmd::Save)->trigger();
+    QCOMPARE(doc->fileName(), target);
     QCOMPARE(doc->windowTitle(), QStringLiteral("new.htm"));
     QVERIFY(f.env.readFile(target).startsWith("y<HTML>\r\n"));
-    QVERIFY(!doc->Editor->Modified());
+    QVERIFY(!doc->editor()->hasUnsavedChanges());
 }
 
 void TestFrame::saveAsOntoExistingFileAnsweredNo()
 {
     FrameFixture f;
     const QString existing = f.env.writeFile(QStringLiteral("taken.html"), "keep me");
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     typeText(doc, QStringLiteral("z"));
     f.env.prompts.saveAnswers << existing;
     f.env.prompts.questionAnswers << QMessageBox::No;
-    doc->FileSaveAsitem->trigger();
+    doc->action(Cmd::SaveAs)->trigger();
     QCOMPARE(f.env.prompts.questions,
              QStringList{QStringLiteral("Would you like to save this file as %1 ?").arg(existing)});
     QCOMPARE(f.env.readFile(existing), QByteArray("keep me"));
     QVERIFY(doc->isUntitled());
     QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled1.html"));
-    QVERIFY(doc->Editor->Modified());
+    QVERIFY(doc->editor()->hasUnsavedChanges());
 
     f.env.prompts.saveAnswers << existing;
     f.env.prompts.questionAnswers << QMessageBox::Yes;
-    doc->FileSaveAsitem->trigger();
+    doc->action(Cmd::SaveAs)->trigger();
     QVERIFY(f.env.readFile(existing).startsWith("z<HTML>"));
-    QCOMPARE(doc->FileName, existing);
+    QCOMPARE(doc->fileName(), existing);
 }
 
 void TestFrame::saveAsChangesCaptionButNotTab()
 {
     FrameFixture f;
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     f.env.prompts.saveAnswers << f.env.path(QStringLiteral("renamed.html"));
-    doc->FileSaveAsitem->trigger();
+    doc->action(Cmd::SaveAs)->trigger();
     QCOMPARE(doc->windowTitle(), QStringLiteral("renamed.html"));
-    QCOMPARE(f.frame->MDINav->tabText(0), QStringLiteral("Untitled1.html"));
+    QCOMPARE(f.frame->documentTabs()->tabText(0), QStringLiteral("Untitled1.html"));
 }
 
 void TestFrame::failedSaveKeepsDocumentModified()
 {
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("ro.html"), "original");
-    TEditForm *doc = f.frame->openDocument(path);
+    DocumentWindow *doc = f.frame->openDocument(path);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     typeText(doc, QStringLiteral("q"));
-    doc->FileSaveItemClick();
+    doc->save();
     QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot create file %1").arg(path)});
     QCOMPARE(f.env.readFile(path), QByteArray("original"));
-    QCOMPARE(doc->FileName, path);
-    QVERIFY(doc->Editor->Modified());
+    QCOMPARE(doc->fileName(), path);
+    QVERIFY(doc->editor()->hasUnsavedChanges());
     QCOMPARE(f.panel(3), QStringLiteral("Modified"));
-    QVERIFY(f.frame->savebutton->isEnabled());
+    QVERIFY(f.frame->action(Cmd::SaveButton)->isEnabled());
 }
 
 void TestFrame::textBeyondEightBitsIsSavedAsUtf8WithNotice()
 {
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("latin.html"), "caf\xe9");
-    TEditForm *doc = f.frame->openDocument(path);
-    doc->Editor->replaceSelection(QStringLiteral("\u03a9 "));
-    QVERIFY(doc->FileSaveItemClick());
+    DocumentWindow *doc = f.frame->openDocument(path);
+    doc->editor()->replaceSelection(QStringLiteral("\u03a9 "));
+    QVERIFY(doc->save());
     QCOMPARE(f.env.prompts.informations.size(), 1);
     QVERIFY(f.env.prompts.informations.at(0).contains(QStringLiteral("UTF-8")));
     QCOMPARE(f.env.readFile(path), QByteArray("\xce\xa9 caf\xc3\xa9"));
     // Saved once as UTF-8, it is not announced again.
-    doc->Editor->replaceSelection(QStringLiteral("x"));
-    QVERIFY(doc->FileSaveItemClick());
+    doc->editor()->replaceSelection(QStringLiteral("x"));
+    QVERIFY(doc->save());
     QCOMPARE(f.env.prompts.informations.size(), 1);
 }
 
@@ -258,24 +259,24 @@ void TestFrame::closeQuestion()
     QFETCH(QByteArray, fileAfter);
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("c.html"), "abc");
-    TEditForm *doc = f.frame->openDocument(path);
+    DocumentWindow *doc = f.frame->openDocument(path);
     QPointer<QMdiSubWindow> sub = doc->subWindow();
     typeText(doc, QStringLiteral("w"));
     f.env.prompts.questionAnswers << QMessageBox::StandardButton(answer);
-    doc->Fermer1Click();
+    doc->closeWindow();
     QCOMPARE(f.env.prompts.questions, QStringList{QStringLiteral("Save changes to %1?").arg(path)});
     QCOMPARE(f.frame->documentCount(), closed ? 0 : 1);
     QCOMPARE(f.env.readFile(path), fileAfter);
     if (closed) {
         QTRY_VERIFY(!sub);
-        QCOMPARE(f.frame->MDINav->count(), 0);
+        QCOMPARE(f.frame->documentTabs()->count(), 0);
         // The last window's close switches the document commands off and empties the panels.
-        QVERIFY(!f.frame->closebutton->isEnabled());
-        QVERIFY(!f.frame->savebutton->isEnabled());
+        QVERIFY(!f.frame->action(Cmd::CloseButton)->isEnabled());
+        QVERIFY(!f.frame->action(Cmd::SaveButton)->isEnabled());
         QCOMPARE(f.panel(0), QString());
         QCOMPARE(f.panel(5), QString());
     } else {
-        QVERIFY(doc->Editor->Modified());
+        QVERIFY(doc->editor()->hasUnsavedChanges());
     }
 }
 
@@ -283,14 +284,14 @@ void TestFrame::closeUntitledYesThenCancelKeepsWindow()
 {
     // Answering Yes and then cancelling the file name must not throw the text away.
     FrameFixture f;
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     typeText(doc, QStringLiteral("precious"));
     f.env.prompts.questionAnswers << QMessageBox::Yes;
     f.env.prompts.saveAnswers << QString();
-    doc->Fermer1Click();
+    doc->closeWindow();
     QCOMPARE(f.env.prompts.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
     QCOMPARE(f.frame->documentCount(), 1);
-    QVERIFY(doc->Editor->wholeText().startsWith(QStringLiteral("precious")));
+    QVERIFY(doc->editor()->wholeText().startsWith(QStringLiteral("precious")));
 }
 
 void TestFrame::shutDownStopsAtOneCancel()
@@ -298,9 +299,9 @@ void TestFrame::shutDownStopsAtOneCancel()
     FrameFixture f;
     const QString p1 = f.env.writeFile(QStringLiteral("one.html"), "1");
     const QString p2 = f.env.writeFile(QStringLiteral("two.html"), "2");
-    TEditForm *d1 = f.frame->openDocument(p1);
+    DocumentWindow *d1 = f.frame->openDocument(p1);
     typeText(d1, QStringLiteral("a"));
-    TEditForm *d2 = f.frame->openDocument(p2);
+    DocumentWindow *d2 = f.frame->openDocument(p2);
     typeText(d2, QStringLiteral("b"));
     // The active document is asked first.
     f.env.prompts.questionAnswers << QMessageBox::Yes << QMessageBox::Cancel;
@@ -322,30 +323,30 @@ void TestFrame::shutDownStopsAtOneCancel()
 void TestFrame::statusPanels()
 {
     FrameFixture f;
-    TEditForm *doc = f.frame->newDocument();
+    DocumentWindow *doc = f.frame->newDocument();
     QCOMPARE(f.panel(5), QStringLiteral("Insert"));
     // Line 3, column 5: "<HTML>\r\n" is 8, line 2 is 37 + 2.
-    const int offset = doc->Editor->wholeText().indexOf(QStringLiteral("<HEAD>")) + 4;
+    const int offset = doc->editor()->wholeText().indexOf(QStringLiteral("<HEAD>")) + 4;
     QCOMPARE(offset, 51);
-    doc->Editor->setSelStart(offset);
+    doc->editor()->setCaretOffset(offset);
     QCOMPARE(f.panel(0), QStringLiteral("Offset: 51"));
     QCOMPARE(f.panel(1), QStringLiteral("Line: 3    Col: 5"));
-    QTest::keyClick(doc->Editor, Qt::Key_Right);
+    QTest::keyClick(doc->editor(), Qt::Key_Right);
     QCOMPARE(f.panel(0), QStringLiteral("Offset: 52"));
-    QTest::keyClick(doc->Editor, Qt::Key_Down);
+    QTest::keyClick(doc->editor(), Qt::Key_Down);
     QCOMPARE(f.panel(1), QStringLiteral("Line: 4    Col: 6"));
 }
 
 void TestFrame::insertKeyTogglesPanel()
 {
     FrameFixture f;
-    TEditForm *doc = f.frame->newDocument();
-    QTest::keyClick(doc->Editor, Qt::Key_Insert);
+    DocumentWindow *doc = f.frame->newDocument();
+    QTest::keyClick(doc->editor(), Qt::Key_Insert);
     QCOMPARE(f.panel(5), QStringLiteral("Overwrite"));
-    QVERIFY(doc->Editor->Overwrite());
-    QTest::keyClick(doc->Editor, Qt::Key_Insert);
+    QVERIFY(doc->editor()->overwrite());
+    QTest::keyClick(doc->editor(), Qt::Key_Insert);
     QCOMPARE(f.panel(5), QStringLiteral("Insert"));
-    QVERIFY(!doc->Editor->Overwrite());
+    QVERIFY(!doc->editor()->overwrite());
 }
 
 void TestFrame::menuBarMerging()
@@ -353,40 +354,40 @@ void TestFrame::menuBarMerging()
     FrameFixture f;
     const QStringList without = {"&File", "Reopen", "Options", "Insert", "&Tools", "&Window", "Help"};
     QCOMPARE(menuBarTitles(f.frame), without);
-    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == f.frame->FileMenu);
-    TEditForm *doc = f.frame->newDocument();
+    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == f.frame->fileMenu());
+    DocumentWindow *doc = f.frame->newDocument();
     QCOMPARE(menuBarTitles(f.frame), (QStringList{"&File", "Reopen", "E&dit", "Options", "Insert", "&Tools", "&Window", "Help"}));
-    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == doc->FileMenu);
-    doc->Fermer1Click();
+    QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == doc->fileMenu());
+    doc->closeWindow();
     QCOMPARE(menuBarTitles(f.frame), without);
 }
 
 void TestFrame::tabsFollowWindows()
 {
     FrameFixture f;
-    TEditForm *a = f.frame->newDocument();
-    TEditForm *b = f.frame->newDocument();
-    QCOMPARE(f.frame->MDINav->currentIndex(), 1);
-    f.frame->MDINav->setCurrentIndex(0);
+    DocumentWindow *a = f.frame->newDocument();
+    DocumentWindow *b = f.frame->newDocument();
+    QCOMPARE(f.frame->documentTabs()->currentIndex(), 1);
+    f.frame->documentTabs()->setCurrentIndex(0);
     QCOMPARE(f.active(), a);
     f.frame->activateDocument(b);
-    QCOMPARE(f.frame->MDINav->currentIndex(), 1);
-    a->Fermer1Click();
-    QCOMPARE(f.frame->MDINav->count(), 1);
-    QCOMPARE(f.frame->MDINav->tabText(0), QStringLiteral("Untitled2.html"));
+    QCOMPARE(f.frame->documentTabs()->currentIndex(), 1);
+    a->closeWindow();
+    QCOMPARE(f.frame->documentTabs()->count(), 1);
+    QCOMPARE(f.frame->documentTabs()->tabText(0), QStringLiteral("Untitled2.html"));
     // Closing one of two leaves the other's commands on once it is active.
-    QTRY_VERIFY(f.frame->closebutton->isEnabled());
+    QTRY_VERIFY(f.frame->action(Cmd::CloseButton)->isEnabled());
 }
 
 void TestFrame::insertMenuFollowsDocuments()
 {
     FrameFixture f;
-    f.frame->Insertion1Click();
-    for (QAction *a : f.frame->Insertion1->actions())
+    f.frame->syncInsertMenu();
+    for (QAction *a : f.frame->insertMenu()->actions())
         QVERIFY(!a->isEnabled());
     f.frame->newDocument();
-    f.frame->Insertion1Click();
-    for (QAction *a : f.frame->Insertion1->actions())
+    f.frame->syncInsertMenu();
+    for (QAction *a : f.frame->insertMenu()->actions())
         QVERIFY(a->isEnabled());
 }
 
@@ -398,11 +399,11 @@ void TestFrame::recentFiles()
         paths << f.env.writeFile(QStringLiteral("f%1.html").arg(i), "x");
 
     // Closing named documents fills the list; an untitled one is never added.
-    f.frame->newDocument()->Fermer1Click();
+    f.frame->newDocument()->closeWindow();
     QCOMPARE(f.frame->recentFiles().items(), QStringList());
     QCOMPARE(reopenCaptions(f.frame), QStringList{"-"});
     for (const QString &p : paths)
-        f.frame->openDocument(p)->Fermer1Click();
+        f.frame->openDocument(p)->closeWindow();
     QCOMPARE(f.frame->recentFiles().items().size(), 10);
     QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(11));
     QCOMPARE(f.frame->recentFiles().items().constLast(), paths.at(2));
@@ -413,21 +414,21 @@ void TestFrame::recentFiles()
     QVERIFY(captions.at(11).startsWith(QStringLiteral("&10 ")));
 
     // An entry already listed moves to the top.
-    f.frame->openDocument(paths.at(5))->Fermer1Click();
+    f.frame->openDocument(paths.at(5))->closeWindow();
     QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(5));
     QCOMPARE(f.frame->recentFiles().items().count(paths.at(5)), 1);
 
     // Choosing an entry opens a new window even if the file is open, and the entry
     // leaves the list until that window closes.
-    TEditForm *open = f.frame->openDocument(paths.at(7));
+    DocumentWindow *open = f.frame->openDocument(paths.at(7));
     QVERIFY(open);
     const int index = f.frame->recentFiles().items().indexOf(paths.at(7));
     QVERIFY(index >= 0);
-    f.frame->mrumenu->actions().at(2 + index)->trigger();
+    f.frame->reopenMenu()->actions().at(2 + index)->trigger();
     QCOMPARE(f.frame->documentCount(), 2);
-    QCOMPARE(f.active()->FileName, paths.at(7));
+    QCOMPARE(f.active()->fileName(), paths.at(7));
     QVERIFY(!f.frame->recentFiles().items().contains(paths.at(7)));
-    f.active()->Fermer1Click();
+    f.active()->closeWindow();
     QCOMPARE(f.frame->recentFiles().items().constFirst(), paths.at(7));
 
     // The list survives a restart through the registry.
@@ -443,16 +444,16 @@ void TestFrame::reopenUnreadableFileLeavesNoWindow()
 {
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("gone.html"), "x");
-    f.frame->openDocument(path)->Fermer1Click();
+    f.frame->openDocument(path)->closeWindow();
     QFile::remove(path);
     f.frame->newDocument();
-    f.frame->mrumenu->actions().at(2)->trigger();
+    f.frame->reopenMenu()->actions().at(2)->trigger();
     QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
     QCOMPARE(f.frame->documentCount(), 1);
-    QCOMPARE(f.frame->MDINav->count(), 1);
+    QCOMPARE(f.frame->documentTabs()->count(), 1);
     QVERIFY(f.active()->isUntitled());
     QVERIFY(f.frame->recentFiles().items().isEmpty());
-    QVERIFY(f.frame->closebutton->isEnabled());
+    QVERIFY(f.frame->action(Cmd::CloseButton)->isEnabled());
 }
 
 void TestFrame::viewSettingsSurviveRestart()
@@ -461,35 +462,35 @@ void TestFrame::viewSettingsSurviveRestart()
     QVERIFY(!QFile::exists(f.env.settingsFile()));
     // First start: every default.
     QVERIFY(!f.frame->statusBar()->isHidden());
-    QVERIFY(!f.frame->NavPanel->isHidden());
-    QVERIFY(!f.frame->ToolBar1->isHidden());
-    QVERIFY(!f.frame->wordwrapitem->isChecked());
-    QVERIFY(f.frame->autoindentitem->isChecked());
-    QVERIFY(f.frame->backindentitem->isChecked());
-    QVERIFY(f.frame->codeitem->isChecked());
+    QVERIFY(!f.frame->documentTabsPanel()->isHidden());
+    QVERIFY(!f.frame->mainToolBar()->isHidden());
+    QVERIFY(!f.frame->action(Cmd::WordWrap)->isChecked());
+    QVERIFY(f.frame->action(Cmd::AutoIndent)->isChecked());
+    QVERIFY(f.frame->action(Cmd::BackIndent)->isChecked());
+    QVERIFY(f.frame->action(Cmd::CodeCompletion)->isChecked());
 
-    f.frame->statutitem->trigger();
-    f.frame->ptoolb->trigger();
+    f.frame->action(Cmd::ShowStatusBar)->trigger();
+    f.frame->action(Cmd::ShowMainToolBar)->trigger();
     f.frame->newDocument();
-    f.frame->wordwrapitem->trigger();
-    f.frame->autoindentitem->trigger();
-    QVERIFY(f.frame->documents().constFirst()->Editor->WordWrap());
+    f.frame->action(Cmd::WordWrap)->trigger();
+    f.frame->action(Cmd::AutoIndent)->trigger();
+    QVERIFY(f.frame->documents().constFirst()->editor()->wordWrap());
     f.restart();
     QVERIFY(f.frame->statusBar()->isHidden());
-    QVERIFY(f.frame->ToolBar1->isHidden());
-    QVERIFY(!f.frame->NavPanel->isHidden());
-    QVERIFY(f.frame->wordwrapitem->isChecked());
-    QVERIFY(!f.frame->autoindentitem->isChecked());
+    QVERIFY(f.frame->mainToolBar()->isHidden());
+    QVERIFY(!f.frame->documentTabsPanel()->isHidden());
+    QVERIFY(f.frame->action(Cmd::WordWrap)->isChecked());
+    QVERIFY(!f.frame->action(Cmd::AutoIndent)->isChecked());
     const QByteArray ini = f.env.readFile(f.env.settingsFile());
     QVERIFY(ini.contains("[Affichage]"));
     QVERIFY(ini.contains("statusbar=0"));
     QVERIFY(ini.contains("mdibar=1"));
     QVERIFY(ini.contains("wordwrap=1"));
     // A new document follows the check marks.
-    TEditForm *doc = f.frame->newDocument();
-    QVERIFY(doc->Editor->WordWrap());
-    QVERIFY(!doc->Editor->options().testFlag(TPlusMemo::pmoAutoIndent));
-    QVERIFY(doc->Editor->options().testFlag(TPlusMemo::pmoBackIndent));
+    DocumentWindow *doc = f.frame->newDocument();
+    QVERIFY(doc->editor()->wordWrap());
+    QVERIFY(!doc->editor()->options().testFlag(SourceEditor::Option::AutoIndent));
+    QVERIFY(doc->editor()->options().testFlag(SourceEditor::Option::BackIndent));
 }
 
 void TestFrame::settingsWriteFailureIsReported()
@@ -507,8 +508,8 @@ void TestFrame::hintsGoToLastPanel()
     QStatusTipEvent tip(QStringLiteral("Create a standard document"));
     QApplication::sendEvent(f.frame, &tip);
     QCOMPARE(f.panel(7), QStringLiteral("Create a standard document"));
-    f.frame->newsitem->showStatusText(f.frame);
-    QCOMPARE(f.panel(7), f.frame->newsitem->statusTip());
+    f.frame->action(Cmd::NewStandard)->showStatusText(f.frame);
+    QCOMPARE(f.panel(7), f.frame->action(Cmd::NewStandard)->statusTip());
 }
 
 QTEST_MAIN(TestFrame)

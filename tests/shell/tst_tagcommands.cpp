@@ -1,7 +1,8 @@
-#include "document/mdiedit.h"
-#include "document/tplusmemo.h"
+#include "document/documentwindow.h"
+#include "core/commands.h"
+#include "document/sourceeditor.h"
 #include "shell/elementtoolbars.h"
-#include "shell/mdiframe.h"
+#include "shell/mainframe.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -18,19 +19,18 @@ class TestTagCommands : public QObject
 
   private:
     std::unique_ptr<TestEnv> env;
-    Tframeform *frame = nullptr;
-    TEditForm *doc = nullptr;
+    MainFrame *frame = nullptr;
+    DocumentWindow *doc = nullptr;
 
     // A clean document holding text, with the caret and selection as given.
     void prepare(const QString &text, int caret, int length)
     {
-        doc->Editor->loadUtf8(text.toUtf8());
-        doc->Editor->setModified(false);
-        doc->setModifiedDisplay(false);
-        doc->Editor->setSelStart(caret);
-        doc->Editor->setSelLength(length);
-        QVERIFY(!doc->Editor->canUndo());
-        QVERIFY(!frame->savebutton->isEnabled());
+        doc->editor()->loadUtf8(text.toUtf8());
+        doc->editor()->setModified(false);
+        doc->editor()->setCaretOffset(caret);
+        doc->editor()->setSelectionLength(length);
+        QVERIFY(!doc->editor()->canUndo());
+        QVERIFY(!frame->action(Cmd::SaveButton)->isEnabled());
     }
 
     void trigger(const QString &name)
@@ -43,14 +43,14 @@ class TestTagCommands : public QObject
     // A change made by a command is one undo step that marks the document modified.
     void verifyOneUndoableChange(const QString &before)
     {
-        QVERIFY(doc->Editor->Modified());
+        QVERIFY(doc->editor()->hasUnsavedChanges());
         QCOMPARE(frame->statusPanel(3), QStringLiteral("Modified"));
-        QVERIFY(frame->savebutton->isEnabled());
-        QVERIFY(doc->FileSaveItem->isEnabled());
-        QVERIFY(frame->undobutton->isEnabled());
-        QVERIFY(doc->EditUndoItem->isEnabled());
-        doc->Editor->undo();
-        QCOMPARE(doc->Editor->wholeText(), before);
+        QVERIFY(frame->action(Cmd::SaveButton)->isEnabled());
+        QVERIFY(doc->action(Cmd::Save)->isEnabled());
+        QVERIFY(frame->action(Cmd::UndoButton)->isEnabled());
+        QVERIFY(doc->action(Cmd::Undo)->isEnabled());
+        doc->editor()->undo();
+        QCOMPARE(doc->editor()->wholeText(), before);
     }
 
   private slots:
@@ -71,7 +71,7 @@ class TestTagCommands : public QObject
 void TestTagCommands::initTestCase()
 {
     env = std::make_unique<TestEnv>();
-    frame = new Tframeform;
+    frame = new MainFrame;
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     doc = frame->newDocument();
@@ -172,16 +172,16 @@ void TestTagCommands::wrapCommands()
     const int start = qMin(caret, caret + length);
     const int n = qAbs(length);
     const QString selected = text.mid(start, n);
-    QCOMPARE(doc->Editor->SelText(), selected);
+    QCOMPARE(doc->editor()->selectionText(), selected);
 
     this->trigger(trigger);
 
-    QCOMPARE(doc->Editor->wholeText(), text.left(start) + opening + selected + closing + text.mid(start + n));
+    QCOMPARE(doc->editor()->wholeText(), text.left(start) + opening + selected + closing + text.mid(start + n));
     // The same text is selected again, now inside the tags; with nothing selected the
     // caret stands between them.
-    QCOMPARE(doc->Editor->SelStart(), start + int(opening.size()));
-    QCOMPARE(doc->Editor->SelLength(), n);
-    QCOMPARE(doc->Editor->SelText(), selected);
+    QCOMPARE(doc->editor()->caretOffset(), start + int(opening.size()));
+    QCOMPARE(doc->editor()->selectionLength(), n);
+    QCOMPARE(doc->editor()->selectionText(), selected);
     verifyOneUndoableChange(text);
 }
 
@@ -190,15 +190,15 @@ void TestTagCommands::wrapsApplyInARow()
     const QString text = QStringLiteral("0123456789abcdefghij");
     prepare(text, 10, 3);
     trigger(QStringLiteral("grasbutton"));
-    QCOMPARE(doc->Editor->SelStart(), 13);
-    QCOMPARE(doc->Editor->SelLength(), 3);
+    QCOMPARE(doc->editor()->caretOffset(), 13);
+    QCOMPARE(doc->editor()->selectionLength(), 3);
     trigger(QStringLiteral("Italique1"));
     trigger(QStringLiteral("Styledetitre11"));
-    QCOMPARE(doc->Editor->wholeText(), QStringLiteral("0123456789<B><I><H2>abc</H2></I></B>defghij"));
-    QCOMPARE(doc->Editor->SelText(), QStringLiteral("abc"));
+    QCOMPARE(doc->editor()->wholeText(), QStringLiteral("0123456789<B><I><H2>abc</H2></I></B>defghij"));
+    QCOMPARE(doc->editor()->selectionText(), QStringLiteral("abc"));
     // Each command is its own undo step.
-    doc->Editor->undo();
-    QCOMPARE(doc->Editor->wholeText(), QStringLiteral("0123456789<B><I>abc</I></B>defghij"));
+    doc->editor()->undo();
+    QCOMPARE(doc->editor()->wholeText(), QStringLiteral("0123456789<B><I>abc</I></B>defghij"));
 }
 
 void TestTagCommands::caretCommands_data()
@@ -243,9 +243,9 @@ void TestTagCommands::caretCommands()
     const QString text = QStringLiteral("one word\r\ntwo");
     prepare(text, caret, length);
     this->trigger(trigger);
-    QCOMPARE(doc->Editor->wholeText(), expected);
-    QCOMPARE(doc->Editor->SelStart(), caretAfter);
-    QCOMPARE(doc->Editor->SelLength(), 0);
+    QCOMPARE(doc->editor()->wholeText(), expected);
+    QCOMPARE(doc->editor()->caretOffset(), caretAfter);
+    QCOMPARE(doc->editor()->selectionLength(), 0);
     verifyOneUndoableChange(text);
 }
 
@@ -274,10 +274,10 @@ void TestTagCommands::fontColor()
     this->trigger(trigger);
     QVERIFY(env->prompts.colorAnswers.isEmpty());
     const QString opening = QStringLiteral("<FONT COLOR=\"#") + digits + QStringLiteral("\">");
-    QCOMPARE(doc->Editor->wholeText(),
+    QCOMPARE(doc->editor()->wholeText(),
              QStringLiteral("a\r\n") + opening + QStringLiteral("red text</FONT>\r\nb"));
-    QCOMPARE(doc->Editor->SelStart(), 3 + int(opening.size()));
-    QCOMPARE(doc->Editor->SelText(), QStringLiteral("red text"));
+    QCOMPARE(doc->editor()->caretOffset(), 3 + int(opening.size()));
+    QCOMPARE(doc->editor()->selectionText(), QStringLiteral("red text"));
     verifyOneUndoableChange(text);
 }
 
@@ -285,7 +285,7 @@ void TestTagCommands::fontColorOpensOnLastChoice()
 {
     // A fresh frame: its colour memory has never been used.
     delete frame;
-    frame = new Tframeform;
+    frame = new MainFrame;
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     doc = frame->newDocument();
@@ -300,7 +300,7 @@ void TestTagCommands::fontColorOpensOnLastChoice()
     // A cancelled choice leaves the memory as it was.
     QCOMPARE(env->prompts.colorRequests.at(2), QColor(0x12, 0x34, 0x56));
     QCOMPARE(frame->elementToolbars()->fontColor(), QColor(1, 2, 3));
-    QCOMPARE(doc->Editor->wholeText(),
+    QCOMPARE(doc->editor()->wholeText(),
              QStringLiteral("<FONT COLOR=\"#123456\"><FONT COLOR=\"#010203\">x</FONT></FONT>"));
 }
 
@@ -311,12 +311,12 @@ void TestTagCommands::fontColorCancelled()
     env->prompts.colorAnswers = {QColor()};
     trigger(QStringLiteral("Couleur1"));
     QVERIFY(env->prompts.colorAnswers.isEmpty());
-    QCOMPARE(doc->Editor->wholeText(), text);
-    QCOMPARE(doc->Editor->SelStart(), 5);
-    QCOMPARE(doc->Editor->SelLength(), 4);
-    QVERIFY(!doc->Editor->Modified());
-    QVERIFY(!doc->Editor->canUndo());
-    QVERIFY(!frame->savebutton->isEnabled());
+    QCOMPARE(doc->editor()->wholeText(), text);
+    QCOMPARE(doc->editor()->caretOffset(), 5);
+    QCOMPARE(doc->editor()->selectionLength(), 4);
+    QVERIFY(!doc->editor()->hasUnsavedChanges());
+    QVERIFY(!doc->editor()->canUndo());
+    QVERIFY(!frame->action(Cmd::SaveButton)->isEnabled());
 }
 
 QTEST_MAIN(TestTagCommands)

@@ -1,7 +1,8 @@
 #include "framefixture.h"
+#include "core/commands.h"
 #include "settings/settings.h"
 #include "shell/elementtoolbars.h"
-#include "shell/mdiexplorer.h"
+#include "shell/fileexplorerdock.h"
 #include "shell/toolbarlayout.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@
 namespace
 {
 
-QToolBar *toolbarNamed(Tframeform *frame, const QString &name)
+QToolBar *toolbarNamed(MainFrame *frame, const QString &name)
 {
     return frame->findChild<QToolBar *>(name);
 }
@@ -66,7 +67,7 @@ bool dragOut(QToolBar *bar, const QPoint &offset)
 }
 
 // Every element toolbar's place on the frame: hidden, floating, and its geometry.
-QStringList placesOf(Tframeform *frame)
+QStringList placesOf(MainFrame *frame)
 {
     QStringList places;
     for (QToolBar *bar : frame->elementToolbars()->toolbars()) {
@@ -137,7 +138,7 @@ void TestViewOptions::showToolbarItems()
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));
     QVERIFY(a->isCheckable());
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(a->isChecked());
     QVERIFY(bar->isVisible());
 
@@ -164,10 +165,10 @@ void TestViewOptions::showToolbarItems()
     // Hidden some other way: opening the menu puts the mark right.
     bar->hide();
     QVERIFY(a->isChecked());
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(!a->isChecked());
     bar->show();
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(a->isChecked());
 }
 
@@ -195,12 +196,12 @@ void TestViewOptions::floatingToolbarCaptionAndCloseBox()
     QVERIFY(links->rect().contains(close->geometry()));
 
     // The close box hides the toolbar and unchecks its item.
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(f.frame->action("Liens1")->isChecked());
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(links->isHidden());
     QVERIFY(!f.frame->action("Liens1")->isChecked());
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(!f.frame->action("Liens1")->isChecked());
     // The other toolbars are untouched.
     for (QToolBar *bar : f.frame->elementToolbars()->toolbars())
@@ -269,7 +270,7 @@ void TestViewOptions::toolbarLayoutSurvivesRestart()
     QVERIFY(f.frame->toolBarBreak(lists));
 
     // The hidden toolbar's item has no check mark once the menu opens; the rest have.
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     QVERIFY(!f.frame->action("Propritsdudocument1")->isChecked());
     for (const char *item : {"Cadres1", "Formattexte1", "Formulaires1", "Images1", "Liens1", "Listes1", "Polices1",
                              "Tableaux1"})
@@ -347,7 +348,7 @@ void TestViewOptions::unreadableLayoutLeavesDesignedPlaces()
     f.frame->resize(1000, 700);
     QApplication::processEvents();
     QTRY_COMPARE(placesOf(f.frame), designed);
-    f.frame->Options2Click();
+    f.frame->syncOptionChecks();
     for (QToolBar *bar : f.frame->elementToolbars()->toolbars())
         QVERIFY2(f.frame->toolbarLayout()->item(bar)->isChecked(), qPrintable(bar->objectName()));
 }
@@ -357,25 +358,25 @@ void TestViewOptions::layoutDoesNotMoveMainToolbarOrExplorer()
     // The stored layout and the settings file disagree: the main toolbar and the explorer
     // follow the settings file.
     FrameFixture f;
-    f.frame->ptoolb->trigger();
-    QVERIFY(f.frame->ToolBar1->isHidden());
+    f.frame->action(Cmd::ShowMainToolBar)->trigger();
+    QVERIFY(f.frame->mainToolBar()->isHidden());
     f.frame->explorer()->setFloating(true);
     f.stop();
     {
-        TIniFile ini = Settings::file();
+        IniFile ini = Settings::file();
         QVERIFY(Settings::write(ini, Settings::MainToolbar, true));
         QVERIFY(Settings::write(ini, Settings::ExplorerDock, true));
     }
     f.start();
-    QVERIFY(!f.frame->ToolBar1->isHidden());
+    QVERIFY(!f.frame->mainToolBar()->isHidden());
     QVERIFY(f.frame->explorerDocked());
-    QTRY_COMPARE(f.frame->explorer()->width(), TExplorerfrm::DockedWidth);
+    QTRY_COMPARE(f.frame->explorer()->width(), FileExplorerDock::DockedWidth);
 
     // The layout has the explorer closed, the settings file has it open.
     f.frame->explorer()->hide();
     f.stop();
     {
-        TIniFile ini = Settings::file();
+        IniFile ini = Settings::file();
         QVERIFY(Settings::write(ini, Settings::Explorer, true));
         QVERIFY(Settings::write(ini, Settings::ExplorerDock, true));
     }
@@ -388,35 +389,35 @@ void TestViewOptions::layoutDoesNotMoveMainToolbarOrExplorer()
 void TestViewOptions::wordWrapAppliesToEveryDocument()
 {
     FrameFixture f;
-    QList<TEditForm *> docs{f.frame->newDocument(), f.frame->newDocument(), f.frame->newDocument()};
-    QVERIFY(f.frame->wordwrapitem->isEnabled());
-    QVERIFY(!f.frame->wordwrapitem->isChecked());
+    QList<DocumentWindow *> docs{f.frame->newDocument(), f.frame->newDocument(), f.frame->newDocument()};
+    QVERIFY(f.frame->action(Cmd::WordWrap)->isEnabled());
+    QVERIFY(!f.frame->action(Cmd::WordWrap)->isChecked());
 
-    f.frame->wordwrapitem->trigger();
-    QVERIFY(f.frame->wordwrapitem->isChecked());
-    for (TEditForm *doc : docs)
-        QVERIFY(doc->Editor->WordWrap());
-    f.frame->wordwrapitem->trigger();
-    QVERIFY(!f.frame->wordwrapitem->isChecked());
-    for (TEditForm *doc : docs)
-        QVERIFY(!doc->Editor->WordWrap());
+    f.frame->action(Cmd::WordWrap)->trigger();
+    QVERIFY(f.frame->action(Cmd::WordWrap)->isChecked());
+    for (DocumentWindow *doc : docs)
+        QVERIFY(doc->editor()->wordWrap());
+    f.frame->action(Cmd::WordWrap)->trigger();
+    QVERIFY(!f.frame->action(Cmd::WordWrap)->isChecked());
+    for (DocumentWindow *doc : docs)
+        QVERIFY(!doc->editor()->wordWrap());
 
     // The active editor decides, whatever the check mark says.
     f.frame->activateDocument(docs.at(1));
-    docs.at(1)->Editor->setWordWrap(true);
-    f.frame->wordwrapitem->trigger();
-    QVERIFY(!f.frame->wordwrapitem->isChecked());
-    for (TEditForm *doc : docs)
-        QVERIFY(!doc->Editor->WordWrap());
+    docs.at(1)->editor()->setWordWrap(true);
+    f.frame->action(Cmd::WordWrap)->trigger();
+    QVERIFY(!f.frame->action(Cmd::WordWrap)->isChecked());
+    for (DocumentWindow *doc : docs)
+        QVERIFY(!doc->editor()->wordWrap());
 
     // A document opened afterwards follows the check mark.
-    f.frame->wordwrapitem->trigger();
+    f.frame->action(Cmd::WordWrap)->trigger();
     const QString path = f.env.writeFile(QStringLiteral("later.html"), "<P>later</P>\r\n");
-    TEditForm *later = f.frame->openDocument(path);
+    DocumentWindow *later = f.frame->openDocument(path);
     QVERIFY(later);
-    QVERIFY(later->Editor->WordWrap());
-    f.frame->wordwrapitem->trigger();
-    QVERIFY(!f.frame->newDocument()->Editor->WordWrap());
+    QVERIFY(later->editor()->wordWrap());
+    f.frame->action(Cmd::WordWrap)->trigger();
+    QVERIFY(!f.frame->newDocument()->editor()->wordWrap());
 }
 
 void TestViewOptions::indentOptions_data()
@@ -425,9 +426,9 @@ void TestViewOptions::indentOptions_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("other");
 
-    QTest::newRow("Indent") << "autoindentitem" << int(TPlusMemo::pmoAutoIndent) << int(TPlusMemo::pmoBackIndent);
-    QTest::newRow("Back indent") << "backindentitem" << int(TPlusMemo::pmoBackIndent)
-                                 << int(TPlusMemo::pmoAutoIndent);
+    QTest::newRow("Indent") << "autoindentitem" << int(SourceEditor::Option::AutoIndent) << int(SourceEditor::Option::BackIndent);
+    QTest::newRow("Back indent") << "backindentitem" << int(SourceEditor::Option::BackIndent)
+                                 << int(SourceEditor::Option::AutoIndent);
 }
 
 void TestViewOptions::indentOptions()
@@ -435,17 +436,17 @@ void TestViewOptions::indentOptions()
     QFETCH(QString, item);
     QFETCH(int, option);
     QFETCH(int, other);
-    const auto flag = TPlusMemo::Option(option);
+    const auto flag = SourceEditor::Option(option);
 
     FrameFixture f;
     QAction *a = f.frame->action(item);
-    QList<TEditForm *> docs{f.frame->newDocument(), f.frame->newDocument(), f.frame->newDocument()};
+    QList<DocumentWindow *> docs{f.frame->newDocument(), f.frame->newDocument(), f.frame->newDocument()};
     // Each editor with options of its own besides the one the item controls.
-    const TPlusMemo::Options extras[] = {TPlusMemo::pmoWrapCaret, TPlusMemo::pmoWideOverwriteCaret | TPlusMemo::Option(other),
-                                         TPlusMemo::pmoAutoScrollBars};
-    QList<TPlusMemo::Options> kept;
+    const SourceEditor::Options extras[] = {SourceEditor::Option::WrapCaret, SourceEditor::Option::WideOverwriteCaret | SourceEditor::Option(other),
+                                         SourceEditor::Option::AutoScrollBars};
+    QList<SourceEditor::Options> kept;
     for (int i = 0; i < docs.size(); ++i) {
-        docs.at(i)->Editor->setOptions(extras[i] | flag);
+        docs.at(i)->editor()->setOptions(extras[i] | flag);
         kept << extras[i];
     }
     QVERIFY(a->isChecked());
@@ -453,33 +454,33 @@ void TestViewOptions::indentOptions()
     a->trigger();
     QVERIFY(!a->isChecked());
     for (int i = 0; i < docs.size(); ++i)
-        QCOMPARE(docs.at(i)->Editor->options(), kept.at(i));
+        QCOMPARE(docs.at(i)->editor()->options(), kept.at(i));
 
     // The check mark decides: a window that has the option again loses nothing on "on".
-    docs.at(0)->Editor->setOptions(kept.at(0) | flag);
+    docs.at(0)->editor()->setOptions(kept.at(0) | flag);
     a->trigger();
     QVERIFY(a->isChecked());
     for (int i = 0; i < docs.size(); ++i)
-        QCOMPARE(docs.at(i)->Editor->options(), kept.at(i) | flag);
+        QCOMPARE(docs.at(i)->editor()->options(), kept.at(i) | flag);
 
     // A new window follows the check mark.
     a->trigger();
-    QVERIFY(!f.frame->newDocument()->Editor->options().testFlag(flag));
+    QVERIFY(!f.frame->newDocument()->editor()->options().testFlag(flag));
 }
 
 void TestViewOptions::mainToolbarShortcutPersists()
 {
     FrameFixture f;
     QTest::keyClick(f.frame, Qt::Key_F9, Qt::ControlModifier);
-    QVERIFY(f.frame->ToolBar1->isHidden());
+    QVERIFY(f.frame->mainToolBar()->isHidden());
     f.restart();
-    QVERIFY(f.frame->ToolBar1->isHidden());
+    QVERIFY(f.frame->mainToolBar()->isHidden());
     QVERIFY(f.env.readFile(f.env.settingsFile()).contains("maintoolbar=0"));
-    f.frame->Options2Click();
-    QVERIFY(!f.frame->ptoolb->isChecked());
+    f.frame->syncOptionChecks();
+    QVERIFY(!f.frame->action(Cmd::ShowMainToolBar)->isChecked());
     QTest::keyClick(f.frame, Qt::Key_F9, Qt::ControlModifier);
-    QVERIFY(!f.frame->ToolBar1->isHidden());
-    QVERIFY(f.frame->ptoolb->isChecked());
+    QVERIFY(!f.frame->mainToolBar()->isHidden());
+    QVERIFY(f.frame->action(Cmd::ShowMainToolBar)->isChecked());
 }
 
 void TestViewOptions::explorerDockWidth()
@@ -487,26 +488,26 @@ void TestViewOptions::explorerDockWidth()
     FrameFixture f;
     f.frame->resize(1000, 700);
     QWidget *central = f.frame->centralWidget();
-    TExplorerfrm *ex = f.frame->explorer();
+    FileExplorerDock *ex = f.frame->explorer();
     QVERIFY(ex);
     QVERIFY(f.frame->explorerDocked());
-    QTRY_COMPARE(ex->width(), TExplorerfrm::DockedWidth);
+    QTRY_COMPARE(ex->width(), FileExplorerDock::DockedWidth);
     const int dockedRight = central->geometry().right();
-    QVERIFY(dockedRight < f.frame->width() - TExplorerfrm::DockedWidth);
+    QVERIFY(dockedRight < f.frame->width() - FileExplorerDock::DockedWidth);
 
     // Closing it gives the panel's room back to the documents.
-    f.frame->Options2Click();
-    f.frame->exploreritem->trigger();
+    f.frame->syncOptionChecks();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
     QVERIFY(ex->isHidden());
     QTRY_VERIFY(central->geometry().right() > f.frame->width() - 20);
-    f.frame->Options2Click();
-    QVERIFY(!f.frame->exploreritem->isChecked());
+    f.frame->syncOptionChecks();
+    QVERIFY(!f.frame->action(Cmd::ShowExplorer)->isChecked());
 
     // A fresh one docks at the designed width again.
-    f.frame->exploreritem->trigger();
+    f.frame->action(Cmd::ShowExplorer)->trigger();
     ex = f.frame->explorer();
     QVERIFY(f.frame->explorerDocked());
-    QTRY_COMPARE(ex->width(), TExplorerfrm::DockedWidth);
+    QTRY_COMPARE(ex->width(), FileExplorerDock::DockedWidth);
     QTRY_COMPARE(central->geometry().right(), dockedRight);
 
     // Widened by the user, then out of the dock and back in: the designed width again.
@@ -517,7 +518,7 @@ void TestViewOptions::explorerDockWidth()
     QVERIFY(!f.frame->explorerDocked());
     ex->setFloating(false);
     QVERIFY(f.frame->explorerDocked());
-    QTRY_COMPARE(ex->width(), TExplorerfrm::DockedWidth);
+    QTRY_COMPARE(ex->width(), FileExplorerDock::DockedWidth);
 }
 
 QTEST_MAIN(TestViewOptions)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/services.h"
+#include "core/services.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,0 +1,136 @@
+#include "core/services.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+QtUserPrompts g_qtPrompts;
+DesktopLauncher g_desktopLauncher;
+UserPrompts *g_prompts = nullptr;
+Launcher *g_launcher = nullptr;
+QString g_resourceRoot;
+
+QString boxTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+} // namespace
+
+QMessageBox::StandardButton QtUserPrompts::question(QWidget *parent, const QString &text,
+                                                    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(), text, buttons, parent);
+    const int r = box.exec();
+    return static_cast<QMessageBox::StandardButton>(r);
+}
+
+void QtUserPrompts::error(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, boxTitle(), text);
+}
+
+void QtUserPrompts::information(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, boxTitle(), text);
+}
+
+void QtUserPrompts::showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int QtUserPrompts::execDialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+static void prepareDialog(QFileDialog &dlg, const UserPrompts::FileRequest &r)
+{
+    dlg.setNameFilters(r.filters);
+    if (r.filterIndex >= 0 && r.filterIndex < r.filters.size())
+        dlg.selectNameFilter(r.filters.at(r.filterIndex));
+    if (!r.directory.isEmpty())
+        dlg.setDirectory(r.directory);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    dlg.setDefaultSuffix(r.defaultSuffix);
+}
+
+QString QtUserPrompts::saveFileName(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dlg(parent, request.caption);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The caller asks its own overwrite question.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    prepareDialog(dlg, request);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+QString QtUserPrompts::openFileName(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dlg(parent, request.caption);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    prepareDialog(dlg, request);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+bool QtUserPrompts::chooseColor(QWidget *parent, QColor *color)
+{
+    const QColor c = QColorDialog::getColor(*color, parent);
+    if (!c.isValid())
+        return false;
+    *color = c;
+    return true;
+}
+
+void DesktopLauncher::openUrl(const QString &pathOrUrl)
+{
+    const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopLauncher::startProgram(const QString &program, const QStringList &arguments)
+{
+    // Arguments go straight to the program, never through a shell.
+    QProcess::startDetached(program, arguments);
+}
+
+namespace Services {
+
+UserPrompts &prompts() { return g_prompts ? *g_prompts : g_qtPrompts; }
+void setPrompts(UserPrompts *p) { g_prompts = p; }
+
+Launcher &launcher() { return g_launcher ? *g_launcher : g_desktopLauncher; }
+void setLauncher(Launcher *l) { g_launcher = l; }
+
+QString resourceRoot()
+{
+    if (g_resourceRoot.isEmpty())
+        return QCoreApplication::applicationDirPath();
+    return g_resourceRoot;
+}
+
+void setResourceRoot(const QString &folder) { g_resourceRoot = folder; }
+
+QString resourcePath(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir(resourceRoot()).filePath(rel);
+}
+
+} // namespace Services

@@ -1,0 +1,308 @@
+#include "core/textcodec.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Code points of bytes 0x80..0x9F in Windows-1252; undefined bytes keep their own value.
+constexpr std::array<char16_t, 32> kHigh1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+inline char32_t decode1252(uchar b)
+{
+    return (b >= 0x80 && b < 0xA0) ? kHigh1252[b - 0x80] : char32_t(b);
+}
+
+// The byte that stands for code point cp, or -1.
+inline int encode1252(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return int(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh1252[i] == cp)
+            return 0x80 + i;
+    return -1;
+}
+
+void appendUtf8(QByteArray &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.append(char(cp));
+    } else if (cp < 0x800) {
+        out.append(char(0xC0 | (cp >> 6)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.append(char(0xE0 | (cp >> 12)));
+        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+bool hasBom(const QByteArray &b)
+{
+    return b.size() >= 3 && uchar(b[0]) == 0xEF && uchar(b[1]) == 0xBB && uchar(b[2]) == 0xBF;
+}
+
+LineBreak detectLineBreak(const char *p, qsizetype n)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r') {
+            if (i + 1 < n && p[i + 1] == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        } else if (p[i] == '\n') {
+            ++lf;
+        }
+    }
+    const int kinds = (crlf > 0) + (lf > 0) + (cr > 0);
+    if (kinds > 1)
+        return LineBreak::Mixed;
+    if (lf > 0)
+        return LineBreak::Lf;
+    if (cr > 0)
+        return LineBreak::Cr;
+    return LineBreak::CrLf;
+}
+
+} // namespace
+
+bool isValidUtf8(const char *data, qsizetype size)
+{
+    const auto *p = reinterpret_cast<const uchar *>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const uchar c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= size)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const uchar cc = p[i + k];
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+            || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+TextFormat detectFormat(const QByteArray &bytes)
+{
+    TextFormat f;
+    const char *p = bytes.constData();
+    qsizetype n = bytes.size();
+    if (hasBom(bytes)) {
+        f.encoding = TextEncoding::Utf8Bom;
+        p += 3;
+        n -= 3;
+    } else {
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i)
+            ascii = uchar(p[i]) < 0x80;
+        f.encoding = (!ascii && isValidUtf8(p, n)) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    }
+    f.lineBreak = detectLineBreak(p, n);
+    return f;
+}
+
+DecodedText decodeText(const QByteArray &bytes)
+{
+    DecodedText d;
+    d.format = detectFormat(bytes);
+    switch (d.format.encoding) {
+    case TextEncoding::Utf8Bom:
+        d.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        break;
+    case TextEncoding::Utf8:
+        d.text = QString::fromUtf8(bytes);
+        break;
+    case TextEncoding::Windows1252:
+        d.text.resize(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            d.text[i] = QChar(char16_t(decode1252(uchar(bytes[i]))));
+        break;
+    }
+    return d;
+}
+
+bool fitsWindows1252(const QString &text)
+{
+    for (QChar c : text)
+        if (encode1252(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+bool encodeText(const QString &text, const TextFormat &format, QByteArray *out)
+{
+    switch (format.encoding) {
+    case TextEncoding::Utf8Bom:
+        *out = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return true;
+    case TextEncoding::Utf8:
+        *out = text.toUtf8();
+        return true;
+    case TextEncoding::Windows1252:
+        break;
+    }
+    out->resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = encode1252(text.at(i).unicode());
+        if (b < 0)
+            return false;
+        (*out)[i] = char(b);
+    }
+    return true;
+}
+
+namespace {
+
+// True when every line break is CR LF, so the bytes need no rewriting of breaks.
+bool onlyCrLf(const char *p, qsizetype n)
+{
+    for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q)));) {
+        if (q == p || q[-1] != '\r')
+            return false;
+        ++q;
+    }
+    for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\r', end - q)));) {
+        if (q + 1 >= end || q[1] != '\n')
+            return false;
+        ++q;
+    }
+    return true;
+}
+
+bool isAscii(const char *p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
+{
+    const char *p = file.constData();
+    qsizetype n = file.size();
+    if (format.encoding == TextEncoding::Utf8Bom && hasBom(file)) {
+        p += 3;
+        n -= 3;
+    }
+    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    const bool keepBreaks = format.lineBreak == LineBreak::Mixed;
+    // The common case: UTF-8 (or plain ASCII) with CR LF breaks goes in untouched.
+    if (!is1252 && (keepBreaks || onlyCrLf(p, n)))
+        return n == file.size() ? file : QByteArray(p, n);
+
+    QByteArray out;
+    out.reserve(n + n / 16 + 16);
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype i) {
+        if (i > runStart)
+            out.append(p + runStart, i - runStart);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (keepBreaks && (c == '\r' || c == '\n')) {
+            continue;
+        } else if (c == '\r') {
+            flush(i);
+            out.append("\r\n", 2);
+            if (i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            runStart = i + 1;
+        } else if (c == '\n') {
+            flush(i);
+            out.append("\r\n", 2);
+            runStart = i + 1;
+        } else if (is1252 && uchar(c) >= 0x80) {
+            flush(i);
+            appendUtf8(out, decode1252(uchar(c)));
+            runStart = i + 1;
+        }
+    }
+    flush(n);
+    return out;
+}
+
+bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out)
+{
+    const char *p = editorUtf8.constData();
+    const qsizetype n = editorUtf8.size();
+    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    const bool keepBreaks = format.lineBreak == LineBreak::Mixed || format.lineBreak == LineBreak::CrLf;
+    if (!is1252 && keepBreaks) {
+        *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8 : editorUtf8;
+        return true;
+    }
+    out->clear();
+    out->reserve(n + 3);
+    if (format.encoding == TextEncoding::Utf8Bom)
+        out->append("\xEF\xBB\xBF", 3);
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype i) {
+        if (i > runStart)
+            out->append(p + runStart, i - runStart);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = uchar(p[i]);
+        if (!keepBreaks && c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+            flush(i);
+            switch (format.lineBreak) {
+            case LineBreak::CrLf: out->append("\r\n", 2); break;
+            case LineBreak::Lf: out->append('\n'); break;
+            case LineBreak::Cr: out->append('\r'); break;
+            case LineBreak::Mixed: break;
+            }
+            ++i;
+            runStart = i + 1;
+        } else if (c >= 0x80 && is1252) {
+            flush(i);
+            // Decode one UTF-8 sequence; the editor only ever holds valid UTF-8.
+            const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            char32_t cp = c & (0x3F >> extra);
+            for (int k = 1; k <= extra && i + k < n; ++k)
+                cp = (cp << 6) | (uchar(p[i + k]) & 0x3F);
+            i += extra;
+            runStart = i + 1;
+            const int b = encode1252(cp);
+            if (b < 0)
+                return false;
+            out->append(char(b));
+        }
+    }
+    flush(n);
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "document/activedocument.h"
+
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "document/tagcommands.h"
+#include "document/workspace.h"
+
+SourceEditor *ActiveDocument::editor() const
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc ? doc->editor() : nullptr;
+}
+
+bool ActiveDocument::isOpen() const
+{
+    return m_workspace.activeDocument() != nullptr;
+}
+
+QString ActiveDocument::fileName() const
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc ? doc->fileName() : QString();
+}
+
+bool ActiveDocument::isUntitled() const
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc && doc->isUntitled();
+}
+
+QString ActiveDocument::selectedText() const
+{
+    SourceEditor *e = editor();
+    return e ? e->selectionText() : QString();
+}
+
+int ActiveDocument::caretOffset() const
+{
+    SourceEditor *e = editor();
+    return e ? e->caretOffset() : 0;
+}
+
+void ActiveDocument::select(int start, int length)
+{
+    if (SourceEditor *e = editor()) {
+        e->setCaretOffset(start);
+        e->setSelectionLength(length);
+    }
+}
+
+void ActiveDocument::replaceSelection(const QString &text)
+{
+    if (SourceEditor *e = editor())
+        e->replaceSelection(text);
+}
+
+void ActiveDocument::wrapSelection(const QString &open, const QString &close)
+{
+    if (SourceEditor *e = editor())
+        TagCommands::wrapSelection(*e, open, close);
+}
+
+bool ActiveDocument::save()
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc && doc->save();
+}
+
+QWidget *ActiveDocument::dialogParent() const
+{
+    return m_workspace.dialogParent();
+}

@@ -1,0 +1,420 @@
+#include "document/documentwindow.h"
+
+#include "completion.h"
+#include "documentfile.h"
+#include "findreplace.h"
+#include "highlight/htmlpalettes.h"
+#include "settings/settings.h"
+#include "document/workspace.h"
+#include "core/appinfo.h"
+#include "core/commands.h"
+#include "core/services.h"
+#include "document/sourceeditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+const QString DocumentWindow::Untitled = QStringLiteral("Untitled");
+
+namespace {
+
+// The text every new document starts with.
+QString standardTemplate()
+{
+    const QStringList lines = {
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<!-- Created with HTML Quillmere  -->"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<TITLE></TITLE>"),
+        QStringLiteral("<META NAME=\"Generator\" CONTENT=\"%1\">").arg(QLatin1String(AppInfo::NameAndVersion)),
+        QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">"),
+        QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">"),
+        QStringLiteral("<META NAME=\"Author\" CONTENT=\"\">"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral("<BODY>"),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("</BODY>"),
+        QStringLiteral("</HTML>"),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QStringList saveFilters()
+{
+    return {
+        QObject::tr("All web files ") + QStringLiteral(" (*.html *.htm *.shtml *.js *.asp)"),
+        QObject::tr("HTML files (*.html,*.htm,*.shtml)") + QStringLiteral(" (*.html *.htm *.shtml)"),
+        QObject::tr("Javascript files (*.js)") + QStringLiteral(" (*.js)"),
+        QObject::tr("ASP files (*.asp)") + QStringLiteral(" (*.asp)"),
+        QObject::tr("CSS files (*.css)") + QStringLiteral(" (*.css)"),
+        QObject::tr("Text filess (*.txt,*.doc,*.rtf)") + QStringLiteral(" (*.txt *.doc *.rtf)"),
+        QObject::tr("All files (*.*)") + QStringLiteral(" (*)"),
+    };
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighter, const EditorOptions &options,
+                               int untitledNumber, QWidget *parent)
+    : QWidget(parent), m_workspace(workspace), m_highlighter(highlighter)
+{
+    setObjectName(QStringLiteral("EditForm"));
+    resize(518, 385);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setTabPosition(QTabWidget::South);
+    m_pages->setDocumentMode(true);
+    // The text, not the "Edit" tab, takes the keyboard when the window is activated.
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    m_pages->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_editor = new SourceEditor;
+    m_editor->setObjectName(QStringLiteral("Editor"));
+    m_pages->addTab(m_editor, tr("Edit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    setFocusProxy(m_editor);
+
+    createMenus();
+    // The template is the editor's designed text, not an edit.
+    m_editor->loadUtf8(standardTemplate().toUtf8());
+
+    connect(m_editor, &SourceEditor::edited, this, &DocumentWindow::editorChanged);
+    connect(m_editor, &SourceEditor::modifiedChanged, this, &DocumentWindow::updateOwnActions);
+    for (auto signal : {&SourceEditor::caretMoved, &SourceEditor::returnPressed, &SourceEditor::clicked})
+        connect(m_editor, signal, this, &DocumentWindow::updateOwnActions);
+    // After the key has done its work, so the overwrite mode shown is the one in force.
+    connect(m_editor, &SourceEditor::keyReleased, this, &DocumentWindow::updateOwnActions);
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { m_contextMenu->popup(m_editor->mapToGlobal(p)); });
+    m_findReplace = new FindReplace(this);
+    // After the window's own key handling: completion keys come last.
+    m_completion = new CodeCompletion(this);
+
+    m_fileName = Untitled;
+    setWindowTitle(QStringLiteral("Untitled%1.html").arg(untitledNumber));
+    m_editor->setModified(false);
+    applyOptions(options);
+    readLook();
+    updateOwnActions();
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+QAction *DocumentWindow::action(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void DocumentWindow::createMenus()
+{
+    auto make = [this](const char *name, const QString &caption, const QKeySequence &key = {},
+                       const QString &hint = {}) { return makeAction(this, name, caption, key, hint); };
+    m_fileMenu = new QMenu(tr("&File"), this);
+    m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    QAction *save = make(Cmd::Save, tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), tr("Save file"));
+    QAction *saveAs = make(Cmd::SaveAs, tr("S&ave as ..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                           tr("Save file as a new name"));
+    QAction *saveAll = make(Cmd::SaveAll, tr("Save a&ll"));
+    // Ctrl+W closes the window; Ctrl+F4 belongs to the Forms toolbar's item.
+    QAction *close = make(Cmd::Close, tr("&Close"), QKeySequence(QStringLiteral("Ctrl+W")), tr("Close active window"));
+    QAction *closeAll = make(Cmd::CloseAll, tr("Close all"));
+    m_fileMenu->addActions({make(Cmd::DocNew, tr("&New ..."), QKeySequence(QStringLiteral("Ctrl+N"))),
+                            make(Cmd::DocWizard, tr("Wizard ...")),
+                            make(Cmd::DocNewStandard, tr("Ne&w (standard)"),
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+N")), QStringLiteral("1")),
+                            make(Cmd::DocOpen, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O"))), save, saveAs,
+                            saveAll, close, closeAll});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions({make(Cmd::PrinterSetup, tr("Printer setup..."), {}, tr("Printer setup")),
+                            make(Cmd::Print, tr("Print"), QKeySequence(QStringLiteral("Ctrl+I")), tr("Print document"))});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(make(Cmd::DocQuit, tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")), tr("Quit application")));
+
+    m_editMenu = new QMenu(tr("E&dit"), this);
+    m_editMenu->setObjectName(QStringLiteral("EditMenu"));
+    QAction *undo = make(Cmd::Undo, tr("&Cancel"), QKeySequence(QStringLiteral("Ctrl+Z")), tr("Undo last action"));
+    QAction *redo = make(Cmd::Redo, tr("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QAction *cut = make(Cmd::Cut, tr("Cut"), QKeySequence(QStringLiteral("Ctrl+X")), tr("Cut selected text to clipboard"));
+    QAction *copy = make(Cmd::Copy, tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
+                         tr("Copy selected text to clipboard"));
+    QAction *paste = make(Cmd::Paste, tr("Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
+                          tr("Paste clipboard content to editor"));
+    QAction *del = make(Cmd::Delete, tr("Delete"), QKeySequence(Qt::Key_Delete), tr("Delete selected text"));
+    QAction *selectAll = make(Cmd::SelectAll, tr("Select all"), {}, tr("Select the complete document"));
+    m_editMenu->addActions({undo, redo});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({cut, copy, paste});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({del, selectAll});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({make(Cmd::Find, tr("Find ..."), QKeySequence(QStringLiteral("Ctrl+F"))),
+                            make(Cmd::FindAgain, tr("Find again"), QKeySequence(Qt::Key_F3)),
+                            make(Cmd::Replace, tr("Replace ..."), QKeySequence(QStringLiteral("Ctrl+H"))),
+                            make(Cmd::ConvertSpecialCharacters, tr("Convert special characters ..."))});
+
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *cut2 = make(Cmd::PopupCut, tr("&Cut"));
+    QAction *copy2 = make(Cmd::PopupCopy, tr("Cop&y"));
+    QAction *paste2 = make(Cmd::PopupPaste, tr("&Paste"));
+    QAction *del2 = make(Cmd::PopupDelete, tr("Delete"));
+    QAction *selectAll2 = make(Cmd::PopupSelectAll, tr("&Select all"));
+    // The pop-up shows the shortcuts of the Edit menu without owning them a second time.
+    cut2->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    copy2->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    paste2->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    del2->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction *a : {cut2, copy2, paste2, del2})
+        a->setShortcutContext(Qt::WidgetShortcut);
+    m_contextMenu->addActions({cut2, copy2, paste2, del2});
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(selectAll2);
+
+    // Designed states until the first update.
+    for (QAction *a : {cut, copy, paste, del, action(Cmd::FindAgain), cut2, copy2, del2})
+        a->setEnabled(false);
+
+    connect(save, &QAction::triggered, this, &DocumentWindow::save);
+    connect(saveAs, &QAction::triggered, this, &DocumentWindow::saveAs);
+    connect(saveAll, &QAction::triggered, this, [this] { m_workspace.saveAll(); });
+    connect(close, &QAction::triggered, this, &DocumentWindow::closeWindow);
+    connect(closeAll, &QAction::triggered, this, [this] { m_workspace.closeAll(); });
+    connect(undo, &QAction::triggered, this, &DocumentWindow::undo);
+    connect(redo, &QAction::triggered, this, &DocumentWindow::redo);
+    for (QAction *a : {cut, cut2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::cut);
+    for (QAction *a : {copy, copy2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::copy);
+    for (QAction *a : {paste, paste2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::paste);
+    for (QAction *a : {del, del2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::deleteSelection);
+    for (QAction *a : {selectAll, selectAll2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::selectAll);
+}
+
+void DocumentWindow::applyOptions(const EditorOptions &options)
+{
+    SourceEditor::Options opts = m_editor->options();
+    m_editor->setWordWrap(options.wordWrap);
+    opts.setFlag(SourceEditor::Option::AutoIndent, options.autoIndent);
+    opts.setFlag(SourceEditor::Option::BackIndent, options.backIndent);
+    m_editor->setOptions(opts);
+    m_completion->setEnabled(options.completion);
+}
+
+void DocumentWindow::changeOptions(const EditorOptions &from, const EditorOptions &to)
+{
+    if (from.wordWrap != to.wordWrap)
+        m_editor->setWordWrap(to.wordWrap);
+    SourceEditor::Options opts = m_editor->options();
+    if (from.autoIndent != to.autoIndent)
+        opts.setFlag(SourceEditor::Option::AutoIndent, to.autoIndent);
+    if (from.backIndent != to.backIndent)
+        opts.setFlag(SourceEditor::Option::BackIndent, to.backIndent);
+    m_editor->setOptions(opts);
+    m_completion->setEnabled(to.completion);
+}
+
+void DocumentWindow::applyLook(const EditorLook &look)
+{
+    m_editor->setEditorFont(look.font);
+    m_editor->setTextColor(look.text);
+    m_editor->setBackgroundColor(look.background);
+    HtmlPalettes::applyHighlightMode(m_editor, m_highlighter, look.highlightMode);
+}
+
+void DocumentWindow::readLook()
+{
+    EditorLook current;
+    current.font = m_editor->editorFont();
+    current.text = m_editor->textColor();
+    current.background = m_editor->backgroundColor();
+    applyLook(readEditorLook(Settings::file(), current));
+}
+
+bool DocumentWindow::loadFile(const QString &path, QString *error)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    m_fileName = full;
+    setWindowTitle(QFileInfo(full).fileName());
+    LoadedDocument doc = loadDocumentFile(full);
+    if (!doc.ok) {
+        *error = doc.error;
+        return false;
+    }
+    m_format = doc.format;
+    m_editor->loadUtf8(doc.editorUtf8);
+    m_editor->setCaretOffset(0);
+    m_editor->setModified(false);
+    updateOwnActions();
+    return true;
+}
+
+void DocumentWindow::forgetFile()
+{
+    m_fileName = Untitled;
+}
+
+DocumentState DocumentWindow::state() const
+{
+    DocumentState s;
+    s.modified = m_editor->hasUnsavedChanges();
+    s.canUndo = m_editor->canUndo();
+    s.canRedo = m_editor->canRedo();
+    s.hasSelection = m_editor->selectionLength() != 0;
+    s.overwrite = m_editor->overwrite();
+    s.offset = m_editor->caretOffset();
+    s.line = m_editor->caretLine() + 1;
+    s.column = m_editor->caretColumn() + 1;
+    return s;
+}
+
+void DocumentWindow::updateOwnActions()
+{
+    const DocumentState s = state();
+    for (const char *name : {Cmd::Copy, Cmd::Cut, Cmd::PopupCut, Cmd::PopupCopy, Cmd::Delete, Cmd::PopupDelete})
+        action(name)->setEnabled(s.hasSelection);
+    action(Cmd::Paste)->setEnabled(true);
+    action(Cmd::Save)->setEnabled(s.modified);
+    action(Cmd::Undo)->setEnabled(s.canUndo);
+    action(Cmd::Redo)->setEnabled(s.canRedo);
+    emit stateChanged();
+}
+
+void DocumentWindow::editorChanged()
+{
+    updateOwnActions();
+}
+
+bool DocumentWindow::saveTo(const QString &path)
+{
+    QString error;
+    const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
+    if (r == SaveResult::Failed) {
+        Services::prompts().error(this, error);
+        updateOwnActions();
+        return false;
+    }
+    m_editor->setModified(false);
+    updateOwnActions();
+    if (r == SaveResult::SavedAsUtf8)
+        Services::prompts().information(
+            this, tr("%1 holds characters that its 8-bit encoding cannot store, so it was saved as UTF-8.")
+                      .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool DocumentWindow::save()
+{
+    if (isUntitled())
+        return saveAs();
+    return saveTo(m_fileName);
+}
+
+bool DocumentWindow::saveAs()
+{
+    UserPrompts::FileRequest req;
+    req.caption = tr("Save as");
+    req.fileName = m_fileName;
+    req.filters = saveFilters();
+    req.filterIndex = 0;
+    req.defaultSuffix = QStringLiteral("htm");
+    const QString chosen = Services::prompts().saveFileName(this, req);
+    if (chosen.isEmpty()) {
+        // Nothing changed, but the frame must show this window's state again (Save all
+        // visits windows in the background).
+        updateOwnActions();
+        return false;
+    }
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    if (QFileInfo::exists(path)
+        && Services::prompts().question(this, tr("Would you like to save this file as %1 ?").arg(QDir::toNativeSeparators(path)),
+                                        QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
+        updateOwnActions();
+        return false;
+    }
+    // The name changes only once the file is really written, so a failed write leaves
+    // the document named as it was.
+    const QString oldName = m_fileName;
+    m_fileName = path;
+    if (!saveTo(path)) {
+        m_fileName = oldName;
+        return false;
+    }
+    setWindowTitle(QFileInfo(path).fileName());
+    return true;
+}
+
+bool DocumentWindow::queryClose()
+{
+    if (!m_editor->hasUnsavedChanges())
+        return true;
+    const QString name = isUntitled() ? m_fileName : QDir::toNativeSeparators(m_fileName);
+    switch (Services::prompts().question(this, tr("Save changes to %1?").arg(name),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        // A save that did not happen (cancelled or failed) keeps the window and its text.
+        return save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event)
+{
+    if (!queryClose()) {
+        event->ignore();
+        return;
+    }
+    acceptClose();
+    event->accept();
+}
+
+void DocumentWindow::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_editor->setFocus(event->reason());
+}
+
+void DocumentWindow::acceptClose()
+{
+    if (m_closeAnnounced)
+        return;
+    m_closeAnnounced = true;
+    emit closeAccepted(this);
+}
+
+void DocumentWindow::closeWindow()
+{
+    if (m_sub)
+        m_sub->close();
+    else
+        close();
+}
+
+void DocumentWindow::undo() { m_editor->undo(); }
+void DocumentWindow::redo() { m_editor->redo(); }
+void DocumentWindow::cut() { m_editor->cut(); }
+void DocumentWindow::copy() { m_editor->copy(); }
+void DocumentWindow::paste() { m_editor->paste(); }
+void DocumentWindow::deleteSelection() { m_editor->deleteSelection(); }
+void DocumentWindow::selectAll() { m_editor->selectAll(true); }

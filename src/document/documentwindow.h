@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/textcodec.h"
+#include "settings/editorsettings.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMdiSubWindow;
+class QMenu;
+class QTabWidget;
+class CodeCompletion;
+class FindReplace;
+class HtmlHighlighter;
+class SourceEditor;
+class Workspace;
+
+// What the frame shows of the active document: its commands' state and status panels.
+struct DocumentState
+{
+    bool modified = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool hasSelection = false;
+    bool overwrite = false;
+    int offset = 0;
+    int line = 0;   // 1-based
+    int column = 0; // 1-based
+};
+
+// One open document: the editor on its "Edit" tab, its own "&File" and "E&dit" menus that
+// the frame shows while this window is active, and the document's file name and format.
+// It knows its host only as a Workspace and no button of the frame: it announces changes
+// with stateChanged() and the frame's DocumentCommands shows them.
+class DocumentWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The untitled marker: the file name of a document never saved.
+    static const QString Untitled;
+
+    DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighter, const EditorOptions &options,
+                   int untitledNumber, QWidget *parent = nullptr);
+    ~DocumentWindow() override;
+
+    SourceEditor *editor() const { return m_editor; }
+    QString fileName() const { return m_fileName; }
+    bool isUntitled() const { return m_fileName == Untitled; }
+    TextFormat format() const { return m_format; }
+
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *editMenu() const { return m_editMenu; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    // One of the window's own actions by its object name.
+    QAction *action(const char *name) const;
+    Workspace &workspace() const { return m_workspace; }
+    FindReplace *findReplace() const { return m_findReplace; }
+    CodeCompletion *completion() const { return m_completion; }
+
+    // Reads the file into the editor; false (with *error set) when it cannot be read.
+    bool loadFile(const QString &path, QString *error);
+    // Gives the window's file name back to the untitled marker (a file that could not be read).
+    void forgetFile();
+
+    // The sub-window that holds this document in the frame.
+    QMdiSubWindow *subWindow() const { return m_sub; }
+    void setSubWindow(QMdiSubWindow *sub) { m_sub = sub; }
+
+    // Save; false when the document is still not written (cancelled or failed).
+    bool save();
+    bool saveAs();
+    // The close question; true when the window may close.
+    bool queryClose();
+    // Closes the window through its sub-window (the close question included).
+    void closeWindow();
+    // The window's close went ahead: announces it once (named files go to the recent list).
+    void acceptClose();
+
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+
+    void applyOptions(const EditorOptions &options);
+    // Applies only what differs between the two, so an editor keeps what it set for itself.
+    void changeOptions(const EditorOptions &from, const EditorOptions &to);
+    void applyLook(const EditorLook &look);
+    // Reads the font, colours and highlighting mode from the settings file and applies them.
+    void readLook();
+
+    DocumentState state() const;
+
+signals:
+    // Modified flag, undo/redo, selection, caret or overwrite mode changed.
+    void stateChanged();
+    void closeAccepted(DocumentWindow *self);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void createMenus();
+    void updateOwnActions();
+    void editorChanged();
+    bool saveTo(const QString &path);
+
+    Workspace &m_workspace;
+    HtmlHighlighter &m_highlighter;
+    SourceEditor *m_editor = nullptr;
+    QTabWidget *m_pages = nullptr;
+    FindReplace *m_findReplace = nullptr;
+    CodeCompletion *m_completion = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QString m_fileName;
+    QPointer<QMdiSubWindow> m_sub;
+    TextFormat m_format;
+    bool m_closeAnnounced = false;
+};

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFlags>
+
+class QKeyEvent;
+
+// The editor control of a document window. Every offset and length here counts characters
+// (UTF-16 code units) in the whole text, a line break counting as its two characters CR LF;
+// the text is always held with CR LF breaks.
+//
+// Selection model: the selection start is the caret; the selection length runs from the
+// caret to the anchor, negative when the anchor lies before the caret.
+class SourceEditor : public QsciScintilla
+{
+    Q_OBJECT
+    // The plain look; the highlighter reads and re-applies it without knowing this class.
+    Q_PROPERTY(QFont editorFont READ editorFont WRITE setEditorFont)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+
+public:
+    enum class Option {
+        WrapCaret = 0x1,
+        InsertKeyActive = 0x2,
+        WideOverwriteCaret = 0x4,
+        AutoScrollBars = 0x8,
+        AutoIndent = 0x10,
+        BackIndent = 0x20,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    explicit SourceEditor(QWidget *parent = nullptr);
+
+    // Whole text in the editor's own form: UTF-8 with CR LF breaks. Loading replaces the
+    // text, empties the undo history and sets the modified flag.
+    void loadUtf8(const QByteArray &utf8);
+    QByteArray utf8Text() const;
+    QString wholeText() const;
+    int textLength() const; // in characters
+
+    int caretOffset() const;
+    void setCaretOffset(int offset);
+    int selectionLength() const;
+    void setSelectionLength(int length);
+    QString selectionText() const;
+    // Replaces the selection (or inserts at the caret) as one undo step; the caret ends
+    // after the text with nothing selected; fires edited once.
+    void replaceSelection(const QString &text);
+    void deleteSelection();
+    // Selects the whole text with the caret at its end, the selection running back to the start.
+    void selectAll(bool select = true) override;
+
+    QString wordAtCaret() const;
+    int caretLine() const;   // 0-based
+    int caretColumn() const; // 0-based, in characters
+    QPoint caretPoint() const;
+    int LineHeight() const;
+    int LineCount() const;
+
+    bool hasUnsavedChanges() const;
+    void setModified(bool modified);
+
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void paste() override;
+    void removeSelectedText() override;
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // Searches single lines from the caret, never wrapping. A match is selected: forward
+    // with the caret at its end, backward with the caret at its start.
+    bool findText(const QString &text, bool forward, bool matchCase, bool wholeWord);
+    void scrollToCaret();
+
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    Options options() const { return m_options; }
+    void setOptions(Options options);
+    bool overwrite() const;
+    void setOverwrite(bool on);
+    QString Separators() const { return m_separators; }
+    void setSeparators(const QString &separators) { m_separators = separators; }
+
+    // Text and background colours of unstyled text.
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &c);
+    QColor backgroundColor() const { return m_backColor; }
+    void setBackgroundColor(const QColor &c);
+    QFont editorFont() const { return m_font; }
+    void setEditorFont(const QFont &f);
+
+    // Offset conversions between characters and QScintilla byte positions.
+    int charToPos(int offset) const;
+    int posToChar(int pos) const;
+
+    // While a batch is open, edited and caretMoved are held back and fire once when the
+    // outermost batch closes, and scrolling to the caret waits for that moment too: a run of
+    // many edits (replace all) then updates the window's displays once instead of once per
+    // edit. Every replace selection stays its own undo step.
+    void beginChangeBatch();
+    void endChangeBatch();
+
+    // A key handler connected to keyPressed or charTyped may take the key for itself.
+    void consumeKey() { m_keyConsumed = true; }
+
+signals:
+    // The modified flag was set or cleared from outside (a load, a save).
+    void modifiedChanged();
+    void edited();
+    void caretMoved();
+    void keyPressed(QKeyEvent *event);
+    void charTyped(QKeyEvent *event);
+    void keyReleased(QKeyEvent *event);
+    void returnPressed();
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+
+private:
+    void textAboutToChange();
+    void flushChange();
+    void notifyChange();
+    QString lineText(int line) const; // without its line break
+    // Selects from anchor to caret (QScintilla positions).
+    void selectPositions(long anchor, long caret);
+    void checkSelMove();
+    void applyStyleColours();
+    long caretPos() const;
+    long anchorPos() const;
+    bool isSeparator(QChar c) const { return m_separators.contains(c); }
+
+    Options m_options;
+    QString m_separators;
+    QColor m_textColor;
+    QColor m_backColor;
+    QFont m_font;
+    bool m_forcedModified = false;
+    int m_changeSuppressed = 0;
+    bool m_changePending = false;
+    bool m_flushQueued = false;
+    bool m_keyConsumed = false;
+    int m_batch = 0;
+    bool m_batchChanged = false;
+    bool m_batchScroll = false;
+    long m_savedEventMask = 0;
+    long m_lastCaret = -1;
+    long m_lastAnchor = -1;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SourceEditor::Options)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class DocumentWindow;
+class QWidget;
+
+// What the document layer and the windows above it may ask of the frame that hosts the
+// documents. The frame implements it; nothing below the shell knows the frame itself.
+class Workspace
+{
+public:
+    virtual ~Workspace() = default;
+    // nullptr while no document is open.
+    virtual DocumentWindow *activeDocument() const = 0;
+    // Most recently focused first.
+    virtual QList<DocumentWindow *> documentsByFocus() const = 0;
+    // A new untitled window with the standard text, in the tab bar.
+    virtual DocumentWindow *newDocument() = 0;
+    // The open-document steps; nullptr when the file could not be read (already reported).
+    virtual DocumentWindow *openDocument(const QString &path) = 0;
+    virtual void saveAll() = 0;
+    virtual void closeAll() = 0;
+    virtual void addRecentFile(const QString &path) = 0;
+    virtual QWidget *dialogParent() const = 0;
+};

@@ -1,0 +1,8 @@
+#include "newdoc/newdoccommands.h"
+
+const QList<DialogCommand> &newDocumentCommands()
+{
+    static const QList<DialogCommand> commands = {
+    };
+    return commands;
+}

@@ -1,0 +1,44 @@
+#include "settings/recentfiles.h"
+
+#include "settings.h"
+
+#include <QSettings>
+
+void RecentFiles::add(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_items.removeAll(path);
+    m_items.prepend(path);
+    while (m_items.size() > MaxItems)
+        m_items.removeLast();
+}
+
+void RecentFiles::removeAt(int index)
+{
+    if (index >= 0 && index < m_items.size())
+        m_items.removeAt(index);
+}
+
+void RecentFiles::load(QSettings &registry)
+{
+    m_items.clear();
+    registry.beginGroup(QLatin1String(Settings::RecentFilesKey));
+    for (int i = 0; i < MaxItems; ++i) {
+        const QString v = registry.value(QStringLiteral("F%1").arg(i)).toString();
+        if (v.isEmpty())
+            break;
+        m_items.append(v);
+    }
+    registry.endGroup();
+}
+
+void RecentFiles::store(QSettings &registry) const
+{
+    registry.remove(QLatin1String(Settings::RecentFilesKey));
+    registry.beginGroup(QLatin1String(Settings::RecentFilesKey));
+    for (int i = 0; i < m_items.size(); ++i)
+        registry.setValue(QStringLiteral("F%1").arg(i), m_items.at(i));
+    registry.endGroup();
+    registry.sync();
+}

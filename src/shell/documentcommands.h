@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DocumentWindow;
+class QAction;
+class QLabel;
+
+// The status panels the active document fills; panel 7 carries the hints.
+enum class StatusPanel { Offset = 0, LineColumn = 1, Modified = 3, InsertMode = 5, Hint = 7 };
+
+// Owns the enabled state of the frame's document commands and the document's status panels:
+// it listens to the active document and shows its state, so no document writes the frame.
+class DocumentCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Actions
+    {
+        QList<QAction *> whileOpen; // on while any document is active
+        QAction *save = nullptr;
+        QAction *cut = nullptr;
+        QAction *copy = nullptr;
+        QAction *undo = nullptr;
+        QAction *redo = nullptr;
+    };
+
+    DocumentCommands(const Actions &actions, const QList<QLabel *> &panels, QObject *parent = nullptr);
+
+    // Disconnects the previous document, follows this one (nullptr: none) and shows its state.
+    void setActiveDocument(DocumentWindow *doc);
+    DocumentWindow *activeDocument() const { return m_doc; }
+
+private:
+    void refresh();
+    void setPanel(StatusPanel panel, const QString &text);
+
+    Actions m_actions;
+    QList<QLabel *> m_panels;
+    QPointer<DocumentWindow> m_doc;
+};

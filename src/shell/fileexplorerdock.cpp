@@ -1,0 +1,158 @@
+#include "shell/fileexplorerdock.h"
+
+#include "shell/mainframe.h"
+#include "core/services.h"
+#include "settings/settings.h"
+#include "shellfilelist.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File explorer"), frame), m_frame(frame)
+{
+    setObjectName(QStringLiteral("Explorerfrm"));
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+
+    auto *body = new QWidget(this);
+    auto *splitter = new QSplitter(Qt::Vertical, body);
+    splitter->setObjectName(QStringLiteral("PTSplitter1"));
+
+    auto *upper = new QWidget(splitter);
+    m_treeModel = new QFileSystemModel(this);
+    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_treeModel->setRootPath(QDir::rootPath());
+    PTShellTree1 = new QTreeView(upper);
+    PTShellTree1->setObjectName(QStringLiteral("PTShellTree1"));
+    PTShellTree1->setModel(m_treeModel);
+    PTShellTree1->setHeaderHidden(true);
+    PTShellTree1->setIndentation(19);
+    for (int c = 1; c < m_treeModel->columnCount(); ++c)
+        PTShellTree1->hideColumn(c);
+    PTShellList1 = new ShellFileList(false, splitter);
+    const BrowserButtons buttonSet = makeBrowserButtons(upper, PTShellList1);
+    createbtn = buttonSet.createbtn;
+    listbtn = buttonSet.listbtn;
+    reportbtn = buttonSet.reportbtn;
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(createbtn);
+    buttons->addWidget(listbtn);
+    buttons->addWidget(reportbtn);
+    buttons->addStretch(1);
+    auto *upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addWidget(PTShellTree1, 1);
+    upperLayout->addLayout(buttons);
+
+    splitter->addWidget(upper);
+    splitter->addWidget(PTShellList1);
+    splitter->setSizes({115, 290});
+
+    FilterComboBox1 = new QComboBox(body);
+    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    fillFilterCombo(FilterComboBox1, explorerFilters());
+    // The longest filter must not hold the docked explorer wider than its dock panel; the
+    // list that drops down still shows every filter whole.
+    FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FilterComboBox1->setMinimumContentsLength(12);
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(FilterComboBox1);
+    setWidget(body);
+
+    // The tree drives the list; moving the list into a folder follows in the tree.
+    connect(PTShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) { PTShellList1->setFolder(m_treeModel->filePath(i)); });
+    connect(PTShellList1, &ShellFileList::folderChanged, this, [this](const QString &path) {
+        const QModelIndex i = m_treeModel->index(path);
+        if (i.isValid() && PTShellTree1->currentIndex() != i) {
+            PTShellTree1->setCurrentIndex(i);
+            PTShellTree1->scrollTo(i);
+        }
+    });
+    connect(PTShellList1, &ShellFileList::fileActivated, this, &FileExplorerDock::PTShellList1DblClickOpen);
+    connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
+
+    // Creation: docked or floating as it was left, the frame told that it is open.
+    const bool docked = Settings::read(Settings::file(), Settings::ExplorerDock);
+    m_frame->setExplorerOpen(true);
+    m_frame->addDockWidget(Qt::RightDockWidgetArea, this);
+    place(docked);
+    // Docked again by the user: the dock panel takes its designed width again.
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (!floating)
+            m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
+    });
+    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+}
+
+void FileExplorerDock::place(bool docked)
+{
+    if (docked) {
+        if (isFloating())
+            setFloating(false);
+        if (m_frame->dockWidgetArea(this) != Qt::RightDockWidgetArea)
+            m_frame->addDockWidget(Qt::RightDockWidgetArea, this);
+        m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
+    } else if (!isFloating()) {
+        setFloating(true);
+        resize(263, 405);
+    }
+}
+
+FileExplorerDock::~FileExplorerDock()
+{
+    // The frame deletes its explorer itself once its settings are written, so this always
+    // runs while the frame is whole.
+    m_frame->setExplorerOpen(false);
+}
+
+void FileExplorerDock::showEvent(QShowEvent *e)
+{
+    QDockWidget::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void FileExplorerDock::FormShow()
+{
+    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+    showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
+}
+
+void FileExplorerDock::showFolder(const QString &path)
+{
+    // An empty or vanished folder leaves the list where it started; the tree follows it.
+    if (!PTShellList1->setFolder(path))
+        PTShellList1->setFolder(PTShellList1->folder());
+}
+
+void FileExplorerDock::closeEvent(QCloseEvent *e)
+{
+    IniFile ini = Settings::file();
+    const bool ok = Settings::write(ini, Settings::ExplorerDock, m_frame->explorerDocked())
+                    && Settings::write(ini, Settings::LastOpenPath, PTShellList1->folder());
+    m_frame->setExplorerOpen(false);
+    if (!ok)
+        Services::prompts().error(this, ini.errorString());
+    QDockWidget::closeEvent(e);
+}
+
+void FileExplorerDock::PTShellList1DblClickOpen(const QString &path)
+{
+    m_frame->openDocument(path);
+}
