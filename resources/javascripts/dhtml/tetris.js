@@ -18,7 +18,7 @@
     <button type="button" data-move="turn" aria-label="Turn">&#10227;</button>
     <button type="button" data-move="right" aria-label="Right">&#9654;</button>
     <button type="button" data-move="down" aria-label="Down">&#9660;</button>
-    <button type="button" data-move="drop" aria-label="Drop">&#9196;</button>
+    <button type="button" data-move="drop">Drop</button>
   </div>
 </div>
 <style>

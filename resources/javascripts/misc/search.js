@@ -34,17 +34,21 @@
   const list = document.getElementById('qm-sitesearch-results');
   if (!form) return;
 
-  // Accents are ignored so that "cafe" finds "cafe" written with an accent.
+  // Accents and case are ignored: "creme" finds the word written with an accent.
   const plain = (s) => s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+
+  const wordsOf = (s) => plain(s).split(/[^\p{L}\p{N}]+/u).filter(Boolean);
+  // A typed word matches the start of a word ("cook" finds "cooking").
+  const has = (list, term) => list.some((w) => w.startsWith(term));
 
   // A word in the title counts most, then in the key words, then in the description.
   function score(page, terms) {
-    const title = plain(page.title);
-    const keys = plain(page.keys);
-    const text = plain(page.text);
+    const title = wordsOf(page.title);
+    const keys = wordsOf(page.keys);
+    const text = wordsOf(page.text);
     let total = 0;
     for (const term of terms) {
-      const s = (title.includes(term) ? 5 : 0) + (keys.includes(term) ? 3 : 0) + (text.includes(term) ? 1 : 0);
+      const s = (has(title, term) ? 5 : 0) + (has(keys, term) ? 3 : 0) + (has(text, term) ? 1 : 0);
       if (!s) return 0;   // every word typed must be found somewhere
       total += s;
     }
@@ -53,7 +57,7 @@
 
   form.addEventListener('submit', (e) => {
     e.preventDefault();
-    const terms = plain(words.value).split(/\s+/).filter(Boolean);
+    const terms = wordsOf(words.value);
     list.replaceChildren();
     if (!terms.length) { count.textContent = ''; return; }
     const found = PAGES.map((page) => ({ page, s: score(page, terms) }))
