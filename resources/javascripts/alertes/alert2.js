@@ -11,6 +11,7 @@
   #qm-hover-box { position: fixed; z-index: 1000; max-width: 18em; padding: 0.5em 0.8em;
     background: #FFFFE0; color: #000000; border: 2px solid #800000; border-radius: 6px;
     font: 13px Arial, Helvetica, sans-serif; box-shadow: 3px 3px 6px rgba(0, 0, 0, 0.3); }
+  #qm-hover-box[hidden] { display: none; }
 </style>
 <script>
 (() => {
