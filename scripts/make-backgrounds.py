@@ -8,7 +8,8 @@ Every picture is seamless: whatever is drawn near one edge wraps round to the
 opposite edge (positions are taken modulo the tile size, and the noise is built
 on a lattice that repeats with the tile). All of them stay light so that black
 text remains easy to read over them. The random generator is seeded, so a
-re-run gives the same bytes.
+re-run draws the same pictures (GIF and JPEG files come out byte for byte;
+PNG bytes may vary with the zlib version, their pixels do not).
 """
 
 import heapq
