@@ -1,5 +1,5 @@
 // The special characters window, driven through the frame's command in a real frame.
-#include "../document/docfixture.h"
+#include "framefixture.h"
 
 #include "core/commands.h"
 #include "dialogs/specialcharswindow.h"

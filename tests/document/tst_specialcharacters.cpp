@@ -1,6 +1,6 @@
 // The whole-document conversion of special characters: the table, the one-pass conversion
 // against the row-by-row algorithm it replaces, the Edit menu command, and files on disk.
-#include "docfixture.h"
+#include "framefixture.h"
 
 #include "core/commands.h"
 #include "document/specialcharacters.h"
