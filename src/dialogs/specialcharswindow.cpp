@@ -27,6 +27,12 @@ public:
             return SpecialCharsWindow::tr("(space)");
         return QStyledItemDelegate::displayText(value, locale);
     }
+    // Room above and below for the accents of capitals.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(size.width(), size.height() + option.fontMetrics.height() / 3);
+    }
 };
 
 QLabel *maroonLabel(const QString &text, QWidget *buddy, QWidget *parent)
