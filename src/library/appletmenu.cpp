@@ -55,7 +55,7 @@ AppletMenu::AppletMenu(QWidget *parent) : QFrame(parent), m_state(appletCount())
             auto *label = new QLabel(QStringLiteral("- ") + QLatin1String(applet.name), this);
             label->setObjectName(QLatin1String(applet.objectName));
             label->setMouseTracking(true);
-            label->setFocusPolicy(Qt::StrongFocus);
+            label->setFocusPolicy(Qt::TabFocus); // a click chooses; the underline is for the keyboard
             label->setCursor(Qt::PointingHandCursor);
             label->setAccessibleName(QLatin1String(applet.name));
             label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

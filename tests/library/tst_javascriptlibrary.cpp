@@ -50,6 +50,7 @@ class TestJavaScriptLibrary : public QObject
 private slots:
     void treeStartsCollapsedWithTheCatalogue();
     void welcomeMessageReplacesSelection();
+    void keyboardAloneChoosesAndInserts();
     void okBeforeAnyChoiceRemovesSelection();
     void categoryAfterScriptKeepsText();
     void sameLabelsLoadTheirOwnFiles();
@@ -107,6 +108,22 @@ void TestJavaScriptLibrary::welcomeMessageReplacesSelection()
     f.ed->undo();
     QCOMPARE(f.text(), QStringLiteral("<BODY>\r\nold text\r\n</BODY>"));
     QVERIFY(f.env.prompts.errors.isEmpty());
+}
+
+void TestJavaScriptLibrary::keyboardAloneChoosesAndInserts()
+{
+    LibraryFixture f;
+    f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
+    f.setText(QString());
+    f.run("Javascripts1", [&](QDialog *d) {
+        QTRY_VERIFY(tree(d)->hasFocus());
+        // Down to "Alerts", open it, down to its first script, Enter for OK.
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(tree(d), k);
+        QCOMPARE(tree(d)->currentItem(), itemOf(d, 11));
+        QTest::keyClick(tree(d), Qt::Key_Return);
+    });
+    QCOMPARE(f.text(), crlf(welcome));
 }
 
 void TestJavaScriptLibrary::okBeforeAnyChoiceRemovesSelection()
