@@ -6,6 +6,7 @@
 <style>
   .qm-onpage { font: 14px Arial, Helvetica, sans-serif; }
   #qm-onpage-time { font-weight: bold; color: #800000; }
+  .qm-onpage-note[hidden] { display: none; }   /* the rule below would show it otherwise */
   .qm-onpage-note { display: inline-block; padding: 0.4em 0.8em; background: #FFFFE0;
     border: 1px solid #800000; font: 14px Arial, Helvetica, sans-serif; }
 </style>

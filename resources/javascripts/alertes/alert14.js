@@ -12,6 +12,7 @@
   .qm-bookmark { position: fixed; right: 1em; bottom: 1em; z-index: 1000; max-width: 22em;
     padding: 0.7em 1em; background: #FFF8E8; border: 2px solid #800000; border-radius: 8px;
     font: 14px Arial, Helvetica, sans-serif; box-shadow: 3px 3px 8px rgba(0, 0, 0, 0.3); }
+  .qm-bookmark[hidden] { display: none; }
   .qm-bookmark button { font: inherit; margin-top: 0.5em; }
 </style>
 <script>

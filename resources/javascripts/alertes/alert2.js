@@ -8,9 +8,10 @@
       data-message="Fresh news every Monday: come and see what is new!">What's new?</a></p>
 <div id="qm-hover-box" role="tooltip" hidden></div>
 <style>
-  #qm-hover-box { position: absolute; z-index: 1000; max-width: 18em; padding: 0.5em 0.8em;
+  #qm-hover-box { position: fixed; z-index: 1000; max-width: 18em; padding: 0.5em 0.8em;
     background: #FFFFE0; color: #000000; border: 2px solid #800000; border-radius: 6px;
     font: 13px Arial, Helvetica, sans-serif; box-shadow: 3px 3px 6px rgba(0, 0, 0, 0.3); }
+  #qm-hover-box[hidden] { display: none; }
 </style>
 <script>
 (() => {
@@ -24,8 +25,9 @@
     box.textContent = link.dataset.message || '';
     box.hidden = false;
     const r = link.getBoundingClientRect();
-    box.style.left = (r.left + window.scrollX) + 'px';
-    box.style.top = (r.bottom + window.scrollY + 6) + 'px';
+    // Fixed to the window, so a positioned parent of the snippet cannot shift it.
+    box.style.left = Math.max(0, Math.min(r.left, window.innerWidth - box.offsetWidth - 4)) + 'px';
+    box.style.top = (r.bottom + 6) + 'px';
     link.setAttribute('aria-describedby', 'qm-hover-box');
     clearTimeout(timer);
     timer = setTimeout(hide, HIDE_AFTER);

@@ -17,15 +17,19 @@
 (() => {
   const ASK_BEFORE_LEAVING = false;
 
+  const KEY = 'qm-goodbye-said';
+
   const box = document.getElementById('qm-goodbye');
-  if (!box) return;
+  if (!box || typeof box.showModal !== 'function') return;
   let said = false;
+  try { said = sessionStorage.getItem(KEY) === '1'; } catch (e) { /* then once per page */ }
 
   document.addEventListener('mouseout', (e) => {
     // relatedTarget is null when the mouse leaves the document altogether.
     if (said || e.relatedTarget || e.clientY > 0) return;
     said = true;
-    box.show();
+    try { sessionStorage.setItem(KEY, '1'); } catch (e2) { /* once per page then */ }
+    box.showModal();
   });
 
   if (ASK_BEFORE_LEAVING) {

@@ -28,6 +28,7 @@
     border-bottom: 0; border-radius: 6px 6px 0 0; background: #F0E0D0; color: #800000; cursor: pointer; }
   .qm-layers [role=tab][aria-selected=true] { background: #800000; color: #FFFFFF; }
   .qm-layers-panel { border: 2px solid #800000; padding: 0 1em; min-height: 6em; }
+  .qm-layers-panel[hidden] { display: none; }
   .qm-layers-panel h3 { color: #800000; }
   .qm-layers-panel.qm-fade { animation: qm-layers-in 0.4s ease-out; }
   @keyframes qm-layers-in { from { opacity: 0; } to { opacity: 1; } }

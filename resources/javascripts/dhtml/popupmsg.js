@@ -16,6 +16,7 @@
     background: #FFFFE0; color: #333333; border: 1px solid #800000; border-radius: 4px;
     font: 13px Arial, Helvetica, sans-serif; box-shadow: 2px 2px 5px rgba(0, 0, 0, 0.3);
     pointer-events: none; }
+  .qm-popupmsg[hidden] { display: none; }
 </style>
 <script>
 (() => {

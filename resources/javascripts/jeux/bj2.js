@@ -107,6 +107,11 @@
     const broke = chips < Number($('bet').options[0].value);
     say(text + (broke ? ' You are out of chips: the bank lends you ' + START_CHIPS + '.' : ''));
     if (broke) chips = START_CHIPS;
+    // Offer the largest bet still affordable, so Deal keeps working.
+    const bets = Array.from($('bet').options);
+    if (Number($('bet').value) > chips) {
+      $('bet').value = bets.filter((o) => Number(o.value) <= chips).pop().value;
+    }
     render();
   }
 

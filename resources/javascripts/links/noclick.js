@@ -7,6 +7,7 @@
 <style>
   .qm-noclick { position: fixed; z-index: 1000; padding: 0.4em 0.8em; background: #800000; color: #FFFFFF;
     border-radius: 6px; font: 13px Arial, Helvetica, sans-serif; pointer-events: none; }
+  .qm-noclick[hidden] { display: none; }
 </style>
 <script>
 (() => {

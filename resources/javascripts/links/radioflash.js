@@ -1,4 +1,4 @@
-<!-- Radio button flash: a row of radio buttons, one per link, whose mark
+<!-- Radio button flash: a row of radio buttons, one per link, whose dot
      runs from one to the next like a chaser light to catch the eye. Picking
      one stops the light; "Go" then opens the chosen page.
      To change: the labels and the value (address) of each radio button, and
@@ -35,9 +35,11 @@
   function light(i) {
     radios.forEach((r, k) => r.parentElement.classList.toggle('qm-lit', k === i));
   }
-  // The chaser only lights the labels; the real checked state stays the visitor's choice.
+  // Setting checked from the script fires no "change" event, so only the visitor's
+  // own choice stops the chaser.
   function step() {
     at = (at + 1) % radios.length;
+    radios[at].checked = true;
     light(at);
   }
   if (!window.matchMedia('(prefers-reduced-motion: reduce)').matches && radios.length) {

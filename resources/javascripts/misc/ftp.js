@@ -19,9 +19,9 @@
 </form>
 <style>
   .qm-ftp fieldset { display: inline-block; border: 2px solid #800000; border-radius: 8px;
-    font: 14px Arial, Helvetica, sans-serif; line-height: 2.2em; }
+    font: 14px Arial, Helvetica, sans-serif; }
   .qm-ftp legend { color: #800000; font-weight: bold; }
-  .qm-ftp label { margin-right: 0.8em; }
+  .qm-ftp label { display: inline-block; margin: 0.3em 0.8em 0.3em 0; }
   .qm-ftp input, .qm-ftp select, .qm-ftp button { font: inherit; }
   .qm-ftp-result { margin-left: 0.8em; }
   .qm-ftp-result.qm-ftp-error { color: #C00000; }

@@ -53,6 +53,7 @@
 
   function setOpen(li, open) {
     li.classList.toggle('qm-open', open);
+    if (!open) delete li.dataset.qmClicked;
     li.querySelector(':scope > button').setAttribute('aria-expanded', String(open));
     if (!open) {
       li.querySelectorAll('li.qm-open').forEach((inner) => setOpen(inner, false));
@@ -75,8 +76,11 @@
     li.addEventListener('mouseleave', () => {
       timer = setTimeout(() => setOpen(li, false), CLOSE_DELAY);
     });
+    // A click closes only what a click opened: a mouse user who clicks the entry the
+    // hover has just opened must not see it shut. Touch gives a hover, then a click.
     button.addEventListener('click', () => {
-      if (li.classList.contains('qm-open')) setOpen(li, false); else openOnly(li);
+      if (li.classList.contains('qm-open') && li.dataset.qmClicked) setOpen(li, false);
+      else { openOnly(li); li.dataset.qmClicked = '1'; }
     });
   });
 
