@@ -32,13 +32,13 @@ LibraryText readLibraryText(const QString &relativePath)
 {
     LibraryText result;
     const QString path = Services::resourcePath(relativePath);
+    const QFileInfo info(path);
     QFile file(path);
     // A folder opens on some systems; it is no script either way.
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        QString reason = QFileInfo::exists(path) ? file.errorString()
-                                                 : QCoreApplication::translate("LibraryText", "The file does not exist.");
-        if (QFileInfo(path).isDir())
-            reason = QCoreApplication::translate("LibraryText", "It is a folder, not a file.");
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason = info.isDir()     ? QCoreApplication::translate("LibraryText", "It is a folder, not a file.")
+                               : !info.exists() ? QCoreApplication::translate("LibraryText", "The file does not exist.")
+                                                : file.errorString();
         result.error = QCoreApplication::translate("LibraryText", "Cannot open file %1\n%2")
                            .arg(QDir::toNativeSeparators(path), reason);
         return result;
