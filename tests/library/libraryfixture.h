@@ -1,48 +1,25 @@
 #pragma once
 
-#include "document/documentwindow.h"
-#include "document/sourceeditor.h"
-#include "shell/mainframe.h"
-#include "testenv.h"
+#include "framefixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
-#include <QPointer>
-#include <QTest>
 
-// A real frame, shown offscreen, holding one document, in a fresh test world whose resource
-// root the test fills with its own small library files.
-struct LibraryFixture
+#include <functional>
+
+// A real frame holding one document, in a fresh test world whose resource root the test
+// fills with its own small library files.
+struct LibraryFixture : DocFixture
 {
-    TestEnv env;
-    QPointer<MainFrame> frame;
-    DocumentWindow *doc = nullptr;
-    SourceEditor *ed = nullptr;
-
-    LibraryFixture()
-    {
-        frame = new MainFrame;
-        frame->show();
-        QApplication::setActiveWindow(frame);
-        (void)QTest::qWaitForWindowActive(frame);
-        doc = frame->newDocument();
-        ed = doc->editor();
-    }
-    ~LibraryFixture() { delete frame.data(); }
-
     // Whole text (line breaks written "\n" become CR LF), then a selection.
-    void setText(const QString &text, int selStart = 0, int selLength = 0)
+    void putText(const QString &text, int selStart = 0, int selLength = 0)
     {
-        QString t = text;
-        t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        ed->loadUtf8(t.toUtf8());
-        ed->setModified(false);
-        ed->setCaretOffset(selStart);
+        setText(text, selStart);
         ed->setSelectionLength(selLength);
     }
-    QString text() const { return ed->wholeText(); }
+    // The editor's text as it stands, CR LF breaks included.
+    QString rawText() const { return ed->wholeText(); }
 
     // Runs the dialog of a menu item, with the test acting in the shown window; the window's
     // result (set by clicking its buttons) is what the frame sees.

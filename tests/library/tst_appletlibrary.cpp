@@ -93,7 +93,7 @@ void TestAppletLibrary::editedParameterIsInserted()
 {
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "StarMenu\nA turning star.\n", starCode);
-    f.setText(QStringLiteral("<BODY></BODY>"), 6);
+    f.putText(QStringLiteral("<BODY></BODY>"), 6);
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("StarMenu\nA turning star.\n"));
@@ -106,9 +106,9 @@ void TestAppletLibrary::editedParameterIsInserted()
         QTest::keyClicks(markup(d), QStringLiteral("7"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), QStringLiteral("<BODY><APPLET CODE=\"StarMenu.class\" WIDTH=\"220\" HEIGHT=\"220\">\r\n"
+    QCOMPARE(f.rawText(), QStringLiteral("<BODY><APPLET CODE=\"StarMenu.class\" WIDTH=\"220\" HEIGHT=\"220\">\r\n"
                                       "<PARAM NAME=\"speed\" VALUE=\"7\">\r\n</APPLET></BODY>"));
-    QCOMPARE(f.ed->caretOffset(), f.text().indexOf(QLatin1String("</BODY>")));
+    QCOMPARE(f.ed->caretOffset(), f.rawText().indexOf(QLatin1String("</BODY>")));
 }
 
 void TestAppletLibrary::anotherAppletReplacesBothBoxes()
@@ -116,7 +116,7 @@ void TestAppletLibrary::anotherAppletReplacesBothBoxes()
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     writeApplet(f.env, QStringLiteral("blinker"), "blink\r\n", "<APPLET CODE=\"Blinker.class\">\r\n</APPLET>");
-    f.setText(QString());
+    f.putText(QString());
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         markup(d)->appendPlainText(QStringLiteral("my edit"));
@@ -125,15 +125,15 @@ void TestAppletLibrary::anotherAppletReplacesBothBoxes()
         QCOMPARE(markup(d)->toPlainText(), QStringLiteral("<APPLET CODE=\"Blinker.class\">\n</APPLET>"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), QStringLiteral("<APPLET CODE=\"Blinker.class\">\r\n</APPLET>"));
+    QCOMPARE(f.rawText(), QStringLiteral("<APPLET CODE=\"Blinker.class\">\r\n</APPLET>"));
 }
 
 void TestAppletLibrary::okBeforeAnyAppletRemovesSelection()
 {
     LibraryFixture f;
-    f.setText(QStringLiteral("a\nselected\nb"), 1, 10);
+    f.putText(QStringLiteral("a\nselected\nb"), 1, 10);
     f.run("Appletjavaprdfini1", [&](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
-    QCOMPARE(f.text(), QStringLiteral("a\r\nb"));
+    QCOMPARE(f.rawText(), QStringLiteral("a\r\nb"));
 }
 
 void TestAppletLibrary::nameUnderMouseTurnsTeal()
@@ -168,7 +168,7 @@ void TestAppletLibrary::spaceChoosesFocusedName()
 {
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("datatext"), "data", "<APPLET CODE=\"DataText.class\">\n</APPLET>");
-    f.setText(QString());
+    f.putText(QString());
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         label(d, "Label7")->setFocus();
         QTest::keyClick(label(d, "Label7"), Qt::Key_Space);
@@ -176,7 +176,7 @@ void TestAppletLibrary::spaceChoosesFocusedName()
         // Enter is still the dialog's OK.
         QTest::keyClick(label(d, "Label7"), Qt::Key_Return);
     });
-    QCOMPARE(f.text(), QStringLiteral("<APPLET CODE=\"DataText.class\">\r\n</APPLET>"));
+    QCOMPARE(f.rawText(), QStringLiteral("<APPLET CODE=\"DataText.class\">\r\n</APPLET>"));
 }
 
 void TestAppletLibrary::missingReadmeChangesNothing()
@@ -184,7 +184,7 @@ void TestAppletLibrary::missingReadmeChangesNothing()
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     f.env.writeFile(QStringLiteral("java/flags/code.txt"), "<APPLET CODE=\"Flags.class\">\n</APPLET>");
-    f.setText(QString());
+    f.putText(QString());
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         clickName(d, "Label9"); // Flags has no readme.txt
@@ -204,7 +204,7 @@ void TestAppletLibrary::missingCodeKeepsPreviousMarkup()
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     f.env.writeFile(QStringLiteral("java/urlscroll/readme.txt"), "URLScroll scrolls links.");
-    f.setText(QString());
+    f.putText(QString());
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         clickName(d, "Label24");
@@ -215,7 +215,7 @@ void TestAppletLibrary::missingCodeKeepsPreviousMarkup()
     QCOMPARE(f.env.prompts.errors.size(), 1);
     QVERIFY(f.env.prompts.errors.first().contains(
         QDir::toNativeSeparators(f.env.path(QStringLiteral("java/urlscroll/code.txt")))));
-    QCOMPARE(f.text(), QString::fromUtf8(starCode).replace(QLatin1String("\n"), QLatin1String("\r\n")));
+    QCOMPARE(f.rawText(), QString::fromUtf8(starCode).replace(QLatin1String("\n"), QLatin1String("\r\n")));
 }
 
 void TestAppletLibrary::helpOpensPageAndStaysOpen()

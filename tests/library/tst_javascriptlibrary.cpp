@@ -93,20 +93,20 @@ void TestJavaScriptLibrary::welcomeMessageReplacesSelection()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.setText(QStringLiteral("<BODY>\nold text\n</BODY>"), 8, 8); // "old text" selected
+    f.putText(QStringLiteral("<BODY>\nold text\n</BODY>"), 8, 8); // "old text" selected
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 11));
         QCOMPARE(itemOf(d, 11)->text(0), QStringLiteral("Welcome message"));
         QCOMPARE(memo(d)->toPlainText(), QStringLiteral("<script>\nalert('Welcome!');\n</script>\n"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), QStringLiteral("<BODY>\r\n") + crlf(welcome) + QStringLiteral("\r\n</BODY>"));
+    QCOMPARE(f.rawText(), QStringLiteral("<BODY>\r\n") + crlf(welcome) + QStringLiteral("\r\n</BODY>"));
     QCOMPARE(f.ed->caretOffset(), 8 + welcome.size());
     QCOMPARE(f.ed->selectionLength(), 0);
     QVERIFY(f.ed->isModified());
     // One undo step takes the whole script out again.
     f.ed->undo();
-    QCOMPARE(f.text(), QStringLiteral("<BODY>\r\nold text\r\n</BODY>"));
+    QCOMPARE(f.rawText(), QStringLiteral("<BODY>\r\nold text\r\n</BODY>"));
     QVERIFY(f.env.prompts.errors.isEmpty());
 }
 
@@ -114,7 +114,7 @@ void TestJavaScriptLibrary::keyboardAloneChoosesAndInserts()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.setText(QString());
+    f.putText(QString());
     f.run("Javascripts1", [&](QDialog *d) {
         QTRY_VERIFY(tree(d)->hasFocus());
         // Down to "Alerts", open it, down to its first script, Enter for OK.
@@ -123,15 +123,15 @@ void TestJavaScriptLibrary::keyboardAloneChoosesAndInserts()
         QCOMPARE(tree(d)->currentItem(), itemOf(d, 11));
         QTest::keyClick(tree(d), Qt::Key_Return);
     });
-    QCOMPARE(f.text(), crlf(welcome));
+    QCOMPARE(f.rawText(), crlf(welcome));
 }
 
 void TestJavaScriptLibrary::okBeforeAnyChoiceRemovesSelection()
 {
     LibraryFixture f;
-    f.setText(QStringLiteral("keep gone keep"), 5, 5);
+    f.putText(QStringLiteral("keep gone keep"), 5, 5);
     f.run("Javascripts1", [&](QDialog *d) { LibraryFixture::click(d, "BitBtn1"); });
-    QCOMPARE(f.text(), QStringLiteral("keep keep"));
+    QCOMPARE(f.rawText(), QStringLiteral("keep keep"));
     QCOMPARE(f.ed->caretOffset(), 5);
 }
 
@@ -139,7 +139,7 @@ void TestJavaScriptLibrary::categoryAfterScriptKeepsText()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/jeux/poker.js"), poker);
-    f.setText(QString());
+    f.putText(QString());
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 42));
         clickItem(d, categoryOf(d, QStringLiteral("Games")));
@@ -148,7 +148,7 @@ void TestJavaScriptLibrary::categoryAfterScriptKeepsText()
         QCOMPARE(memo(d)->toPlainText(), QStringLiteral("<script>\n// poker\n</script>\n"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), crlf(poker));
+    QCOMPARE(f.rawText(), crlf(poker));
 }
 
 void TestJavaScriptLibrary::sameLabelsLoadTheirOwnFiles()
@@ -176,19 +176,19 @@ void TestJavaScriptLibrary::lineFeedFileInsertedWithCrLf()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/horloge/ccc19.js"), "<script>\nclock();\n\n</script>");
-    f.setText(QStringLiteral("ab"), 1);
+    f.putText(QStringLiteral("ab"), 1);
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 71));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), QStringLiteral("a<script>\r\nclock();\r\n\r\n</script>b"));
+    QCOMPARE(f.rawText(), QStringLiteral("a<script>\r\nclock();\r\n\r\n</script>b"));
 }
 
 void TestJavaScriptLibrary::editedTextIsInserted()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/misc/quote.js"), "var q = 1;\n");
-    f.setText(QString());
+    f.putText(QString());
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 98));
         memo(d)->setFocus();
@@ -198,7 +198,7 @@ void TestJavaScriptLibrary::editedTextIsInserted()
         memo(d)->insertPlainText(QStringLiteral("\u00a0"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.text(), QStringLiteral("var q = 1;\r\nq++;\u00a0"));
+    QCOMPARE(f.rawText(), QStringLiteral("var q = 1;\r\nq++;\u00a0"));
 }
 
 void TestJavaScriptLibrary::unreadableScript_data()
@@ -215,7 +215,7 @@ void TestJavaScriptLibrary::unreadableScript()
     f.env.writeFile(QStringLiteral("javascripts/jeux/poker.js"), poker);
     if (folder)
         QVERIFY(QDir(f.env.root()).mkpath(QStringLiteral("javascripts/misc/moon/moon.js")));
-    f.setText(QStringLiteral("xy"), 1);
+    f.putText(QStringLiteral("xy"), 1);
     bool stayedOpen = false;
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 42));
@@ -228,19 +228,19 @@ void TestJavaScriptLibrary::unreadableScript()
     QCOMPARE(f.env.prompts.errors.size(), 1);
     const QString path = QDir::toNativeSeparators(f.env.path(QStringLiteral("javascripts/misc/moon/moon.js")));
     QVERIFY2(f.env.prompts.errors.first().contains(path), qPrintable(f.env.prompts.errors.first()));
-    QCOMPARE(f.text(), QStringLiteral("xy"));
+    QCOMPARE(f.rawText(), QStringLiteral("xy"));
 }
 
 void TestJavaScriptLibrary::cancelLeavesDocument()
 {
     LibraryFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.setText(QStringLiteral("abc"), 1, 1);
+    f.putText(QStringLiteral("abc"), 1, 1);
     f.run("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 11));
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QCOMPARE(f.text(), QStringLiteral("abc"));
+    QCOMPARE(f.rawText(), QStringLiteral("abc"));
     QVERIFY(!f.ed->isModified());
     QVERIFY(f.env.launcher.opened.isEmpty());
 }
