@@ -601,10 +601,7 @@ void MainFrame::writeViewOptions()
                     && Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden())
                     && Settings::write(ini, Settings::MdiBar, !m_documentTabsPanel->isHidden())
                     && Settings::write(ini, Settings::Explorer, m_explorerOpen)
-                    && Settings::write(ini, Settings::WordWrap, m_options.wordWrap)
-                    && Settings::write(ini, Settings::AutoIndent, m_options.autoIndent)
-                    && Settings::write(ini, Settings::BackIndent, m_options.backIndent)
-                    && Settings::write(ini, Settings::Completion, m_options.completion)
+                    && writeEditorOptions(ini, m_options)
                     && Settings::write(ini, Settings::ExplorerDock, explorerDocked());
     if (!ok)
         Services::prompts().error(this, ini.errorString());

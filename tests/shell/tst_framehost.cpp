@@ -250,10 +250,10 @@ void TestFrameHost::browsersStartAtHome()
 {
     FrameFixture f; // no stored "lastopenpath"
     OpenFileDialog dialog(f.frame);
-    QCOMPARE(dialog.PTShellList1->folder(), QDir::homePath());
+    QCOMPARE(dialog.fileList()->folder(), QDir::homePath());
     f.frame->action(QLatin1String(Cmd::ShowExplorer))->trigger();
     QVERIFY(f.frame->explorer());
-    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), QDir::homePath());
+    QTRY_COMPARE(f.frame->explorer()->fileList()->folder(), QDir::homePath());
 }
 
 QTEST_MAIN(TestFrameHost)
