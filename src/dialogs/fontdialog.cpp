@@ -46,9 +46,8 @@ FontDialog::FontDialog(QWidget *parent) : ElementDialog(tr("Font"), QStringLiter
         QFont largest(QStringLiteral("Arial"));
         largest.setPointSize(fontPreviewPointSize(7));
         const QFontMetrics metrics(largest);
-        m_preview->setMinimumSize(metrics.horizontalAdvance(QLatin1String(Sample)) * 3 / 2,
-                                  metrics.lineSpacing() * 2 + metrics.descent() + 8);
-        m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        m_preview->setFixedSize(metrics.horizontalAdvance(QLatin1String(Sample)) * 3 / 2,
+                                metrics.lineSpacing() * 2 + metrics.descent() + 8);
     }
 
     m_size = new SpinEdit(1, 7, defaults.size, this);

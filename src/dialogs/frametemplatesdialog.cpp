@@ -150,15 +150,29 @@ QString frameTemplate(int number)
 
 FrameTemplatesDialog::FrameTemplatesDialog(QWidget *parent) : ElementDialog(tr("Frame templates"), QString(), parent)
 {
+    const QStringList descriptions{tr("Menu column and main page"),
+                                   tr("Top banner and main page"),
+                                   tr("Main page and bottom bar"),
+                                   tr("Top banner over a menu column and the main page"),
+                                   tr("Left column, main page, right column"),
+                                   tr("Top bar, main page, bottom bar"),
+                                   tr("Top bar; left, main and right; bottom bar"),
+                                   tr("Left, main and right over a bottom bar")};
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Choose the template that meets your needs."), this), 0, 0, 1, 4);
+    auto *intro = new QLabel(tr("Choose the template that meets your needs."), this);
+    paintAsLabel(intro);
+    grid->addWidget(intro, 0, 0, 1, 4);
     m_choices = new QButtonGroup(this);
     for (int i = 0; i < FrameTemplateCount; ++i) {
         auto *button = new QRadioButton(tr("&%1").arg(i + 1), this);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        button->setToolTip(descriptions.at(i));
+        button->setAccessibleDescription(descriptions.at(i));
         m_choices->addButton(button, i + 1);
+        auto *picture = new LayoutPicture(layoutPanels().at(i), button, this);
+        picture->setToolTip(descriptions.at(i));
         auto *cell = new QVBoxLayout;
-        cell->addWidget(new LayoutPicture(layoutPanels().at(i), button, this));
+        cell->addWidget(picture);
         cell->addWidget(button, 0, Qt::AlignHCenter);
         grid->addLayout(cell, 1 + i / 4, i % 4);
     }

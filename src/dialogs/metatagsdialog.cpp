@@ -22,6 +22,7 @@ MetatagsDialog::MetatagsDialog(QWidget *parent) : ElementDialog(tr("Metatags"), 
     auto *explanation = new QLabel(
         tr("Metags allow you to enter information that can be read by search engines to index your pages."), this);
     explanation->setWordWrap(true);
+    paintAsLabel(explanation);
 
     auto edit = [this](const char *name) {
         auto *e = new QLineEdit(this);
