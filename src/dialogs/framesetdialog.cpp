@@ -96,12 +96,20 @@ FramesetDialog::FramesetDialog(QWidget *parent)
     boxes->addStretch(1);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(type, 0, 0);
-    grid->addWidget(scrolling, 1, 0);
-    grid->addLayout(boxes, 0, 1, 2, 1);
+    grid->addLayout(boxes, 0, 0, 2, 1);
+    grid->addWidget(type, 0, 1);
+    grid->addWidget(scrolling, 1, 1);
     grid->addWidget(m_noFramesPanel, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     setContent(grid);
+
+    // The keyboard follows the columns as they read: the numbers and boxes, then the groups.
+    QList<QWidget *> order{m_frames, m_spacing, m_border, m_noResize, m_subFrameset, columns, rows};
+    for (QAbstractButton *b : m_scrolling->buttons())
+        order << b;
+    order << m_noFramesText;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     // The text stays in its field while hidden and counts again once the box is unticked.
     connect(m_subFrameset, &QCheckBox::toggled, m_noFramesPanel, &QWidget::setHidden);
