@@ -128,8 +128,22 @@ void TestDialogKitWidgets::elementDialogButtons()
     QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("helpButton")), dlg.helpButton());
     QVERIFY(dlg.okButton()->isDefault());
 
+    auto *second = new QLineEdit(&dlg);
+    dlg.form()->addRow(dlg.label(QStringLiteral("&Value:"), second), second);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    // The first field has the focus, and the buttons come after the last field in tab order.
+    QCOMPARE(dlg.focusWidget(), edit);
+    auto nextTab = [](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    QCOMPARE(nextTab(edit), second);
+    QCOMPARE(nextTab(second), dlg.okButton());
+    QCOMPARE(nextTab(dlg.okButton()), dlg.cancelButton());
+    QCOMPARE(nextTab(dlg.cancelButton()), dlg.helpButton());
     // The window keeps the size its layout asks for.
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     // Help opens the page below the resource root and leaves the dialog open, also when the
