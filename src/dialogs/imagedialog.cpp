@@ -70,8 +70,9 @@ ImageDialog::ImageDialog(ActiveDocument &doc, QWidget *parent)
     m_height = spin("SpinEdit1");
     m_width = spin("SpinEdit2");
     m_border = spin("SpinEdit3");
-    m_verticalSpacing = spin("SpinEdit4");
+    // Made in the order they are laid out, which is the tab order.
     m_horizontalSpacing = spin("SpinEdit5");
+    m_verticalSpacing = spin("SpinEdit4");
     auto *sizes = new QGridLayout;
     sizes->addWidget(label(tr("&Height:"), m_height), 0, 0, Qt::AlignRight);
     sizes->addWidget(m_height, 0, 1);

@@ -153,11 +153,14 @@ void TestElementDialogs::commandsOpenTheirDialogs()
     f.ed->setSelectionLength(3);
     QString seenCaption;
     bool stayedOpen = false;
+    QString firstFocus;
     // Help opens the page (missing here) and leaves the dialog open; Cancel changes nothing.
     answer(f, [&](QDialog *d) {
         seenCaption = d->windowTitle();
         QCOMPARE(keyboardProblems(d), QString());
         d->show();
+        // Every one of these dialogs opens with the keyboard in its first field.
+        firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         click(d, "helpButton");
         stayedOpen = d->isVisible() && d->result() == 0;
     }, "cancelButton");
@@ -165,6 +168,7 @@ void TestElementDialogs::commandsOpenTheirDialogs()
     QCOMPARE(f.env.prompts.dialogs.size(), 1);
     QCOMPARE(seenCaption, caption);
     QVERIFY(stayedOpen);
+    QCOMPARE(firstFocus.toLower(), QStringLiteral("edit1"));
     QCOMPARE(f.env.launcher.opened, QStringList{f.env.path("aide/quillmere/" + page)});
     QCOMPARE(f.text(), QStringLiteral("<P>one two</P>"));
     QVERIFY(!f.ed->hasUnsavedChanges());
