@@ -1,11 +1,18 @@
 #include "dialogs/dialogcommands.h"
 
+#include "dialogs/anchordialog.h"
+#include "dialogs/appletdialog.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/commentdialog.h"
+#include "dialogs/embeddialog.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/framedialog.h"
 #include "dialogs/framesetdialog.h"
 #include "dialogs/frametemplatesdialog.h"
+#include "dialogs/imagedialog.h"
+#include "dialogs/imagemapdialog.h"
+#include "dialogs/internallinkdialog.h"
+#include "dialogs/linkdialog.h"
 #include "dialogs/metatagsdialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/stylesheetdialog.h"
@@ -13,6 +20,13 @@
 const QList<DialogCommand> &dialogCommands()
 {
     static const QList<DialogCommand> commands = {
+        {"lienbutton", "Lienexterne1", &runLinkDialog},
+        {"lienibutton", "Lieninterne1", &runInternalLinkDialog},
+        {"ancrebutton", "Ancre1", &runAnchorDialog},
+        {"imagebutton", "Image1", &runImageDialog},
+        {"mapbutton", "Imageencoordonnes1", &runImageMapDialog},
+        {"embedbutton", "Moduleenchass1", &runEmbedDialog},
+        {"java2button", "Appletjava1", &runAppletDialog},
         // Page body, font, rule, metatags, comment and style sheet; frames.
         {"bodybutton", "Corpsdudocument1", &runBodyDialog},
         {"policebutton", "Police2", &runFontDialog},

@@ -43,6 +43,7 @@ ElementDialog::ElementDialog(const QString &caption, const QString &helpPage, QW
         if (auto *pb = qobject_cast<QPushButton *>(b); pb && pb != m_ok)
             pb->setAutoDefault(false);
     m_main->addWidget(buttons);
+    m_buttonBox = buttons;
     m_main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -70,6 +71,30 @@ void ElementDialog::setContent(QLayout *layout)
 {
     // Below the form, above the button row (always the last item).
     m_main->insertLayout(m_main->count() - 1, layout);
+}
+
+void ElementDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // The buttons are made before the fields that subclasses add, so they would lead the
+        // tab order and take the first focus: put them after the last field.
+        QList<QWidget *> fields;
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !m_buttonBox->isAncestorOf(w))
+                fields << w;
+        QWidget *previous = fields.isEmpty() ? nullptr : fields.constLast();
+        for (QWidget *b : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel), static_cast<QWidget *>(m_help)}) {
+            if (!b)
+                continue;
+            if (previous)
+                setTabOrder(previous, b);
+            previous = b;
+        }
+        QWidget *focused = focusWidget();
+        if (!fields.isEmpty() && (!focused || m_buttonBox->isAncestorOf(focused)))
+            fields.constFirst()->setFocus();
+    }
+    QDialog::setVisible(visible);
 }
 
 void ElementDialog::accept()

@@ -37,6 +37,8 @@ public:
     // Gives any label (explanations, group captions) the dialogs' label colour.
     static void paintAsLabel(QWidget *widget);
 
+    void setVisible(bool visible) override;
+
 public slots:
     // Number fields take what was typed into them before the dialog is read.
     void accept() override;
@@ -48,4 +50,5 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_help = nullptr;
+    QWidget *m_buttonBox = nullptr;
 };

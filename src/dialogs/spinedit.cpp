@@ -30,7 +30,7 @@ int SpinEdit::interpret(const QString &text) const
     if (!ok)
         v = locale().toLongLong(t, &ok);
     if (!ok)
-        return minimum();
+        return m_unbounded ? 0 : minimum();
     return int(qBound(qlonglong(minimum()), v, qlonglong(maximum())));
 }
 

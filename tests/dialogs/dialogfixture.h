@@ -1,55 +1,24 @@
 #pragma once
 
-#include "document/documentwindow.h"
-#include "document/sourceeditor.h"
-#include "shell/mainframe.h"
-#include "testenv.h"
+#include "framefixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
-#include <QTest>
 
 #include <functional>
 
-// A real frame offscreen with one new document, whose element dialogs are run from the
+// A real frame offscreen with one empty new document, whose element dialogs are run from the
 // frame's own buttons and menu items and filled by their fields' object names.
-struct DialogFixture
+struct DialogFixture : DocFixture
 {
-    TestEnv env;
     ScriptedPrompts &prompts = env.prompts;
-    QPointer<MainFrame> frame;
-    DocumentWindow *doc = nullptr;
-    SourceEditor *ed = nullptr;
 
-    DialogFixture()
-    {
-        frame = new MainFrame;
-        frame->show();
-        QApplication::setActiveWindow(frame);
-        (void)QTest::qWaitForWindowActive(frame);
-        doc = frame->newDocument();
-        ed = doc->editor();
-        setText(QString()); // not the standard new page: each test writes what it needs
-    }
-    ~DialogFixture() { delete frame.data(); }
+    DialogFixture() { setText(QString()); } // not the standard new page: each test writes what it needs
 
     // Replaces the whole text (a "\n" becomes CR LF) and selects length characters from caret.
     void setText(const QString &text, int caret = 0, int length = 0)
     {
-        QString t = text;
-        t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        ed->loadUtf8(t.toUtf8());
-        ed->setModified(false);
-        ed->setCaretOffset(caret);
+        DocFixture::setText(text, caret);
         ed->setSelectionLength(length);
-    }
-    // The editor's text with CR LF shown as "\n".
-    QString text() const
-    {
-        QString t = ed->wholeText();
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        return t;
     }
 
     // Triggers the command; when its dialog comes up it is shown, filled and closed with the

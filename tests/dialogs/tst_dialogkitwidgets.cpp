@@ -1,5 +1,5 @@
 // The dialogs' shared widgets and the linked-file Browse, through scripted prompts.
-#include "../document/docfixture.h"
+#include "framefixture.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 
@@ -64,7 +64,7 @@ void TestDialogKitWidgets::spinEditRange()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     spin->setFocus();
-    spin->lineEdit()->setText(typed);
+    spin->findChild<QLineEdit *>()->setText(typed);
     QCOMPARE(spin->textValue(), expected);
     // Leaving the field settles the text on the same value.
     other->setFocus();
@@ -128,8 +128,22 @@ void TestDialogKitWidgets::elementDialogButtons()
     QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("helpButton")), dlg.helpButton());
     QVERIFY(dlg.okButton()->isDefault());
 
+    auto *second = new QLineEdit(&dlg);
+    dlg.form()->addRow(dlg.label(QStringLiteral("&Value:"), second), second);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    // The first field has the focus, and the buttons come after the last field in tab order.
+    QCOMPARE(dlg.focusWidget(), edit);
+    auto nextTab = [](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    QCOMPARE(nextTab(edit), second);
+    QCOMPARE(nextTab(second), dlg.okButton());
+    QCOMPARE(nextTab(dlg.okButton()), dlg.cancelButton());
+    QCOMPARE(nextTab(dlg.cancelButton()), dlg.helpButton());
     // The window keeps the size its layout asks for.
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     // Help opens the page below the resource root and leaves the dialog open, also when the
@@ -169,7 +183,7 @@ void TestDialogKitWidgets::elementDialogKeys()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     spin->setFocus();
     // Text typed but not yet settled counts when the dialog is confirmed from the field.
-    spin->lineEdit()->setText(QStringLiteral("77"));
+    spin->findChild<QLineEdit *>()->setText(QStringLiteral("77"));
     QTest::keyClick(spin, Qt::Key(key));
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), result);
