@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../document/docfixture.h"
+#include "framefixture.h"
 #include "dialogs/elementdialog.h"
 
 #include <QAbstractButton>

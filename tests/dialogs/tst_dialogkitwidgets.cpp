@@ -1,5 +1,5 @@
 // The dialogs' shared widgets and the linked-file Browse, through scripted prompts.
-#include "../document/docfixture.h"
+#include "framefixture.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 
@@ -64,7 +64,7 @@ void TestDialogKitWidgets::spinEditRange()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     spin->setFocus();
-    spin->lineEdit()->setText(typed);
+    spin->findChild<QLineEdit *>()->setText(typed);
     QCOMPARE(spin->textValue(), expected);
     // Leaving the field settles the text on the same value.
     other->setFocus();
@@ -169,7 +169,7 @@ void TestDialogKitWidgets::elementDialogKeys()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     spin->setFocus();
     // Text typed but not yet settled counts when the dialog is confirmed from the field.
-    spin->lineEdit()->setText(QStringLiteral("77"));
+    spin->findChild<QLineEdit *>()->setText(QStringLiteral("77"));
     QTest::keyClick(spin, Qt::Key(key));
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), result);
