@@ -5,6 +5,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscintilla2-qt6-dev
           libgl-dev fonts-dejavu-core)
+# The image dialogs measure WebP and SVG pictures through these plugins.
+packages+=(qt6-image-formats-plugins libqt6svg6)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
