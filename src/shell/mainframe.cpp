@@ -601,10 +601,7 @@ void MainFrame::writeViewOptions()
                     && Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden())
                     && Settings::write(ini, Settings::MdiBar, !m_documentTabsPanel->isHidden())
                     && Settings::write(ini, Settings::Explorer, m_explorerOpen)
-                    && Settings::write(ini, Settings::WordWrap, m_options.wordWrap)
-                    && Settings::write(ini, Settings::AutoIndent, m_options.autoIndent)
-                    && Settings::write(ini, Settings::BackIndent, m_options.backIndent)
-                    && Settings::write(ini, Settings::Completion, m_options.completion)
+                    && writeEditorOptions(ini, m_options)
                     && Settings::write(ini, Settings::ExplorerDock, explorerDocked());
     if (!ok)
         Services::prompts().error(this, ini.errorString());
@@ -687,6 +684,11 @@ DocumentWindow *MainFrame::createDocumentWindow()
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms
+    // toolbar's Ctrl+F4 and the document's own Close item.
+    if (QMenu *system = sub->systemMenu())
+        for (QAction *a : system->actions())
+            a->setShortcuts({});
     doc->setSubWindow(sub);
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);

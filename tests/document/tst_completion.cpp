@@ -1,4 +1,4 @@
-#include "docfixture.h"
+#include "framefixture.h"
 #include "core/commands.h"
 
 #include "document/completion.h"
@@ -73,7 +73,7 @@ void TestCompletion::entryLists()
     // The list controls hold exactly these entries, in this order.
     DocFixture f;
     CodeCompletion *c = f.doc->completion();
-    for (auto [list, entries] : {std::pair{c->taglistbox, tags}, {c->taglistbox2, closing}, {c->ListBox1, attrs}}) {
+    for (auto [list, entries] : {std::pair{c->tagList(), tags}, {c->closingTagList(), closing}, {c->attributeList(), attrs}}) {
         QCOMPARE(list->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(list->item(i)->text(), entries.at(i));
@@ -120,8 +120,8 @@ void TestCompletion::typedTriggers()
     QCOMPARE(f.text(), before + typed);
     QCOMPARE(f.ed->caretOffset(), before.size() + typed.size());
     CodeCompletion *c = f.doc->completion();
-    for (QWidget *w : {static_cast<QWidget *>(c->taglistbox), static_cast<QWidget *>(c->taglistbox2),
-                       static_cast<QWidget *>(c->ListBox1), static_cast<QWidget *>(c->Colorbox)})
+    for (QWidget *w : {static_cast<QWidget *>(c->tagList()), static_cast<QWidget *>(c->closingTagList()),
+                       static_cast<QWidget *>(c->attributeList()), static_cast<QWidget *>(c->colourBox())})
         QCOMPARE(shown(w), w->objectName() == popup);
     if (popup.isEmpty())
         QCOMPARE(DocFixture::focus(), f.ed);
@@ -135,8 +135,9 @@ void TestCompletion::tagList_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("T then Enter") << "T^" << "<TABLE";
-    QTest::newRow("TE then Enter") << "TE^" << "<TEXTAREA";
-    QTest::newRow("ME then Enter: MENU keeps its space") << "ME^" << "<MENU ";
+    QTest::newRow("T then E: each letter a search of its own") << "TE^" << "<EM";
+    QTest::newRow("T four times: the next T entry each time") << "TTTT^" << "<TEXTAREA";
+    QTest::newRow("MM then Enter: MENU keeps its space") << "MM^" << "<MENU ";
     QTest::newRow("Escape") << "!" << "<";
     QTest::newRow("Enter with nothing chosen") << "^" << "<";
     QTest::newRow("T, Escape") << "T!" << "<";
@@ -149,7 +150,7 @@ void TestCompletion::tagList()
 
     DocFixture f;
     f.setText(QString(), 0);
-    QListWidget *list = f.doc->completion()->taglistbox;
+    QListWidget *list = f.doc->completion()->tagList();
     DocFixture::type(QStringLiteral("<"));
     QVERIFY(shown(list));
     for (QChar k : keys) {
@@ -174,22 +175,22 @@ void TestCompletion::closingTagList()
     CodeCompletion *c = f.doc->completion();
     DocFixture::type(QStringLiteral("</"));
     QCOMPARE(f.text(), QStringLiteral("<B>bold</"));
-    QVERIFY(!shown(c->taglistbox));
-    QVERIFY(shown(c->taglistbox2));
-    QCOMPARE(DocFixture::focus(), c->taglistbox2);
+    QVERIFY(!shown(c->tagList()));
+    QVERIFY(shown(c->closingTagList()));
+    QCOMPARE(DocFixture::focus(), c->closingTagList());
     DocFixture::type(QStringLiteral("B"));
-    QCOMPARE(c->taglistbox2->currentItem()->text(), QStringLiteral("B>"));
+    QCOMPARE(c->closingTagList()->currentItem()->text(), QStringLiteral("B>"));
     DocFixture::key(Qt::Key_Enter);
     QCOMPARE(f.text(), QStringLiteral("<B>bold</B>"));
     QCOMPARE(f.ed->caretOffset(), 11);
-    QVERIFY(!shown(c->taglistbox2));
+    QVERIFY(!shown(c->closingTagList()));
     QCOMPARE(DocFixture::focus(), f.ed);
 
     // Escape leaves "</" alone.
     DocFixture::type(QStringLiteral("</"));
     DocFixture::key(Qt::Key_Escape);
     QCOMPARE(f.text(), QStringLiteral("<B>bold</B></"));
-    QVERIFY(!shown(c->taglistbox2));
+    QVERIFY(!shown(c->closingTagList()));
 
     // Each "<...</" is undone step by step: the "/" is an edit of its own.
     f.ed->undo();
@@ -203,10 +204,10 @@ void TestCompletion::attributeList_data()
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<int>("caretBack"); // caret this far before the end of the insertion
 
-    QTest::newRow("ALIGN, caret between the quotes") << true << "AL" << "ALIGN=\"\"" << 1;
-    QTest::newRow("with completion off") << false << "AL" << "ALIGN=\"\"" << 1;
-    QTest::newRow("CHECKED, caret before the space") << true << "CHE" << "CHECKED " << 1;
-    QTest::newRow("BGPROPERTIES=FIXED") << true << "BGP" << "BGPROPERTIES=FIXED " << 1;
+    QTest::newRow("ALIGN, caret between the quotes") << true << "AAAAA" << "ALIGN=\"\"" << 1;
+    QTest::newRow("with completion off") << false << "AAAAA" << "ALIGN=\"\"" << 1;
+    QTest::newRow("CHECKED, caret before the space") << true << "CCCC" << "CHECKED " << 1;
+    QTest::newRow("BGPROPERTIES=FIXED") << true << "BBBBBB" << "BGPROPERTIES=FIXED " << 1;
     QTest::newRow("nothing chosen: nothing moves") << true << "" << "" << 0;
 }
 
@@ -222,7 +223,7 @@ void TestCompletion::attributeList()
     options.completion = completion;
     f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->completion()->ListBox1;
+    QListWidget *list = f.doc->completion()->attributeList();
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     // Ctrl+A opens the list instead of selecting everything.
     QCOMPARE(f.ed->selectionLength(), 0);
@@ -258,7 +259,7 @@ void TestCompletion::colourBox()
     options.completion = false; // Ctrl+R works whatever the setting
     f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<FONT COLOR=>"), 12);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::key(Qt::Key_R, Qt::ControlModifier);
     QVERIFY(shown(box));
     QCOMPARE(DocFixture::focus(), box);
@@ -277,7 +278,7 @@ void TestCompletion::colourBoxAfterEquals()
 {
     DocFixture f;
     f.setText(QStringLiteral("<BODY BGCOLOR>"), 13);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::type(QStringLiteral("="));
     QVERIFY(shown(box));
     for (int i = 0; i < 9; ++i) // to red
@@ -300,7 +301,7 @@ void TestCompletion::colourDropDown()
 {
     DocFixture f;
     f.setText(QStringLiteral("<FONT COLOR>"), 11);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::type(QStringLiteral("="));
     // Opening the drop-down list is no reason for the box to go.
     DocFixture::key(Qt::Key_Down, Qt::AltModifier);
@@ -322,11 +323,11 @@ void TestCompletion::popupsKeepTheirChoice()
     DocFixture f;
     f.setText(QString(), 0);
     CodeCompletion *c = f.doc->completion();
-    DocFixture::type(QStringLiteral("<TD"));
+    DocFixture::type(QStringLiteral("<TTT")); // TABLE, TBODY, TD
     DocFixture::key(Qt::Key_Return);
     DocFixture::type(QStringLiteral(">"));
     DocFixture::type(QStringLiteral("<"));
-    QCOMPARE(c->taglistbox->currentItem()->text(), QStringLiteral("TD"));
+    QCOMPARE(c->tagList()->currentItem()->text(), QStringLiteral("TD"));
     DocFixture::key(Qt::Key_Return);
     QCOMPARE(f.text(), QStringLiteral("<TD><TD"));
 
@@ -341,8 +342,8 @@ void TestCompletion::popupsKeepTheirChoice()
 
     // Another window has lists of its own.
     DocumentWindow *other = f.frame->newDocument();
-    QVERIFY(other->completion()->taglistbox->selectedItems().isEmpty());
-    QCOMPARE(other->completion()->Colorbox->currentIndex(), 0);
+    QVERIFY(other->completion()->tagList()->selectedItems().isEmpty());
+    QCOMPARE(other->completion()->colourBox()->currentIndex(), 0);
 }
 
 void TestCompletion::losingFocusHides_data()
@@ -365,19 +366,19 @@ void TestCompletion::losingFocusHides()
     switch (which) {
     case 0:
         DocFixture::type(QStringLiteral("<"));
-        popup = c->taglistbox;
+        popup = c->tagList();
         break;
     case 1:
         DocFixture::type(QStringLiteral("</"));
-        popup = c->taglistbox2;
+        popup = c->closingTagList();
         break;
     case 2:
         DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-        popup = c->ListBox1;
+        popup = c->attributeList();
         break;
     default:
         DocFixture::type(QStringLiteral("="));
-        popup = c->Colorbox;
+        popup = c->colourBox();
         break;
     }
     QVERIFY(shown(popup));
@@ -395,9 +396,9 @@ void TestCompletion::doubleClickChooses()
 {
     DocFixture f;
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->completion()->ListBox1;
+    QListWidget *list = f.doc->completion()->attributeList();
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-    DocFixture::type(QStringLiteral("ALT"));
+    DocFixture::type(QStringLiteral("AAAAAAA")); // the seventh A entry
     QListWidgetItem *item = list->currentItem();
     QCOMPARE(item->text(), QStringLiteral("ALT=\"\""));
     const QPoint p = list->visualItemRect(item).center();
@@ -417,7 +418,7 @@ void TestCompletion::popupSitsBelowTheCaret()
     CodeCompletion *c = f.doc->completion();
     const QPoint caret = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::type(QStringLiteral("<"));
-    const QRect r = c->taglistbox->geometry();
+    const QRect r = c->tagList()->geometry();
     QVERIFY2(r.top() >= caret.y() + f.ed->LineHeight(), "below the caret line");
     QVERIFY2(r.top() <= caret.y() + f.ed->LineHeight() + 25, "just below it");
     QVERIFY(qAbs(r.left() - caret.x()) <= 10);
@@ -435,7 +436,7 @@ void TestCompletion::popupSitsBelowTheCaret()
     f.ed->setCaretOffset(6 * lastVisible);
     const QPoint low = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-    const QRect a = c->ListBox1->geometry();
+    const QRect a = c->attributeList()->geometry();
     QVERIFY(f.doc->rect().contains(a));
     QVERIFY(a.bottom() < low.y() + f.ed->LineHeight());
 }
