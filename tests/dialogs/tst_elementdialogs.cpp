@@ -1,6 +1,6 @@
 // The link, anchor, image, image map, embed and applet dialogs in the real frame: opened from
 // their commands, filled by object name, confirmed; the document is then read back.
-#include "../document/docfixture.h"
+#include "framefixture.h"
 #include "dialogs/dialogkit.h"
 
 #include <QCheckBox>
