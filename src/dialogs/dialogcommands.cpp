@@ -1,5 +1,6 @@
 #include "dialogs/dialogcommands.h"
 
+#include "core/commands.h"
 #include "dialogs/anchordialog.h"
 #include "dialogs/appletdialog.h"
 #include "dialogs/embeddialog.h"
@@ -7,6 +8,7 @@
 #include "dialogs/imagemapdialog.h"
 #include "dialogs/internallinkdialog.h"
 #include "dialogs/linkdialog.h"
+#include "dialogs/specialcharswindow.h"
 
 const QList<DialogCommand> &dialogCommands()
 {
@@ -18,6 +20,8 @@ const QList<DialogCommand> &dialogCommands()
         {"mapbutton", "Imageencoordonnes1", &runImageMapDialog},
         {"embedbutton", "Moduleenchass1", &runEmbedDialog},
         {"java2button", "Appletjava1", &runAppletDialog},
+        // Special characters: the one window that stays open beside the documents.
+        {Cmd::SpecialCharacters, Cmd::MenuSpecialCharacters, &runSpecialCharsWindow},
     };
     return commands;
 }
