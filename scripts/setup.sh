@@ -4,11 +4,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscintilla2-qt6-dev
-<<<<<<< HEAD
-          libgl-dev fonts-dejavu-core qt6-webengine-dev)
-=======
-          libgl-dev fonts-dejavu-core python3 tidy)
->>>>>>> main
+          libgl-dev fonts-dejavu-core python3 tidy qt6-webengine-dev)
+# The image dialogs measure WebP and SVG pictures through these plugins.
+packages+=(qt6-image-formats-plugins libqt6svg6)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -31,6 +31,8 @@ AnchorFields AnchorDialog::fields() const
 
 void runAnchorDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     AnchorDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

@@ -153,6 +153,8 @@ AppletFields AppletDialog::fields() const
 
 void runAppletDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     AppletDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

@@ -119,6 +119,8 @@ EmbedFields EmbedDialog::fields() const
 
 void runEmbedDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     EmbedDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

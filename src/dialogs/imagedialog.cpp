@@ -155,6 +155,8 @@ void ImageDialog::setFields(const ImageFields &f)
 
 void runImageDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     ImageDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

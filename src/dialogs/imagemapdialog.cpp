@@ -182,6 +182,8 @@ ImageMapFields ImageMapDialog::fields() const
 
 void runImageMapDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     ImageMapDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

@@ -40,6 +40,8 @@ InternalLinkFields InternalLinkDialog::fields() const
 
 void runInternalLinkDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     InternalLinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

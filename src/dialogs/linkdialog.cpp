@@ -144,6 +144,8 @@ LinkFields LinkDialog::fields() const
 
 void runLinkDialog(ActiveDocument &doc)
 {
+    if (!doc.isOpen())
+        return;
     LinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;

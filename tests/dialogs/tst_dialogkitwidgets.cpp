@@ -267,6 +267,52 @@ void TestDialogKitWidgets::browseStopsWithoutDocument()
     QCOMPARE(f.env.prompts.openRequests.size(), 0);
 }
 
+// Qt writes no GIF, so one is made here: one colour, LZW codes of three bits, a clear code
+// before every pair of pixels so the code size never grows.
+static QByteArray gifPicture(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    auto word = [&gif](int v) { gif.append(char(v & 0xff)).append(char(v >> 8)); };
+    word(width);
+    word(height);
+    gif.append(char(0x80)).append('\0').append('\0');     // global table of 2 colours
+    gif.append(QByteArray("\xff\0\0\0\0\xff", 6));       // red, blue
+    gif.append(',');
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    gif.append('\0');
+    gif.append(char(2)); // minimum code size
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xff));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int pixels = width * height; pixels > 0; pixels -= 2) {
+        code(4);
+        code(0);
+        if (pixels > 1)
+            code(0);
+    }
+    code(5);
+    if (count)
+        data.append(char(bits & 0xff));
+    for (int i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    return gif;
+}
+
 void TestDialogKitWidgets::measurePicture_data()
 {
     QTest::addColumn<QString>("name");
@@ -275,6 +321,7 @@ void TestDialogKitWidgets::measurePicture_data()
     QTest::newRow("gif") << "p.gif" << QByteArray("GIF");
     QTest::newRow("jpeg") << "p.jpg" << QByteArray("JPEG");
     QTest::newRow("bmp") << "p.bmp" << QByteArray("BMP");
+    QTest::newRow("webp") << "p.webp" << QByteArray("WEBP");
     QTest::newRow("svg") << "p.svg" << QByteArray("SVG");
     QTest::newRow("unreadable") << "p.gif" << QByteArray();
     QTest::newRow("missing") << "gone.png" << QByteArray("none");
@@ -287,7 +334,9 @@ void TestDialogKitWidgets::measurePicture()
     TestEnv env;
     const QString path = env.path(name);
     bool readable = true;
-    if (format == "SVG") {
+    if (format == "GIF") {
+        env.writeFile(name, gifPicture(120, 60));
+    } else if (format == "SVG") {
         env.writeFile(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\"></svg>");
         readable = QImageReader::supportedImageFormats().contains("svg");
     } else if (format.isEmpty()) {
@@ -308,6 +357,7 @@ void TestDialogKitWidgets::measurePicture()
     if (readable) {
         QCOMPARE(size, QSize(120, 60));
         QVERIFY(error.isEmpty());
+        QVERIFY(!QImage(path).isNull()); // a whole picture, not just a header
     } else {
         QCOMPARE(size, QSize(7, 7));
         QVERIFY(error.contains(QDir::toNativeSeparators(path)));

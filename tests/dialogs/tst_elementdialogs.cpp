@@ -82,6 +82,7 @@ class TestElementDialogs : public QObject
 private slots:
     void commandsOpenTheirDialogs_data();
     void commandsOpenTheirDialogs();
+    void commandsNeedADocument();
     void linkWrapsTheSelection();
     void linkProtocolsAndOptionalFields();
     void internalLinkToTheSamePage();
@@ -174,6 +175,19 @@ void TestElementDialogs::commandsOpenTheirDialogs()
     QVERIFY(!f.ed->hasUnsavedChanges());
     QCOMPARE(f.env.prompts.unexpected, 0);
     QCOMPARE(f.env.prompts.errors, QStringList());
+}
+
+void TestElementDialogs::commandsNeedADocument()
+{
+    DocFixture f;
+    f.doc->closeWindow();
+    QTRY_VERIFY(!f.frame->activeDocument());
+    for (const char *name : {"lienbutton", "Lienexterne1", "lienibutton", "Lieninterne1", "ancrebutton", "Ancre1",
+                             "imagebutton", "Image1", "mapbutton", "Imageencoordonnes1", "embedbutton",
+                             "Moduleenchass1", "java2button", "Appletjava1"}) {
+        f.frame->action(QLatin1String(name))->trigger();
+        QVERIFY2(f.env.prompts.dialogs.isEmpty(), name);
+    }
 }
 
 void TestElementDialogs::linkWrapsTheSelection()
