@@ -1,15 +1,14 @@
 // Start-up to the first painted frame and the memory then, before and after a first preview,
-// and the time a first preview of a 1 MB page takes to load. Built twice: bench_startup links
-// only the core library, bench_preview also the browser engine, so the two start-up figures
-// show what linking the engine costs a run that never previews.
+// and the time a first preview of a 1 MB page takes to load. Built twice: bench_startup has no
+// browser engine at all, bench_preview opens the engine's module as the program does, so the two
+// start-up figures show what the engine costs a run that never previews.
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
 #include "shell/startup.h"
 #include "testenv.h"
-#ifdef QUILLMERE_BENCH_PREVIEW
-#include "preview/webpageview.h"
-#endif
+#include "document/pageview.h"
+#include "shell/previewengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +33,16 @@ qint64 residentKiB()
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
 // Notes the first paint of the frame.
+// Counts the browser's finished loads without linking the engine.
+class LoadWatch : public QObject
+{
+    Q_OBJECT
+public:
+    int finished = 0;
+public slots:
+    void loaded(bool) { ++finished; }
+};
+
 class FirstPaint : public QObject
 {
 public:
@@ -72,8 +81,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 #ifdef QUILLMERE_BENCH_PREVIEW
-    installWebPageViews();
-    const char *kind = "core + browser engine";
+    installPreviewEngineLoader(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const char *kind = "program (engine module)";
 #else
     const char *kind = "core only";
 #endif
@@ -92,31 +101,36 @@ int main(int argc, char *argv[])
 #ifdef QUILLMERE_BENCH_PREVIEW
     const QString path = env.writeFile(QStringLiteral("big.htm"), generatePage(1024 * 1024));
     DocumentWindow *doc = frame->openDocument(path);
-    auto *view = [&]() -> WebPageView * {
-        QElapsedTimer t;
-        t.start();
-        doc->showPreviewPage();
-        auto *v = dynamic_cast<WebPageView *>(doc->pageView());
-        bool loaded = false;
-        QObject::connect(v, &QWebEngineView::loadFinished, [&loaded] { loaded = true; });
-        while (!loaded && t.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::printf("first preview of a 1 MB page: %8.1f ms to load finished%s\n", ms(t), loaded ? "" : " (timed out)");
-        return v;
-    }();
-    std::printf("%-24s after the first preview:                    resident memory %7lld KiB (+%lld KiB)\n", kind,
-                static_cast<long long>(residentKiB()), static_cast<long long>(residentKiB() - startKiB));
-    // The switch back and forth once the browser exists.
+    LoadWatch watch;
     QElapsedTimer t;
     t.start();
-    doc->showEditPage();
-    bool loaded = false;
-    QObject::connect(view, &QWebEngineView::loadFinished, [&loaded] { loaded = true; });
     doc->showPreviewPage();
-    while (!loaded && t.elapsed() < 120000)
+    if (!doc->pageView()) {
+        std::printf("the browser engine's module was not found\n");
+        return 1;
+    }
+    QObject::connect(doc->pageView()->widget(), SIGNAL(loadFinished(bool)), &watch, SLOT(loaded(bool)));
+    while (watch.finished < 1 && t.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    std::printf("second preview of the same page: %8.1f ms to load finished\n", ms(t));
+    std::printf("first preview of a 1 MB page: %8.1f ms to load finished\n", ms(t));
+    std::printf("%-24s after the first preview:                    resident memory %7lld KiB (+%lld KiB)\n", kind,
+                static_cast<long long>(residentKiB()), static_cast<long long>(residentKiB() - startKiB));
+    // Back to the text and to the preview again, nothing edited.
+    t.start();
+    doc->showEditPage();
+    doc->showPreviewPage();
+    QCoreApplication::processEvents();
+    std::printf("switch Edit -> Preview after the first time: %8.1f ms\n", ms(t));
+    // One edit while the preview shows: the pause, then the page loads again.
+    t.start();
+    doc->editor()->setCaretOffset(0);
+    doc->editor()->replaceSelection(QStringLiteral("<!-- edited -->"));
+    while (watch.finished < 2 && t.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::printf("an edit reaching the shown preview (pause included): %8.1f ms\n", ms(t));
 #endif
     delete frame.data();
     return 0;
 }
+
+#include "bench_preview.moc"

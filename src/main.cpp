@@ -1,4 +1,4 @@
-#include "preview/webpageview.h"
+#include "shell/previewengine.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
     // Qt WebEngine shares its drawing context with the widgets; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    installWebPageViews();
+    installPreviewEngineLoader(QCoreApplication::applicationDirPath());
     QApplication::setApplicationName(QStringLiteral("HTML Quillmere"));
     QApplication::setApplicationVersion(QStringLiteral("2.2.1"));
     QStringList arguments = QApplication::arguments();

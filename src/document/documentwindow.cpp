@@ -379,8 +379,13 @@ void DocumentWindow::refreshPreview()
         }
         m_previewPage->layout()->addWidget(view);
     }
-    if (m_pageView)
+    // Back on the tab with the text as it was: the page shown is current, so the switch is
+    // instant; any change loads it again.
+    const size_t shown = qHash(m_editor->utf8Text()) ^ qHash(m_fileName);
+    if (m_pageView && shown != m_previewedText) {
+        m_previewedText = shown;
         m_pageView->showPage(PreviewFile::url(m_fileName));
+    }
 }
 
 bool DocumentWindow::saveTo(const QString &path)

@@ -135,6 +135,7 @@ private:
     QWidget *m_previewPage = nullptr;
     PageView *m_pageView = nullptr;
     QTimer *m_previewTimer = nullptr;
+    size_t m_previewedText = 0; // hash of the text the browser last loaded
     FindReplace *m_findReplace = nullptr;
     CodeCompletion *m_completion = nullptr;
     QMenu *m_fileMenu = nullptr;

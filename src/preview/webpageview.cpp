@@ -28,7 +28,7 @@ void WebPageView::pageLoaded(bool ok)
     page()->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_keepScroll.x()).arg(m_keepScroll.y()));
 }
 
-void installWebPageViews()
+PageView *quillmereCreatePageView(QWidget *parent)
 {
-    PageViews::setFactory([](QWidget *parent) -> PageView * { return new WebPageView(parent); });
+    return new WebPageView(parent);
 }

@@ -23,5 +23,9 @@ private:
     bool m_restoreScroll = false;
 };
 
-// Makes every document's Preview tab use WebPageView.
+// Makes every document's Preview tab use WebPageView (a program that links the engine).
 void installWebPageViews();
+
+// The entry of the engine's loadable module: the program opens the module only when the first
+// preview is wanted, so a run that never previews never maps the engine.
+extern "C" PageView *quillmereCreatePageView(QWidget *parent);

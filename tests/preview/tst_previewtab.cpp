@@ -1,9 +1,11 @@
 #include "docfixture.h"
 #include "document/pageview.h"
 #include "preview/webpageview.h"
+#include "shell/previewengine.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWebEnginePage>
@@ -44,6 +46,7 @@ private slots:
     void untitled_data();
     void untitled();
     void previewFileThatCannotBeCreated();
+    void programOpensEngineModuleAtFirstPreview();
 };
 
 void TestPreviewTab::showsWrittenFileWithResourcesBesideIt()
@@ -154,6 +157,33 @@ void TestPreviewTab::previewFileThatCannotBeCreated()
              QStringList{QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(f.env.path(QStringLiteral("locked/HTMLtmp.htm"))))});
     // The browser keeps the page it had.
     QCOMPARE(view->title(), QStringLiteral("first"));
+}
+
+void TestPreviewTab::programOpensEngineModuleAtFirstPreview()
+{
+    {
+        // No module where the program looks: the tab says so instead of showing a page.
+        installPreviewEngineLoader(QStringLiteral("/nonexistent"));
+        DocFixture f;
+        QVERIFY(f.doc->loadFile(f.env.writeFile(QStringLiteral("a.htm"), "<P>x</P>"), nullptr));
+        f.doc->showPreviewPage();
+        QVERIFY(!f.doc->pageView());
+        QLabel *notice = f.doc->findChild<QLabel *>();
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QStringLiteral("No browser engine is available to show the preview."));
+        QVERIFY(f.env.prompts.errors.isEmpty());
+    }
+    {
+        installPreviewEngineLoader(QStringLiteral(QUILLMERE_BINARY_DIR));
+        DocFixture f;
+        QVERIFY(f.doc->loadFile(f.env.writeFile(QStringLiteral("b.htm"), "<TITLE>module</TITLE>"), nullptr));
+        f.doc->showPreviewPage();
+        QVERIFY(f.doc->pageView());
+        QWidget *view = f.doc->pageView()->widget();
+        QCOMPARE(view->metaObject()->className(), "WebPageView");
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), QStringLiteral("module"), 30000);
+    }
+    installWebPageViews();
 }
 
 int main(int argc, char *argv[])
