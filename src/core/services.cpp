@@ -1,5 +1,7 @@
 #include "core/services.h"
 
+#include "core/appinfo.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,35 +19,36 @@ UserPrompts *g_prompts = nullptr;
 Launcher *g_launcher = nullptr;
 QString g_resourceRoot;
 
-QString boxTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
 } // namespace
+
+std::unique_ptr<QMessageBox> QtUserPrompts::makeBox(QMessageBox::Icon icon, const QString &text,
+                                                    QMessageBox::StandardButtons buttons, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, QLatin1String(AppInfo::NameAndVersion), text, buttons, parent);
+    // Texts carry markup ("Can not find string \"<TD>\"."): shown as written, never rendered.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 QMessageBox::StandardButton QtUserPrompts::question(QWidget *parent, const QString &text,
                                                     QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(), text, buttons, parent);
-    const int r = box.exec();
-    return static_cast<QMessageBox::StandardButton>(r);
+    return static_cast<QMessageBox::StandardButton>(makeBox(QMessageBox::Question, text, buttons, parent)->exec());
 }
 
 void QtUserPrompts::error(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, boxTitle(), text);
+    makeBox(QMessageBox::Critical, text, QMessageBox::Ok, parent)->exec();
 }
 
 void QtUserPrompts::information(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, boxTitle(), text);
+    makeBox(QMessageBox::Information, text, QMessageBox::Ok, parent)->exec();
 }
 
 void QtUserPrompts::showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, parent);
-    box.exec();
+    makeBox(QMessageBox::NoIcon, text, QMessageBox::Ok, parent)->exec();
 }
 
 int QtUserPrompts::execDialog(QDialog *dialog)

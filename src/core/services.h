@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -60,6 +61,9 @@ public:
 class QtUserPrompts : public UserPrompts
 {
 public:
+    // The program's message box: its title, and the text shown as plain text.
+    static std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text,
+                                                QMessageBox::StandardButtons buttons, QWidget *parent);
     QMessageBox::StandardButton question(QWidget *parent, const QString &text,
                                          QMessageBox::StandardButtons buttons) override;
     void error(QWidget *parent, const QString &text) override;

@@ -281,6 +281,22 @@ bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
         tagSlashTyped();
         return true;
     }
+    // A typed letter moves to the next entry beginning with it, wrapping round, as list boxes
+    // do; each letter is a search of its own ("T" then "E" reaches EM, not TEXTAREA).
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int count = list->count();
+        const int from = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+        for (int step = 1; step <= count; ++step) {
+            const int row = (from + step + count) % count;
+            if (list->item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
+                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                break;
+            }
+        }
+        return true;
+    }
     // With nothing chosen yet, the first arrow press chooses the first entry rather than
     // skipping past it.
     if (list->selectedItems().isEmpty() && list->count() > 0

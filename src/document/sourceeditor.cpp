@@ -79,7 +79,22 @@ SourceEditor::SourceEditor(QWidget *parent)
         if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
             textAboutToChange();
     });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        keepStreamSelection();
+        checkSelMove();
+    });
+}
+
+void SourceEditor::keepStreamSelection()
+{
+    // Every command here works on one run of text; a rectangular selection (Alt+drag,
+    // Alt+Shift+arrows) becomes the run from its anchor to its caret.
+    if (!SendScintilla(SCI_SELECTIONISRECTANGLE))
+        return;
+    const long anchor = SendScintilla(SCI_GETRECTANGULARSELECTIONANCHOR);
+    const long caret = SendScintilla(SCI_GETRECTANGULARSELECTIONCARET);
+    SendScintilla(SCI_SETSELECTIONMODE, static_cast<unsigned long>(SC_SEL_STREAM));
+    SendScintilla(SCI_SETSEL, anchor, caret);
 }
 
 void SourceEditor::applyStyleColours()

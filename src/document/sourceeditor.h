@@ -133,6 +133,7 @@ private:
     // Selects from anchor to caret (QScintilla positions).
     void selectPositions(long anchor, long caret);
     void checkSelMove();
+    void keepStreamSelection();
     void applyStyleColours();
     long caretPos() const;
     long anchorPos() const;

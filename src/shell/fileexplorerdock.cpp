@@ -22,6 +22,9 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
     setObjectName(QStringLiteral("Explorerfrm"));
     setAllowedAreas(Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // "Show file explorer" is the one switch: the frame's pop-up must not offer a second one
+    // that bypasses the explorer's open flag.
+    toggleViewAction()->setVisible(false);
 
     auto *body = new QWidget(this);
     auto *splitter = new QSplitter(Qt::Vertical, body);

@@ -689,6 +689,11 @@ DocumentWindow *MainFrame::createDocumentWindow()
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms
+    // toolbar's Ctrl+F4 and the document's own Close item.
+    if (QMenu *system = sub->systemMenu())
+        for (QAction *a : system->actions())
+            a->setShortcuts({});
     doc->setSubWindow(sub);
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);

@@ -1,4 +1,4 @@
-#include "docfixture.h"
+#include "framefixture.h"
 #include "core/commands.h"
 
 #include "document/completion.h"
@@ -135,8 +135,9 @@ void TestCompletion::tagList_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("T then Enter") << "T^" << "<TABLE";
-    QTest::newRow("TE then Enter") << "TE^" << "<TEXTAREA";
-    QTest::newRow("ME then Enter: MENU keeps its space") << "ME^" << "<MENU ";
+    QTest::newRow("T then E: each letter a search of its own") << "TE^" << "<EM";
+    QTest::newRow("T four times: the next T entry each time") << "TTTT^" << "<TEXTAREA";
+    QTest::newRow("MM then Enter: MENU keeps its space") << "MM^" << "<MENU ";
     QTest::newRow("Escape") << "!" << "<";
     QTest::newRow("Enter with nothing chosen") << "^" << "<";
     QTest::newRow("T, Escape") << "T!" << "<";
@@ -203,10 +204,10 @@ void TestCompletion::attributeList_data()
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<int>("caretBack"); // caret this far before the end of the insertion
 
-    QTest::newRow("ALIGN, caret between the quotes") << true << "AL" << "ALIGN=\"\"" << 1;
-    QTest::newRow("with completion off") << false << "AL" << "ALIGN=\"\"" << 1;
-    QTest::newRow("CHECKED, caret before the space") << true << "CHE" << "CHECKED " << 1;
-    QTest::newRow("BGPROPERTIES=FIXED") << true << "BGP" << "BGPROPERTIES=FIXED " << 1;
+    QTest::newRow("ALIGN, caret between the quotes") << true << "AAAAA" << "ALIGN=\"\"" << 1;
+    QTest::newRow("with completion off") << false << "AAAAA" << "ALIGN=\"\"" << 1;
+    QTest::newRow("CHECKED, caret before the space") << true << "CCCC" << "CHECKED " << 1;
+    QTest::newRow("BGPROPERTIES=FIXED") << true << "BBBBBB" << "BGPROPERTIES=FIXED " << 1;
     QTest::newRow("nothing chosen: nothing moves") << true << "" << "" << 0;
 }
 
@@ -322,7 +323,7 @@ void TestCompletion::popupsKeepTheirChoice()
     DocFixture f;
     f.setText(QString(), 0);
     CodeCompletion *c = f.doc->completion();
-    DocFixture::type(QStringLiteral("<TD"));
+    DocFixture::type(QStringLiteral("<TTT")); // TABLE, TBODY, TD
     DocFixture::key(Qt::Key_Return);
     DocFixture::type(QStringLiteral(">"));
     DocFixture::type(QStringLiteral("<"));
@@ -397,7 +398,7 @@ void TestCompletion::doubleClickChooses()
     f.setText(QStringLiteral("<P >"), 3);
     QListWidget *list = f.doc->completion()->ListBox1;
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-    DocFixture::type(QStringLiteral("ALT"));
+    DocFixture::type(QStringLiteral("AAAAAAA")); // the seventh A entry
     QListWidgetItem *item = list->currentItem();
     QCOMPARE(item->text(), QStringLiteral("ALT=\"\""));
     const QPoint p = list->visualItemRect(item).center();

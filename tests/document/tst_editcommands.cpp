@@ -2,7 +2,7 @@
 #include "core/commands.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
-#include "testenv.h"
+#include "framefixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +23,7 @@ class TestEditCommands : public QObject
     Q_OBJECT
 
   private:
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FrameFixture> fx;
     MainFrame *frame = nullptr;
 
     QAction *frameAction(const QString &name) const
@@ -111,17 +111,14 @@ class TestEditCommands : public QObject
 
 void TestEditCommands::init()
 {
-    env = std::make_unique<TestEnv>();
-    frame = new MainFrame;
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(frame));
+    fx = std::make_unique<FrameFixture>();
+    frame = fx->frame;
 }
 
 void TestEditCommands::cleanup()
 {
-    delete frame;
+    fx.reset();
     frame = nullptr;
-    env.reset();
 }
 
 void TestEditCommands::commandStateFollowsDocuments_data()
@@ -473,26 +470,26 @@ void TestEditCommands::saveAll()
     QCOMPARE(frame->activeDocument(), docs.at(activate));
     for (QString &answer : answers)
         if (!answer.isEmpty())
-            answer = env->path(answer);
-    env->prompts.saveAnswers = answers;
+            answer = fx->env.path(answer);
+    fx->env.prompts.saveAnswers = answers;
 
     if (viaFrame)
         frame->action(Cmd::SaveAllButton)->trigger();
     else
         docs.at(activate)->action(Cmd::SaveAll)->trigger();
 
-    QCOMPARE(env->prompts.saveRequests.size(), 2);
-    for (const auto &request : std::as_const(env->prompts.saveRequests))
+    QCOMPARE(fx->env.prompts.saveRequests.size(), 2);
+    for (const auto &request : std::as_const(fx->env.prompts.saveRequests))
         QCOMPARE(request.fileName, DocumentWindow::Untitled);
     for (int i = 0; i < 2; ++i) {
         if (names.at(i).isEmpty()) {
             QVERIFY(docs.at(i)->isUntitled());
         } else {
-            QCOMPARE(docs.at(i)->fileName(), env->path(names.at(i)));
-            QVERIFY(QFileInfo::exists(env->path(names.at(i))));
+            QCOMPARE(docs.at(i)->fileName(), fx->env.path(names.at(i)));
+            QVERIFY(QFileInfo::exists(fx->env.path(names.at(i))));
         }
     }
-    QCOMPARE(env->prompts.unexpected, 0);
+    QCOMPARE(fx->env.prompts.unexpected, 0);
 }
 
 void TestEditCommands::closeAll_data()
@@ -513,7 +510,7 @@ void TestEditCommands::closeAll()
 
     QList<DocumentWindow *> docs = {frame->newDocument(), frame->newDocument(), frame->newDocument()};
     docs.at(modified)->editor()->replaceSelection(QStringLiteral("x"));
-    env->prompts.questionAnswers = {QMessageBox::Cancel};
+    fx->env.prompts.questionAnswers = {QMessageBox::Cancel};
 
     if (viaFrame)
         frame->action(Cmd::CloseAllButton)->trigger();
@@ -522,7 +519,7 @@ void TestEditCommands::closeAll()
 
     QTRY_COMPARE(frame->documentCount(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(env->prompts.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
+    QCOMPARE(fx->env.prompts.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
     QCOMPARE(frame->documents().constFirst(), docs.at(modified));
     QCOMPARE(frame->activeDocument(), docs.at(modified));
     QCOMPARE(frame->documentTabs()->count(), 1);
@@ -539,7 +536,7 @@ void TestEditCommands::closeAllAsksInFocusOrder()
     QList<DocumentWindow *> docs;
     QStringList paths;
     for (const char *name : {"one.htm", "two.htm", "three.htm"}) {
-        paths << env->writeFile(QLatin1String(name), "<P>");
+        paths << fx->env.writeFile(QLatin1String(name), "<P>");
         docs << frame->openDocument(paths.last());
         QVERIFY(docs.last());
     }
@@ -548,13 +545,13 @@ void TestEditCommands::closeAllAsksInFocusOrder()
     frame->activateDocument(docs.at(1));
     for (DocumentWindow *doc : docs)
         doc->editor()->replaceSelection(QStringLiteral("x"));
-    env->prompts.questionAnswers = {QMessageBox::No, QMessageBox::No, QMessageBox::No};
+    fx->env.prompts.questionAnswers = {QMessageBox::No, QMessageBox::No, QMessageBox::No};
 
     frame->action(Cmd::CloseAllButton)->trigger();
 
     QTRY_COMPARE(frame->documentCount(), 0);
     const QString question = QStringLiteral("Save changes to %1?");
-    QCOMPARE(env->prompts.questions, (QStringList{question.arg(QDir::toNativeSeparators(paths.at(2))),
+    QCOMPARE(fx->env.prompts.questions, (QStringList{question.arg(QDir::toNativeSeparators(paths.at(2))),
                                                   question.arg(QDir::toNativeSeparators(paths.at(0))),
                                                   question.arg(QDir::toNativeSeparators(paths.at(1)))}));
     verifyFrameState(false);

@@ -1,4 +1,4 @@
-#include "docfixture.h"
+#include "framefixture.h"
 #include "core/commands.h"
 
 #include "document/findreplace.h"

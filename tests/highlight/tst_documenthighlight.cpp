@@ -1,6 +1,6 @@
 // Highlighting in the real program: a new document window takes the mode of the settings
 // file, and the frame re-applies it to every open document.
-#include "../shell/framefixture.h"
+#include "framefixture.h"
 #include "highlight/htmlhighlighter.h"
 #include "highlight/htmllexer.h"
 #include "settings/inifile.h"

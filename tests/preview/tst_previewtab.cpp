@@ -1,4 +1,4 @@
-#include "docfixture.h"
+#include "framefixture.h"
 #include "document/pageview.h"
 #include "preview/webpageview.h"
 #include "shell/previewengine.h"

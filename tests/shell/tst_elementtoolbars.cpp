@@ -1,6 +1,6 @@
 #include "shell/elementtoolbars.h"
 #include "shell/mainframe.h"
-#include "testenv.h"
+#include "framefixture.h"
 
 #include <QLabel>
 #include <QAction>
@@ -20,7 +20,7 @@ class TestElementToolbars : public QObject
     Q_OBJECT
 
   private:
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FrameFixture> fx;
     MainFrame *frame = nullptr;
 
     QToolBar *toolbar(const QString &name) const { return frame->findChild<QToolBar *>(name); }
@@ -83,18 +83,15 @@ void TestElementToolbars::init()
     // A bare machine: no icon theme to borrow pictures from.
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackSearchPaths({});
-    env = std::make_unique<TestEnv>();
-    frame = new MainFrame;
+    fx = std::make_unique<FrameFixture>();
+    frame = fx->frame;
     frame->resize(1200, 700);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
 }
 
 void TestElementToolbars::cleanup()
 {
-    delete frame;
+    fx.reset();
     frame = nullptr;
-    env.reset();
 }
 
 void TestElementToolbars::toolbarLayout_data()

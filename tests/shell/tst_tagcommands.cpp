@@ -3,7 +3,7 @@
 #include "document/sourceeditor.h"
 #include "shell/elementtoolbars.h"
 #include "shell/mainframe.h"
-#include "testenv.h"
+#include "framefixture.h"
 
 #include <QAction>
 #include <QTest>
@@ -18,7 +18,7 @@ class TestTagCommands : public QObject
     Q_OBJECT
 
   private:
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FrameFixture> fx;
     MainFrame *frame = nullptr;
     DocumentWindow *doc = nullptr;
 
@@ -70,18 +70,16 @@ class TestTagCommands : public QObject
 
 void TestTagCommands::initTestCase()
 {
-    env = std::make_unique<TestEnv>();
-    frame = new MainFrame;
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    fx = std::make_unique<FrameFixture>();
+    frame = fx->frame;
     doc = frame->newDocument();
     QVERIFY(doc);
 }
 
 void TestTagCommands::cleanupTestCase()
 {
-    delete frame;
-    env.reset();
+    fx.reset();
+    frame = nullptr;
 }
 
 void TestTagCommands::wrapCommands_data()
@@ -270,9 +268,9 @@ void TestTagCommands::fontColor()
 
     const QString text = QStringLiteral("a\r\nred text\r\nb");
     prepare(text, 3, 8);
-    env->prompts.colorAnswers = {chosen};
+    fx->env.prompts.colorAnswers = {chosen};
     this->trigger(trigger);
-    QVERIFY(env->prompts.colorAnswers.isEmpty());
+    QVERIFY(fx->env.prompts.colorAnswers.isEmpty());
     const QString opening = QStringLiteral("<FONT COLOR=\"#") + digits + QStringLiteral("\">");
     QCOMPARE(doc->editor()->wholeText(),
              QStringLiteral("a\r\n") + opening + QStringLiteral("red text</FONT>\r\nb"));
@@ -284,21 +282,19 @@ void TestTagCommands::fontColor()
 void TestTagCommands::fontColorOpensOnLastChoice()
 {
     // A fresh frame: its colour memory has never been used.
-    delete frame;
-    frame = new MainFrame;
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    fx->restart();
+    frame = fx->frame;
     doc = frame->newDocument();
     prepare(QStringLiteral("x"), 0, 1);
-    env->prompts.colorRequests.clear();
-    env->prompts.colorAnswers = {QColor(0x12, 0x34, 0x56), QColor(), QColor(1, 2, 3)};
+    fx->env.prompts.colorRequests.clear();
+    fx->env.prompts.colorAnswers = {QColor(0x12, 0x34, 0x56), QColor(), QColor(1, 2, 3)};
     for (int i = 0; i < 3; ++i)
         trigger(QStringLiteral("fontcolorbutton"));
-    QCOMPARE(env->prompts.colorRequests.size(), 3);
-    QCOMPARE(env->prompts.colorRequests.at(0), QColor(Qt::black));
-    QCOMPARE(env->prompts.colorRequests.at(1), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(fx->env.prompts.colorRequests.size(), 3);
+    QCOMPARE(fx->env.prompts.colorRequests.at(0), QColor(Qt::black));
+    QCOMPARE(fx->env.prompts.colorRequests.at(1), QColor(0x12, 0x34, 0x56));
     // A cancelled choice leaves the memory as it was.
-    QCOMPARE(env->prompts.colorRequests.at(2), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(fx->env.prompts.colorRequests.at(2), QColor(0x12, 0x34, 0x56));
     QCOMPARE(frame->elementToolbars()->fontColor(), QColor(1, 2, 3));
     QCOMPARE(doc->editor()->wholeText(),
              QStringLiteral("<FONT COLOR=\"#123456\"><FONT COLOR=\"#010203\">x</FONT></FONT>"));
@@ -308,9 +304,9 @@ void TestTagCommands::fontColorCancelled()
 {
     const QString text = QStringLiteral("some text");
     prepare(text, 5, 4);
-    env->prompts.colorAnswers = {QColor()};
+    fx->env.prompts.colorAnswers = {QColor()};
     trigger(QStringLiteral("Couleur1"));
-    QVERIFY(env->prompts.colorAnswers.isEmpty());
+    QVERIFY(fx->env.prompts.colorAnswers.isEmpty());
     QCOMPARE(doc->editor()->wholeText(), text);
     QCOMPARE(doc->editor()->caretOffset(), 5);
     QCOMPARE(doc->editor()->selectionLength(), 4);

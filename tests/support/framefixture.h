@@ -9,26 +9,45 @@
 #include <QPointer>
 #include <QTest>
 
-// A real frame, shown offscreen and active, holding one new document whose editor has the
-// focus, in a fresh test world.
-struct DocFixture
+// A real frame, shown offscreen and active, in a fresh test world.
+struct FrameFixture
 {
     TestEnv env;
     QPointer<MainFrame> frame;
-    DocumentWindow *doc = nullptr;
-    SourceEditor *ed = nullptr;
 
-    DocFixture()
+    FrameFixture() { start(); }
+    ~FrameFixture() { stop(); }
+
+    void start()
     {
         frame = new MainFrame;
         frame->show();
         QApplication::setActiveWindow(frame);
         (void)QTest::qWaitForWindowActive(frame);
+    }
+    void stop() { delete frame.data(); }
+    // Ends this frame as the user would and starts a new one on the same settings.
+    void restart()
+    {
+        stop();
+        start();
+    }
+    DocumentWindow *active() const { return frame->activeDocument(); }
+    QString panel(int i) const { return frame->statusPanel(i); }
+};
+
+// The same frame holding one new document whose editor has the focus.
+struct DocFixture : FrameFixture
+{
+    DocumentWindow *doc = nullptr;
+    SourceEditor *ed = nullptr;
+
+    DocFixture()
+    {
         doc = frame->newDocument();
         ed = doc->editor();
         ed->setFocus();
     }
-    ~DocFixture() { delete frame.data(); }
 
     // Replaces the whole text (line breaks written as "\n" become CR LF) and puts the
     // caret at an offset, nothing selected.
