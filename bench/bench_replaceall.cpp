@@ -40,12 +40,12 @@ int main(int argc, char **argv)
     DocumentWindow *doc = frame->newDocument();
     doc->editor()->loadUtf8(text.toUtf8());
     doc->editor()->setCaretOffset(0);
-    ReplaceDialog *dlg = doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("<td>"));
     dlg->setReplaceText(QStringLiteral("<th>"));
 
     t.restart();
-    dlg->ReplaceAllButton->click();
+    dlg->replaceAllButton()->click();
     const qint64 replaceNs = t.nsecsElapsed();
 
     const bool same = doc->editor()->wholeText() == plain;

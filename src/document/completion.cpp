@@ -129,32 +129,32 @@ QString CodeCompletion::colourValue(const QColor &colour)
 
 CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(form)
 {
-    taglistbox = makeList("taglistbox", tagEntries());
-    taglistbox2 = makeList("taglistbox2", closingTagEntries());
-    ListBox1 = makeList("ListBox1", attributeEntries());
-    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
+    m_tagList = makeList("taglistbox", tagEntries());
+    m_closingTagList = makeList("taglistbox2", closingTagEntries());
+    m_attributeList = makeList("ListBox1", attributeEntries());
+    m_attributeList->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
 
-    Colorbox = new QComboBox(form);
-    Colorbox->setObjectName(QStringLiteral("Colorbox"));
+    m_colourBox = new QComboBox(form);
+    m_colourBox->setObjectName(QStringLiteral("Colorbox"));
     const QSize swatch(ColourBoxWidth - 40, 12);
-    Colorbox->setIconSize(swatch);
+    m_colourBox->setIconSize(swatch);
     for (const BoxColour &c : boxColours()) {
         QPixmap pm(swatch);
         pm.fill(QColor(c.rgb));
         QPainter(&pm).drawRect(pm.rect().adjusted(0, 0, -1, -1));
-        Colorbox->addItem(QIcon(pm), QString(), QColor(c.rgb));
-        const int i = Colorbox->count() - 1;
-        Colorbox->setItemData(i, QString::fromLatin1(c.name), Qt::ToolTipRole);
-        Colorbox->setItemData(i, QString::fromLatin1(c.name), Qt::AccessibleTextRole);
+        m_colourBox->addItem(QIcon(pm), QString(), QColor(c.rgb));
+        const int i = m_colourBox->count() - 1;
+        m_colourBox->setItemData(i, QString::fromLatin1(c.name), Qt::ToolTipRole);
+        m_colourBox->setItemData(i, QString::fromLatin1(c.name), Qt::AccessibleTextRole);
     }
-    Colorbox->setCurrentIndex(0);
-    Colorbox->resize(ColourBoxWidth, qMax(20, Colorbox->sizeHint().height()));
-    Colorbox->installEventFilter(this);
-    Colorbox->hide();
+    m_colourBox->setCurrentIndex(0);
+    m_colourBox->resize(ColourBoxWidth, qMax(20, m_colourBox->sizeHint().height()));
+    m_colourBox->installEventFilter(this);
+    m_colourBox->hide();
 
-    connect(taglistbox, &QListWidget::itemDoubleClicked, this, [this] { listChosen(taglistbox); });
-    connect(taglistbox2, &QListWidget::itemDoubleClicked, this, [this] { listChosen(taglistbox2); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { listChosen(ListBox1); });
+    connect(m_tagList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_tagList); });
+    connect(m_closingTagList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_closingTagList); });
+    connect(m_attributeList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_attributeList); });
 
     connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::EditorKeyPress);
     connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::EditorKeyDown);
@@ -201,7 +201,7 @@ void CodeCompletion::closePopup(QWidget *popup)
 
 void CodeCompletion::Showcolorbox()
 {
-    showPopup(Colorbox, ColourDx, ColourDy);
+    showPopup(m_colourBox, ColourDx, ColourDy);
 }
 
 void CodeCompletion::EditorKeyPress(QKeyEvent *event)
@@ -213,7 +213,7 @@ void CodeCompletion::EditorKeyPress(QKeyEvent *event)
         if (colourAttributes().contains(m_form->editor()->wordAtCaret().toLower()))
             Showcolorbox();
     } else if (typed == QLatin1String("<")) {
-        showPopup(taglistbox, ListDx, ListDy);
+        showPopup(m_tagList, ListDx, ListDy);
     }
 }
 
@@ -224,7 +224,7 @@ void CodeCompletion::EditorKeyDown(QKeyEvent *event)
     // These keys belong to completion: the editor's own use of them (select all) is off.
     if (event->key() == Qt::Key_A) {
         m_form->editor()->consumeKey();
-        showPopup(ListBox1, ListDx, ListDy);
+        showPopup(m_attributeList, ListDx, ListDy);
     } else if (event->key() == Qt::Key_R) {
         m_form->editor()->consumeKey();
         Showcolorbox();
@@ -246,7 +246,7 @@ void CodeCompletion::listChosen(QListWidget *list)
     closePopup(list);
     // Back over the closing quote or the trailing space, ready for the value. Only after
     // an insertion: with nothing chosen the caret stays where the user left it.
-    if (list == ListBox1 && inserted) {
+    if (list == m_attributeList && inserted) {
         SourceEditor *ed = m_form->editor();
         ed->setCaretOffset(ed->caretOffset() - 1);
     }
@@ -255,14 +255,14 @@ void CodeCompletion::listChosen(QListWidget *list)
 void CodeCompletion::tagSlashTyped()
 {
     m_form->editor()->replaceSelection(QStringLiteral("/"));
-    taglistbox->hide();
-    showPopup(taglistbox2, ListDx, ListDy);
+    m_tagList->hide();
+    showPopup(m_closingTagList, ListDx, ListDy);
 }
 
 void CodeCompletion::ColorboxKeyDown()
 {
-    const QColor colour = Colorbox->currentData().value<QColor>();
-    Colorbox->hide();
+    const QColor colour = m_colourBox->currentData().value<QColor>();
+    m_colourBox->hide();
     m_form->editor()->replaceSelection(colourValue(colour));
     m_form->editor()->setFocus(Qt::OtherFocusReason);
 }
@@ -277,7 +277,7 @@ bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
         closePopup(list);
         return true;
     }
-    if (list == taglistbox && event->text() == QLatin1String("/")) {
+    if (list == m_tagList && event->text() == QLatin1String("/")) {
         tagSlashTyped();
         return true;
     }
@@ -310,7 +310,7 @@ bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
 bool CodeCompletion::eventFilter(QObject *watched, QEvent *event)
 {
     auto *list = qobject_cast<QListWidget *>(watched);
-    const bool popup = list || watched == Colorbox;
+    const bool popup = list || watched == m_colourBox;
     if (!popup)
         return QObject::eventFilter(watched, event);
 
@@ -318,7 +318,7 @@ bool CodeCompletion::eventFilter(QObject *watched, QEvent *event)
         // Switching to another program, or the colour box's own drop-down list taking the
         // keys, is not leaving the pop-up.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool ownDropDown = watched == Colorbox && Colorbox->view()->isVisible();
+        const bool ownDropDown = watched == m_colourBox && m_colourBox->view()->isVisible();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !ownDropDown)
             static_cast<QWidget *>(watched)->hide();
         return false;
@@ -343,7 +343,7 @@ bool CodeCompletion::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
-        closePopup(Colorbox);
+        closePopup(m_colourBox);
         return true;
     }
     return false;

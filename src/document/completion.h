@@ -21,6 +21,10 @@ class CodeCompletion : public QObject
     Q_OBJECT
 
 public:
+    QListWidget *tagList() const { return m_tagList; }
+    QListWidget *closingTagList() const { return m_closingTagList; }
+    QListWidget *attributeList() const { return m_attributeList; }
+    QComboBox *colourBox() const { return m_colourBox; }
     explicit CodeCompletion(DocumentWindow *form);
 
     struct BoxColour
@@ -39,10 +43,6 @@ public:
     // What the colour box writes for a colour: "\"#RRGGBB\"".
     static QString colourValue(const QColor &colour);
 
-    QListWidget *taglistbox = nullptr;  // tag names
-    QListWidget *taglistbox2 = nullptr; // closing tags
-    QListWidget *ListBox1 = nullptr;    // attributes
-    QComboBox *Colorbox = nullptr;      // colours
 
     void Showcolorbox();
 
@@ -70,4 +70,10 @@ private:
 
     DocumentWindow *m_form;
     bool m_enabled = true;
+private:
+    QListWidget *m_tagList = nullptr;
+    QListWidget *m_closingTagList = nullptr;
+    QListWidget *m_attributeList = nullptr;
+    QComboBox *m_colourBox = nullptr;
+
 };

@@ -73,47 +73,47 @@ FindDialogBase::FindDialogBase(QWidget *parent) : QDialog(parent)
 {
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    FindEdit = new QLineEdit(this);
-    FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setMinimumWidth(220);
-    WholeWordBox = new QCheckBox(tr("Match &whole word only"), this);
-    WholeWordBox->setObjectName(QStringLiteral("WholeWordBox"));
-    MatchCaseBox = new QCheckBox(tr("Match &case"), this);
-    MatchCaseBox->setObjectName(QStringLiteral("MatchCaseBox"));
-    FindNextButton = new QPushButton(tr("&Find Next"), this);
-    FindNextButton->setObjectName(QStringLiteral("FindNextButton"));
-    FindNextButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_findEdit = new QLineEdit(this);
+    m_findEdit->setObjectName(QStringLiteral("FindEdit"));
+    m_findEdit->setMinimumWidth(220);
+    m_wholeWordBox = new QCheckBox(tr("Match &whole word only"), this);
+    m_wholeWordBox->setObjectName(QStringLiteral("WholeWordBox"));
+    m_matchCaseBox = new QCheckBox(tr("Match &case"), this);
+    m_matchCaseBox->setObjectName(QStringLiteral("MatchCaseBox"));
+    m_findNextButton = new QPushButton(tr("&Find Next"), this);
+    m_findNextButton->setObjectName(QStringLiteral("FindNextButton"));
+    m_findNextButton->setDefault(true);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
 
-    connect(FindEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
-    connect(FindNextButton, &QPushButton::clicked, this, &FindDialogBase::OnFind);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_findEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    connect(m_findNextButton, &QPushButton::clicked, this, &FindDialogBase::OnFind);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FindDialogBase::updateButtons()
 {
     // As in the system dialogs, there is nothing to look for until something is typed.
-    const bool any = !FindEdit->text().isEmpty();
+    const bool any = !m_findEdit->text().isEmpty();
     for (QPushButton *b : findChildren<QPushButton *>())
-        if (b != CancelButton)
+        if (b != m_cancelButton)
             b->setEnabled(any);
 }
 
-QString FindDialogBase::FindText() const { return FindEdit->text(); }
-void FindDialogBase::setFindText(const QString &text) { FindEdit->setText(text); }
-bool FindDialogBase::MatchCase() const { return MatchCaseBox->isChecked(); }
-void FindDialogBase::setMatchCase(bool on) { MatchCaseBox->setChecked(on); }
-bool FindDialogBase::WholeWord() const { return WholeWordBox->isChecked(); }
-void FindDialogBase::setWholeWord(bool on) { WholeWordBox->setChecked(on); }
+QString FindDialogBase::FindText() const { return m_findEdit->text(); }
+void FindDialogBase::setFindText(const QString &text) { m_findEdit->setText(text); }
+bool FindDialogBase::MatchCase() const { return m_matchCaseBox->isChecked(); }
+void FindDialogBase::setMatchCase(bool on) { m_matchCaseBox->setChecked(on); }
+bool FindDialogBase::WholeWord() const { return m_wholeWordBox->isChecked(); }
+void FindDialogBase::setWholeWord(bool on) { m_wholeWordBox->setChecked(on); }
 
 void FindDialogBase::Execute()
 {
     show();
     raise();
     activateWindow();
-    FindEdit->setFocus(Qt::OtherFocusReason);
-    FindEdit->selectAll();
+    m_findEdit->setFocus(Qt::OtherFocusReason);
+    m_findEdit->selectAll();
 }
 
 FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
@@ -121,47 +121,47 @@ FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
     setObjectName(QStringLiteral("FindDialog1"));
     setWindowTitle(tr("Find"));
     auto *label = new QLabel(tr("Fi&nd what:"), this);
-    label->setBuddy(FindEdit);
+    label->setBuddy(m_findEdit);
 
     auto *direction = new QGroupBox(tr("Direction"), this);
-    UpButton = new QRadioButton(tr("&Up"), direction);
-    UpButton->setObjectName(QStringLiteral("UpButton"));
-    DownButton = new QRadioButton(tr("&Down"), direction);
-    DownButton->setObjectName(QStringLiteral("DownButton"));
-    DownButton->setChecked(true);
+    m_upButton = new QRadioButton(tr("&Up"), direction);
+    m_upButton->setObjectName(QStringLiteral("UpButton"));
+    m_downButton = new QRadioButton(tr("&Down"), direction);
+    m_downButton->setObjectName(QStringLiteral("DownButton"));
+    m_downButton->setChecked(true);
     auto *dirLayout = new QHBoxLayout(direction);
-    dirLayout->addWidget(UpButton);
-    dirLayout->addWidget(DownButton);
+    dirLayout->addWidget(m_upButton);
+    dirLayout->addWidget(m_downButton);
 
     auto *options = new QVBoxLayout;
-    options->addWidget(WholeWordBox);
-    options->addWidget(MatchCaseBox);
+    options->addWidget(m_wholeWordBox);
+    options->addWidget(m_matchCaseBox);
     options->addStretch();
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(FindNextButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_findNextButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
 
     auto *grid = new QGridLayout;
     grid->addWidget(label, 0, 0);
-    grid->addWidget(FindEdit, 0, 1, 1, 2);
+    grid->addWidget(m_findEdit, 0, 1, 1, 2);
     grid->addLayout(options, 1, 0, 1, 2);
     grid->addWidget(direction, 1, 2);
 
     auto *top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
-    chainTabOrder({FindEdit, WholeWordBox, MatchCaseBox, UpButton, DownButton, FindNextButton, CancelButton});
+    chainTabOrder({m_findEdit, m_wholeWordBox, m_matchCaseBox, m_upButton, m_downButton, m_findNextButton, m_cancelButton});
     updateButtons();
     setFixedSize(sizeHint());
 }
 
-bool FindDialog::Down() const { return DownButton->isChecked(); }
+bool FindDialog::Down() const { return m_downButton->isChecked(); }
 
 void FindDialog::setDown(bool down)
 {
-    (down ? DownButton : UpButton)->setChecked(true);
+    (down ? m_downButton : m_upButton)->setChecked(true);
 }
 
 ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
@@ -169,59 +169,59 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
     setObjectName(QStringLiteral("ReplaceDialog1"));
     setWindowTitle(tr("Replace"));
     auto *findLabel = new QLabel(tr("Fi&nd what:"), this);
-    findLabel->setBuddy(FindEdit);
-    ReplaceEdit = new QLineEdit(this);
-    ReplaceEdit->setObjectName(QStringLiteral("ReplaceEdit"));
+    findLabel->setBuddy(m_findEdit);
+    m_replaceEdit = new QLineEdit(this);
+    m_replaceEdit->setObjectName(QStringLiteral("ReplaceEdit"));
     auto *replaceLabel = new QLabel(tr("Re&place with:"), this);
-    replaceLabel->setBuddy(ReplaceEdit);
-    ReplaceButton = new QPushButton(tr("&Replace"), this);
-    ReplaceButton->setObjectName(QStringLiteral("ReplaceButton"));
-    ReplaceAllButton = new QPushButton(tr("Replace &All"), this);
-    ReplaceAllButton->setObjectName(QStringLiteral("ReplaceAllButton"));
+    replaceLabel->setBuddy(m_replaceEdit);
+    m_replaceButton = new QPushButton(tr("&Replace"), this);
+    m_replaceButton->setObjectName(QStringLiteral("ReplaceButton"));
+    m_replaceAllButton = new QPushButton(tr("Replace &All"), this);
+    m_replaceAllButton->setObjectName(QStringLiteral("ReplaceAllButton"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(findLabel, 0, 0);
-    grid->addWidget(FindEdit, 0, 1);
+    grid->addWidget(m_findEdit, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
-    grid->addWidget(ReplaceEdit, 1, 1);
+    grid->addWidget(m_replaceEdit, 1, 1);
     auto *options = new QVBoxLayout;
     options->addStretch();
-    options->addWidget(WholeWordBox);
-    options->addWidget(MatchCaseBox);
+    options->addWidget(m_wholeWordBox);
+    options->addWidget(m_matchCaseBox);
     grid->addLayout(options, 2, 0, 1, 2);
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(FindNextButton);
-    buttons->addWidget(ReplaceButton);
-    buttons->addWidget(ReplaceAllButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(m_findNextButton);
+    buttons->addWidget(m_replaceButton);
+    buttons->addWidget(m_replaceAllButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
 
     auto *top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
-    chainTabOrder({FindEdit, ReplaceEdit, WholeWordBox, MatchCaseBox, FindNextButton, ReplaceButton, ReplaceAllButton,
-                   CancelButton});
-    connect(ReplaceButton, &QPushButton::clicked, this, [this] { emit OnReplace(false); });
-    connect(ReplaceAllButton, &QPushButton::clicked, this, [this] { emit OnReplace(true); });
+    chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_findNextButton, m_replaceButton, m_replaceAllButton,
+                   m_cancelButton});
+    connect(m_replaceButton, &QPushButton::clicked, this, [this] { emit OnReplace(false); });
+    connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { emit OnReplace(true); });
     updateButtons();
     setFixedSize(sizeHint());
 }
 
-QString ReplaceDialog::ReplaceText() const { return ReplaceEdit->text(); }
-void ReplaceDialog::setReplaceText(const QString &text) { ReplaceEdit->setText(text); }
+QString ReplaceDialog::ReplaceText() const { return m_replaceEdit->text(); }
+void ReplaceDialog::setReplaceText(const QString &text) { m_replaceEdit->setText(text); }
 
 // ---------------------------------------------------------------------------------------
 // Commands
 
 FindReplace::FindReplace(DocumentWindow *form) : QObject(form), m_form(form)
 {
-    FindDialog1 = new FindDialog(form);
-    ReplaceDialog1 = new ReplaceDialog(form);
-    connect(FindDialog1, &FindDialogBase::OnFind, this, &FindReplace::FindDialog1Find);
-    connect(ReplaceDialog1, &FindDialogBase::OnFind, this, &FindReplace::ReplaceDialog1Find);
-    connect(ReplaceDialog1, &ReplaceDialog::OnReplace, this, &FindReplace::ReplaceDialog1Replace);
+    m_findDialog = new FindDialog(form);
+    m_replaceDialog = new ReplaceDialog(form);
+    connect(m_findDialog, &FindDialogBase::OnFind, this, &FindReplace::FindDialog1Find);
+    connect(m_replaceDialog, &FindDialogBase::OnFind, this, &FindReplace::ReplaceDialog1Find);
+    connect(m_replaceDialog, &ReplaceDialog::OnReplace, this, &FindReplace::ReplaceDialog1Replace);
     connect(form->action(Cmd::Find), &QAction::triggered, this, &FindReplace::Rechercher1Click);
     connect(form->action(Cmd::FindAgain), &QAction::triggered, this, &FindReplace::Rpter1Click);
     connect(form->action(Cmd::Replace), &QAction::triggered, this, &FindReplace::Remplacer1Click);
@@ -245,14 +245,14 @@ void FindReplace::presetSearchText(FindDialogBase *dialog)
 
 void FindReplace::Rechercher1Click()
 {
-    presetSearchText(FindDialog1);
-    FindDialog1->Execute();
+    presetSearchText(m_findDialog);
+    m_findDialog->Execute();
 }
 
 void FindReplace::Remplacer1Click()
 {
-    presetSearchText(ReplaceDialog1);
-    ReplaceDialog1->Execute();
+    presetSearchText(m_replaceDialog);
+    m_replaceDialog->Execute();
 }
 
 void FindReplace::Rpter1Click()
@@ -279,11 +279,11 @@ void FindReplace::focusDocument()
 void FindReplace::FindDialog1Find()
 {
     WaitCursor wait;
-    if (search(FindDialog1)) {
+    if (search(m_findDialog)) {
         m_form->editor()->scrollToCaret();
     } else {
         wait.restore();
-        notFound(FindDialog1->FindText());
+        notFound(m_findDialog->FindText());
     }
     wait.restore();
     focusDocument();
@@ -293,14 +293,14 @@ void FindReplace::FindDialog1Find()
 void FindReplace::ReplaceDialog1Find()
 {
     WaitCursor wait;
-    if (search(ReplaceDialog1)) {
+    if (search(m_replaceDialog)) {
         m_form->editor()->scrollToCaret();
         wait.restore();
         ReplaceConfirmDialog confirm(m_form);
         Services::prompts().execDialog(&confirm);
     } else {
         wait.restore();
-        notFound(ReplaceDialog1->FindText());
+        notFound(m_replaceDialog->FindText());
     }
     focusDocument();
 }
@@ -327,12 +327,12 @@ void FindReplace::DoReplace()
     WaitCursor wait;
     dropForwardSelection();
     SourceEditor *ed = m_form->editor();
-    if (search(ReplaceDialog1)) {
+    if (search(m_replaceDialog)) {
         ed->scrollToCaret();
-        ed->replaceSelection(ReplaceDialog1->ReplaceText());
+        ed->replaceSelection(m_replaceDialog->ReplaceText());
     } else {
         wait.restore();
-        notFound(ReplaceDialog1->FindText());
+        notFound(m_replaceDialog->FindText());
     }
     wait.restore();
     focusDocument();
@@ -343,14 +343,14 @@ void FindReplace::DoReplaceAll()
     WaitCursor wait;
     dropForwardSelection();
     SourceEditor *ed = m_form->editor();
-    const QString replacement = ReplaceDialog1->ReplaceText();
+    const QString replacement = m_replaceDialog->ReplaceText();
     {
         // Each replacement is its own edit and undo step; the window's displays follow the
         // final state once the run is over instead of after every one of them.
         ChangeBatch batch(ed);
         // Every search starts at the caret, which stands after the previous replacement,
         // so the replacement text is never searched again and the loop ends.
-        while (search(ReplaceDialog1)) {
+        while (search(m_replaceDialog)) {
             ed->scrollToCaret();
             ed->replaceSelection(replacement);
         }
@@ -358,6 +358,6 @@ void FindReplace::DoReplaceAll()
     // The loop ended on a search that found nothing from the caret to the end, and
     // searching again from the same caret finds nothing either: always the message.
     wait.restore();
-    notFound(ReplaceDialog1->FindText());
+    notFound(m_replaceDialog->FindText());
     focusDocument();
 }

@@ -16,6 +16,11 @@ class FindDialogBase : public QDialog
     Q_OBJECT
 
 public:
+    QLineEdit *findEdit() const { return m_findEdit; }
+    QCheckBox *wholeWordBox() const { return m_wholeWordBox; }
+    QCheckBox *matchCaseBox() const { return m_matchCaseBox; }
+    QPushButton *findNextButton() const { return m_findNextButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
     QString FindText() const;
     void setFindText(const QString &text);
     bool MatchCase() const;
@@ -27,11 +32,6 @@ public:
     // Shows the dialog (or brings it back to the front) with the search text ready to type over.
     void Execute();
 
-    QLineEdit *FindEdit = nullptr;
-    QCheckBox *WholeWordBox = nullptr;
-    QCheckBox *MatchCaseBox = nullptr;
-    QPushButton *FindNextButton = nullptr;
-    QPushButton *CancelButton = nullptr;
 
 signals:
     void OnFind();
@@ -40,6 +40,13 @@ protected:
     explicit FindDialogBase(QWidget *parent);
     void buildOptions();
     void updateButtons();
+protected:
+    QLineEdit *m_findEdit = nullptr;
+    QCheckBox *m_wholeWordBox = nullptr;
+    QCheckBox *m_matchCaseBox = nullptr;
+    QPushButton *m_findNextButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+
 };
 
 // The find dialog: search text, whole word, match case and the direction.
@@ -48,12 +55,16 @@ class FindDialog : public FindDialogBase
     Q_OBJECT
 
 public:
+    QRadioButton *upButton() const { return m_upButton; }
+    QRadioButton *downButton() const { return m_downButton; }
     explicit FindDialog(QWidget *parent);
     bool Down() const override;
     void setDown(bool down);
 
-    QRadioButton *UpButton = nullptr;
-    QRadioButton *DownButton = nullptr;
+private:
+    QRadioButton *m_upButton = nullptr;
+    QRadioButton *m_downButton = nullptr;
+
 };
 
 // The replace dialog: search text, replacement, whole word and match case. It always
@@ -63,18 +74,23 @@ class ReplaceDialog : public FindDialogBase
     Q_OBJECT
 
 public:
+    QLineEdit *replaceEdit() const { return m_replaceEdit; }
+    QPushButton *replaceButton() const { return m_replaceButton; }
+    QPushButton *replaceAllButton() const { return m_replaceAllButton; }
     explicit ReplaceDialog(QWidget *parent);
     bool Down() const override { return true; }
     QString ReplaceText() const;
     void setReplaceText(const QString &text);
 
-    QLineEdit *ReplaceEdit = nullptr;
-    QPushButton *ReplaceButton = nullptr;
-    QPushButton *ReplaceAllButton = nullptr;
 
 signals:
     // Replace (all false) or Replace All (all true).
     void OnReplace(bool all);
+private:
+    QLineEdit *m_replaceEdit = nullptr;
+    QPushButton *m_replaceButton = nullptr;
+    QPushButton *m_replaceAllButton = nullptr;
+
 };
 
 // The find and replace commands of one document window: "Find ...", "Find again" and
@@ -84,10 +100,10 @@ class FindReplace : public QObject
     Q_OBJECT
 
 public:
+    FindDialog *findDialog() const { return m_findDialog; }
+    ReplaceDialog *replaceDialog() const { return m_replaceDialog; }
     explicit FindReplace(DocumentWindow *form);
 
-    FindDialog *FindDialog1 = nullptr;
-    ReplaceDialog *ReplaceDialog1 = nullptr;
 
     void Rechercher1Click();
     void Rpter1Click();
@@ -110,4 +126,8 @@ private:
     void focusDocument();
 
     DocumentWindow *m_form;
+private:
+    FindDialog *m_findDialog = nullptr;
+    ReplaceDialog *m_replaceDialog = nullptr;
+
 };

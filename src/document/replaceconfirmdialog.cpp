@@ -14,31 +14,31 @@ ReplaceConfirmDialog::ReplaceConfirmDialog(DocumentWindow *owner) : QDialog(owne
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    Label1 = new QLabel(tr("Do you want to replace this occurence?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QPalette pal = Label1->palette();
+    m_questionLabel = new QLabel(tr("Do you want to replace this occurence?"), this);
+    m_questionLabel->setObjectName(QStringLiteral("Label1"));
+    QPalette pal = m_questionLabel->palette();
     pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
-    Label1->setPalette(pal);
-    Label1->move(48, 16);
-    Label1->adjustSize();
+    m_questionLabel->setPalette(pal);
+    m_questionLabel->move(48, 16);
+    m_questionLabel->adjustSize();
 
-    Button1 = new QPushButton(tr("Replace"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 48, 75, 25);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(tr("Replace all"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(96, 48, 89, 25);
-    Button3 = new QPushButton(tr("Cancel"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(192, 48, 75, 25);
+    m_replaceButton = new QPushButton(tr("Replace"), this);
+    m_replaceButton->setObjectName(QStringLiteral("Button1"));
+    m_replaceButton->setGeometry(16, 48, 75, 25);
+    m_replaceButton->setDefault(true);
+    m_replaceAllButton = new QPushButton(tr("Replace all"), this);
+    m_replaceAllButton->setObjectName(QStringLiteral("Button2"));
+    m_replaceAllButton->setGeometry(96, 48, 89, 25);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Button3"));
+    m_cancelButton->setGeometry(192, 48, 75, 25);
 
     // A larger system font must not cut the question off.
-    setFixedSize(qMax(285, Label1->x() + Label1->width() + 16), 86);
+    setFixedSize(qMax(285, m_questionLabel->x() + m_questionLabel->width() + 16), 86);
 
-    connect(Button1, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button3Click);
+    connect(m_replaceButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button1Click);
+    connect(m_replaceAllButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button2Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button3Click);
 }
 
 DocumentWindow *ReplaceConfirmDialog::target() const

@@ -13,12 +13,12 @@ class ReplaceConfirmDialog : public QDialog
     Q_OBJECT
 
 public:
+    QLabel *questionLabel() const { return m_questionLabel; }
+    QPushButton *replaceButton() const { return m_replaceButton; }
+    QPushButton *replaceAllButton() const { return m_replaceAllButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
     explicit ReplaceConfirmDialog(DocumentWindow *owner);
 
-    QLabel *Label1 = nullptr;
-    QPushButton *Button1 = nullptr; // Replace
-    QPushButton *Button2 = nullptr; // Replace all
-    QPushButton *Button3 = nullptr; // Cancel
 
     void Button1Click();
     void Button2Click();
@@ -28,4 +28,10 @@ private:
     DocumentWindow *target() const;
 
     DocumentWindow *m_owner;
+private:
+    QLabel *m_questionLabel = nullptr;
+    QPushButton *m_replaceButton = nullptr;
+    QPushButton *m_replaceAllButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+
 };

@@ -208,8 +208,8 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
     setObjectName(QStringLiteral("ElementToolbars"));
 
     // The drop-down menus of the font size and heading buttons.
-    sizepopup = new QMenu(frame);
-    sizepopup->setObjectName(QStringLiteral("sizepopup"));
+    m_sizeMenu = new QMenu(frame);
+    m_sizeMenu->setObjectName(QStringLiteral("sizepopup"));
     const struct {
         const char *name;
         const char *hint;
@@ -224,10 +224,10 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
         auto *a = new QAction(tr(item.hint), frame);
         a->setObjectName(QLatin1String(item.name));
         a->setStatusTip(tr(item.hint));
-        sizepopup->addAction(a);
+        m_sizeMenu->addAction(a);
     }
-    headerpopup = new QMenu(frame);
-    headerpopup->setObjectName(QStringLiteral("headerpopup"));
+    m_headingMenu = new QMenu(frame);
+    m_headingMenu->setObjectName(QStringLiteral("headerpopup"));
     const char *const headings[] = {"Styledetitre",   "Styledetitre11", "Styledetitre12",
                                     "Styledetitre13", "Styledetitre51", "Styledetitre61"};
     for (int i = 0; i < 6; ++i) {
@@ -235,7 +235,7 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
         auto *a = new QAction(hint, frame);
         a->setObjectName(QLatin1String(headings[i]));
         a->setStatusTip(hint);
-        headerpopup->addAction(a);
+        m_headingMenu->addAction(a);
     }
 
     for (const ToolbarDef &def : toolbarDefs) {
@@ -273,7 +273,7 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
 
     // The size and heading buttons only drop down their menus.
     for (const auto &[name, popup] :
-         {std::pair{"fontsizebutton", sizepopup}, std::pair{"headerbutton", headerpopup}}) {
+         {std::pair{"fontsizebutton", m_sizeMenu}, std::pair{"headerbutton", m_headingMenu}}) {
         QAction *a = frame->action(QLatin1String(name));
         a->setMenu(popup);
         for (QToolBar *bar : toolbars()) {
@@ -297,23 +297,23 @@ QToolBar *ElementToolbars::createToolbar(const char *name, const QString &captio
     QToolBar **slot = nullptr;
     const QString n = QLatin1String(name);
     if (n == QLatin1String("fonttoolbar"))
-        slot = &fonttoolbar;
+        slot = &m_fontBar;
     else if (n == QLatin1String("intoolbar"))
-        slot = &intoolbar;
+        slot = &m_textFormatBar;
     else if (n == QLatin1String("doctoolbar"))
-        slot = &doctoolbar;
+        slot = &m_documentBar;
     else if (n == QLatin1String("tabtoolbar"))
-        slot = &tabtoolbar;
+        slot = &m_tablesBar;
     else if (n == QLatin1String("froolbar"))
-        slot = &froolbar;
+        slot = &m_framesBar;
     else if (n == QLatin1String("linktoolbar"))
-        slot = &linktoolbar;
+        slot = &m_linksBar;
     else if (n == QLatin1String("formtoolbar"))
-        slot = &formtoolbar;
+        slot = &m_formsBar;
     else if (n == QLatin1String("listtoolbar"))
-        slot = &listtoolbar;
+        slot = &m_listsBar;
     else if (n == QLatin1String("Imagetoolbar"))
-        slot = &Imagetoolbar;
+        slot = &m_multimediaBar;
     if (slot)
         *slot = bar;
     return bar;
@@ -321,8 +321,8 @@ QToolBar *ElementToolbars::createToolbar(const char *name, const QString &captio
 
 QList<QToolBar *> ElementToolbars::toolbars() const
 {
-    return {fonttoolbar, intoolbar,   doctoolbar,  tabtoolbar,  froolbar,
-            linktoolbar, formtoolbar, listtoolbar, Imagetoolbar};
+    return {m_fontBar, m_textFormatBar,   m_documentBar,  m_tablesBar,  m_framesBar,
+            m_linksBar, m_formsBar, m_listsBar, m_multimediaBar};
 }
 
 SourceEditor *ElementToolbars::activeEditor() const

@@ -19,20 +19,20 @@ class ElementToolbars : public QObject
     Q_OBJECT
 
   public:
+    QToolBar *fontBar() const { return m_fontBar; }
+    QToolBar *textFormatBar() const { return m_textFormatBar; }
+    QToolBar *documentBar() const { return m_documentBar; }
+    QToolBar *tablesBar() const { return m_tablesBar; }
+    QToolBar *framesBar() const { return m_framesBar; }
+    QToolBar *linksBar() const { return m_linksBar; }
+    QToolBar *formsBar() const { return m_formsBar; }
+    QToolBar *listsBar() const { return m_listsBar; }
+    QToolBar *multimediaBar() const { return m_multimediaBar; }
+    QMenu *sizeMenu() const { return m_sizeMenu; }
+    QMenu *headingMenu() const { return m_headingMenu; }
     explicit ElementToolbars(MainFrame *frame);
 
-    QToolBar *fonttoolbar = nullptr;
-    QToolBar *intoolbar = nullptr;
-    QToolBar *doctoolbar = nullptr;
-    QToolBar *tabtoolbar = nullptr;
-    QToolBar *froolbar = nullptr;
-    QToolBar *linktoolbar = nullptr;
-    QToolBar *formtoolbar = nullptr;
-    QToolBar *listtoolbar = nullptr;
-    QToolBar *Imagetoolbar = nullptr;
 
-    QMenu *sizepopup = nullptr;
-    QMenu *headerpopup = nullptr;
 
     // Top to bottom, left to right.
     QList<QToolBar *> toolbars() const;
@@ -53,4 +53,17 @@ class ElementToolbars : public QObject
     MainFrame *m_frame;
     QList<QAction *> m_enablingOrder;
     QColor m_fontColor = Qt::black;
+private:
+    QToolBar *m_fontBar = nullptr;
+    QToolBar *m_textFormatBar = nullptr;
+    QToolBar *m_documentBar = nullptr;
+    QToolBar *m_tablesBar = nullptr;
+    QToolBar *m_framesBar = nullptr;
+    QToolBar *m_linksBar = nullptr;
+    QToolBar *m_formsBar = nullptr;
+    QToolBar *m_listsBar = nullptr;
+    QToolBar *m_multimediaBar = nullptr;
+    QMenu *m_sizeMenu = nullptr;
+    QMenu *m_headingMenu = nullptr;
+
 };

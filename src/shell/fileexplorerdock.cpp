@@ -34,59 +34,59 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
     m_treeModel = new QFileSystemModel(this);
     m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_treeModel->setRootPath(QDir::rootPath());
-    PTShellTree1 = new QTreeView(upper);
-    PTShellTree1->setObjectName(QStringLiteral("PTShellTree1"));
-    PTShellTree1->setModel(m_treeModel);
-    PTShellTree1->setHeaderHidden(true);
-    PTShellTree1->setIndentation(19);
+    m_folderTree = new QTreeView(upper);
+    m_folderTree->setObjectName(QStringLiteral("PTShellTree1"));
+    m_folderTree->setModel(m_treeModel);
+    m_folderTree->setHeaderHidden(true);
+    m_folderTree->setIndentation(19);
     for (int c = 1; c < m_treeModel->columnCount(); ++c)
-        PTShellTree1->hideColumn(c);
-    PTShellList1 = new ShellFileList(false, splitter);
-    const BrowserButtons buttonSet = makeBrowserButtons(upper, PTShellList1);
-    createbtn = buttonSet.createbtn;
-    listbtn = buttonSet.listbtn;
-    reportbtn = buttonSet.reportbtn;
+        m_folderTree->hideColumn(c);
+    m_fileList = new ShellFileList(false, splitter);
+    const BrowserButtons buttonSet = makeBrowserButtons(upper, m_fileList);
+    m_newFolderButton = buttonSet.createbtn;
+    m_listButton = buttonSet.listbtn;
+    m_detailsButton = buttonSet.reportbtn;
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(createbtn);
-    buttons->addWidget(listbtn);
-    buttons->addWidget(reportbtn);
+    buttons->addWidget(m_newFolderButton);
+    buttons->addWidget(m_listButton);
+    buttons->addWidget(m_detailsButton);
     buttons->addStretch(1);
     auto *upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
-    upperLayout->addWidget(PTShellTree1, 1);
+    upperLayout->addWidget(m_folderTree, 1);
     upperLayout->addLayout(buttons);
 
     splitter->addWidget(upper);
-    splitter->addWidget(PTShellList1);
+    splitter->addWidget(m_fileList);
     splitter->setSizes({115, 290});
 
-    FilterComboBox1 = new QComboBox(body);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    fillFilterCombo(FilterComboBox1, explorerFilters());
+    m_filterCombo = new QComboBox(body);
+    m_filterCombo->setObjectName(QStringLiteral("FilterComboBox1"));
+    fillFilterCombo(m_filterCombo, explorerFilters());
     // The longest filter must not hold the docked explorer wider than its dock panel; the
     // list that drops down still shows every filter whole.
-    FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    FilterComboBox1->setMinimumContentsLength(12);
+    m_filterCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_filterCombo->setMinimumContentsLength(12);
 
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(splitter, 1);
-    layout->addWidget(FilterComboBox1);
+    layout->addWidget(m_filterCombo);
     setWidget(body);
 
     // The tree drives the list; moving the list into a folder follows in the tree.
-    connect(PTShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &i) { PTShellList1->setFolder(m_treeModel->filePath(i)); });
-    connect(PTShellList1, &ShellFileList::folderChanged, this, [this](const QString &path) {
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) { m_fileList->setFolder(m_treeModel->filePath(i)); });
+    connect(m_fileList, &ShellFileList::folderChanged, this, [this](const QString &path) {
         const QModelIndex i = m_treeModel->index(path);
-        if (i.isValid() && PTShellTree1->currentIndex() != i) {
-            PTShellTree1->setCurrentIndex(i);
-            PTShellTree1->scrollTo(i);
+        if (i.isValid() && m_folderTree->currentIndex() != i) {
+            m_folderTree->setCurrentIndex(i);
+            m_folderTree->scrollTo(i);
         }
     });
-    connect(PTShellList1, &ShellFileList::fileActivated, this, &FileExplorerDock::PTShellList1DblClickOpen);
-    connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
+    connect(m_fileList, &ShellFileList::fileActivated, this, &FileExplorerDock::PTShellList1DblClickOpen);
+    connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int i) { m_fileList->setFilterMask(m_filterCombo->itemData(i).toString()); });
 
     // Creation: docked or floating as it was left, the frame told that it is open.
     const bool docked = Settings::read(Settings::file(), Settings::ExplorerDock);
@@ -98,7 +98,7 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
         if (!floating)
             m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
     });
-    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+    m_fileList->setFilterMask(m_filterCombo->currentData().toString());
 }
 
 void FileExplorerDock::place(bool docked)
@@ -133,22 +133,22 @@ void FileExplorerDock::showEvent(QShowEvent *e)
 
 void FileExplorerDock::FormShow()
 {
-    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+    m_fileList->setFilterMask(m_filterCombo->currentData().toString());
     showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
 }
 
 void FileExplorerDock::showFolder(const QString &path)
 {
     // An empty or vanished folder leaves the list where it started; the tree follows it.
-    if (!PTShellList1->setFolder(path))
-        PTShellList1->setFolder(PTShellList1->folder());
+    if (!m_fileList->setFolder(path))
+        m_fileList->setFolder(m_fileList->folder());
 }
 
 void FileExplorerDock::closeEvent(QCloseEvent *e)
 {
     IniFile ini = Settings::file();
     const bool ok = Settings::write(ini, Settings::ExplorerDock, m_frame->explorerDocked())
-                    && Settings::write(ini, Settings::LastOpenPath, PTShellList1->folder());
+                    && Settings::write(ini, Settings::LastOpenPath, m_fileList->folder());
     m_frame->setExplorerOpen(false);
     if (!ok)
         Services::prompts().error(this, ini.errorString());

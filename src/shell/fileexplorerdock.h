@@ -16,15 +16,15 @@ class FileExplorerDock : public QDockWidget
     Q_OBJECT
 
 public:
+    QTreeView *folderTree() const { return m_folderTree; }
+    ShellFileList *fileList() const { return m_fileList; }
+    QToolButton *newFolderButton() const { return m_newFolderButton; }
+    QToolButton *listButton() const { return m_listButton; }
+    QToolButton *detailsButton() const { return m_detailsButton; }
+    QComboBox *filterCombo() const { return m_filterCombo; }
     explicit FileExplorerDock(MainFrame *frame);
     ~FileExplorerDock() override;
 
-    QTreeView *PTShellTree1 = nullptr;
-    ShellFileList *PTShellList1 = nullptr;
-    QToolButton *createbtn = nullptr;
-    QToolButton *listbtn = nullptr;
-    QToolButton *reportbtn = nullptr;
-    QComboBox *FilterComboBox1 = nullptr;
 
     // Width of the frame's right-hand dock panel while the explorer sits in it.
     static constexpr int DockedWidth = 222;
@@ -44,4 +44,12 @@ private:
     MainFrame *m_frame;
     QFileSystemModel *m_treeModel = nullptr;
     bool m_shown = false;
+private:
+    QTreeView *m_folderTree = nullptr;
+    ShellFileList *m_fileList = nullptr;
+    QToolButton *m_newFolderButton = nullptr;
+    QToolButton *m_listButton = nullptr;
+    QToolButton *m_detailsButton = nullptr;
+    QComboBox *m_filterCombo = nullptr;
+
 };

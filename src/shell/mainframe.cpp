@@ -112,6 +112,8 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
+    // After the frame's own handling, so the active document is already the new one.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, &events(), &WorkspaceEvents::activeDocumentChanged);
     connect(m_documentTabs, &QTabBar::currentChanged, this, &MainFrame::tabChosen);
 
     readViewOptions();
@@ -603,10 +605,7 @@ void MainFrame::writeViewOptions()
                     && Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden())
                     && Settings::write(ini, Settings::MdiBar, !m_documentTabsPanel->isHidden())
                     && Settings::write(ini, Settings::Explorer, m_explorerOpen)
-                    && Settings::write(ini, Settings::WordWrap, m_options.wordWrap)
-                    && Settings::write(ini, Settings::AutoIndent, m_options.autoIndent)
-                    && Settings::write(ini, Settings::BackIndent, m_options.backIndent)
-                    && Settings::write(ini, Settings::Completion, m_options.completion)
+                    && writeEditorOptions(ini, m_options)
                     && Settings::write(ini, Settings::ExplorerDock, explorerDocked());
     if (!ok)
         Services::prompts().error(this, ini.errorString());

@@ -24,90 +24,90 @@ OpenFileDialog::OpenFileDialog(MainFrame *frame) : QDialog(frame), m_frame(frame
     setWindowTitle(tr("Open file"));
     resize(546, 379);
 
-    PTShellCombo1 = new QComboBox(this);
-    PTShellCombo1->setObjectName(QStringLiteral("PTShellCombo1"));
-    PTShellList1 = new ShellFileList(true, this);
-    uplevelbtn = makeFlatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
-    const BrowserButtons buttonSet = makeBrowserButtons(this, PTShellList1);
-    createbtn = buttonSet.createbtn;
-    listbtn = buttonSet.listbtn;
-    reportbtn = buttonSet.reportbtn;
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true); // shows the selection; opening goes by the selection alone
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    fillFilterCombo(FilterComboBox1, openFileFilters());
-    BitBtn1 = new QPushButton(tr("Open"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(tr("Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    m_folderCombo = new QComboBox(this);
+    m_folderCombo->setObjectName(QStringLiteral("PTShellCombo1"));
+    m_fileList = new ShellFileList(true, this);
+    m_upButton = makeFlatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
+    const BrowserButtons buttonSet = makeBrowserButtons(this, m_fileList);
+    m_newFolderButton = buttonSet.createbtn;
+    m_listButton = buttonSet.listbtn;
+    m_detailsButton = buttonSet.reportbtn;
+    m_fileNameEdit = new QLineEdit(this);
+    m_fileNameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_fileNameEdit->setReadOnly(true); // shows the selection; opening goes by the selection alone
+    m_filterCombo = new QComboBox(this);
+    m_filterCombo->setObjectName(QStringLiteral("FilterComboBox1"));
+    fillFilterCombo(m_filterCombo, openFileFilters());
+    m_openButton = new QPushButton(tr("Open"), this);
+    m_openButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_openButton->setDefault(true);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Look in:"), this));
-    top->addWidget(PTShellCombo1, 1);
-    for (QToolButton *b : {uplevelbtn, createbtn, listbtn, reportbtn})
+    top->addWidget(m_folderCombo, 1);
+    for (QToolButton *b : {m_upButton, m_newFolderButton, m_listButton, m_detailsButton})
         top->addWidget(b);
     auto *bottom = new QGridLayout;
     bottom->addWidget(new QLabel(tr("Filename:"), this), 0, 0);
-    bottom->addWidget(Edit1, 0, 1);
-    bottom->addWidget(BitBtn1, 0, 2);
+    bottom->addWidget(m_fileNameEdit, 0, 1);
+    bottom->addWidget(m_openButton, 0, 2);
     bottom->addWidget(new QLabel(tr("File type:"), this), 1, 0);
-    bottom->addWidget(FilterComboBox1, 1, 1);
-    bottom->addWidget(BitBtn2, 1, 2);
+    bottom->addWidget(m_filterCombo, 1, 1);
+    bottom->addWidget(m_cancelButton, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(PTShellList1, 1);
+    layout->addWidget(m_fileList, 1);
     layout->addLayout(bottom);
 
-    connect(PTShellList1, &ShellFileList::folderChanged, this, &OpenFileDialog::folderShown);
-    connect(PTShellList1, &ShellFileList::selectionChanged, this, &OpenFileDialog::PTShellList1Change);
-    connect(PTShellList1, &ShellFileList::fileActivated, this, &OpenFileDialog::PTShellList1DblClickOpen);
-    connect(PTShellCombo1, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { PTShellList1->setFolder(PTShellCombo1->itemData(i).toString()); });
-    connect(uplevelbtn, &QToolButton::clicked, this, &OpenFileDialog::uplevelbtnClick);
-    connect(FilterComboBox1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int i) { PTShellList1->setFilterMask(FilterComboBox1->itemData(i).toString()); });
-    connect(BitBtn1, &QPushButton::clicked, this, &OpenFileDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_fileList, &ShellFileList::folderChanged, this, &OpenFileDialog::folderShown);
+    connect(m_fileList, &ShellFileList::selectionChanged, this, &OpenFileDialog::PTShellList1Change);
+    connect(m_fileList, &ShellFileList::fileActivated, this, &OpenFileDialog::PTShellList1DblClickOpen);
+    connect(m_folderCombo, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int i) { m_fileList->setFolder(m_folderCombo->itemData(i).toString()); });
+    connect(m_upButton, &QToolButton::clicked, this, &OpenFileDialog::uplevelbtnClick);
+    connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int i) { m_fileList->setFilterMask(m_filterCombo->itemData(i).toString()); });
+    connect(m_openButton, &QPushButton::clicked, this, &OpenFileDialog::BitBtn1Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Start where either browser was last closed.
-    folderShown(PTShellList1->folder());
-    PTShellList1->setFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
-    PTShellList1->setFilterMask(FilterComboBox1->currentData().toString());
+    folderShown(m_fileList->folder());
+    m_fileList->setFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
+    m_fileList->setFilterMask(m_filterCombo->currentData().toString());
 }
 
 void OpenFileDialog::folderShown(const QString &path)
 {
     // The combo lists the folder and each of its parents.
-    PTShellCombo1->clear();
+    m_folderCombo->clear();
     QDir dir(path);
     QStringList chain;
     do {
         chain << dir.absolutePath();
     } while (dir.cdUp());
     for (const QString &p : std::as_const(chain))
-        PTShellCombo1->addItem(PTShellList1->model()->iconProvider()->icon(QFileInfo(p)), QDir::toNativeSeparators(p), p);
-    PTShellCombo1->setCurrentIndex(0);
+        m_folderCombo->addItem(m_fileList->model()->iconProvider()->icon(QFileInfo(p)), QDir::toNativeSeparators(p), p);
+    m_folderCombo->setCurrentIndex(0);
 }
 
 void OpenFileDialog::uplevelbtnClick()
 {
-    if (PTShellCombo1->count() > 1)
-        PTShellList1->setFolder(PTShellCombo1->itemData(1).toString());
+    if (m_folderCombo->count() > 1)
+        m_fileList->setFolder(m_folderCombo->itemData(1).toString());
 }
 
 void OpenFileDialog::PTShellList1Change()
 {
-    const QStringList files = PTShellList1->selectedFiles();
+    const QStringList files = m_fileList->selectedFiles();
     if (files.size() >= 2) {
         QStringList quoted;
         for (const QString &f : files)
             quoted << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
-        Edit1->setText(quoted.join(QLatin1Char(' ')));
+        m_fileNameEdit->setText(quoted.join(QLatin1Char(' ')));
     } else if (files.size() == 1) {
-        Edit1->setText(QFileInfo(files.constFirst()).fileName());
+        m_fileNameEdit->setText(QFileInfo(files.constFirst()).fileName());
     }
 }
 
@@ -119,7 +119,7 @@ void OpenFileDialog::PTShellList1DblClickOpen(const QString &path)
 
 void OpenFileDialog::BitBtn1Click()
 {
-    for (const QString &path : PTShellList1->selectedFiles()) {
+    for (const QString &path : m_fileList->selectedFiles()) {
         // A file that cannot be read stops the rest, as the error box tells the user.
         if (!m_frame->openDocument(path))
             break;
@@ -130,7 +130,7 @@ void OpenFileDialog::BitBtn1Click()
 void OpenFileDialog::done(int result)
 {
     IniFile ini = Settings::file();
-    if (!Settings::write(ini, Settings::LastOpenPath, PTShellList1->folder()))
+    if (!Settings::write(ini, Settings::LastOpenPath, m_fileList->folder()))
         Services::prompts().error(this, ini.errorString());
     QDialog::done(result);
 }

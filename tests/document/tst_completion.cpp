@@ -73,7 +73,7 @@ void TestCompletion::entryLists()
     // The list controls hold exactly these entries, in this order.
     DocFixture f;
     CodeCompletion *c = f.doc->completion();
-    for (auto [list, entries] : {std::pair{c->taglistbox, tags}, {c->taglistbox2, closing}, {c->ListBox1, attrs}}) {
+    for (auto [list, entries] : {std::pair{c->tagList(), tags}, {c->closingTagList(), closing}, {c->attributeList(), attrs}}) {
         QCOMPARE(list->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(list->item(i)->text(), entries.at(i));
@@ -120,8 +120,8 @@ void TestCompletion::typedTriggers()
     QCOMPARE(f.text(), before + typed);
     QCOMPARE(f.ed->caretOffset(), before.size() + typed.size());
     CodeCompletion *c = f.doc->completion();
-    for (QWidget *w : {static_cast<QWidget *>(c->taglistbox), static_cast<QWidget *>(c->taglistbox2),
-                       static_cast<QWidget *>(c->ListBox1), static_cast<QWidget *>(c->Colorbox)})
+    for (QWidget *w : {static_cast<QWidget *>(c->tagList()), static_cast<QWidget *>(c->closingTagList()),
+                       static_cast<QWidget *>(c->attributeList()), static_cast<QWidget *>(c->colourBox())})
         QCOMPARE(shown(w), w->objectName() == popup);
     if (popup.isEmpty())
         QCOMPARE(DocFixture::focus(), f.ed);
@@ -150,7 +150,7 @@ void TestCompletion::tagList()
 
     DocFixture f;
     f.setText(QString(), 0);
-    QListWidget *list = f.doc->completion()->taglistbox;
+    QListWidget *list = f.doc->completion()->tagList();
     DocFixture::type(QStringLiteral("<"));
     QVERIFY(shown(list));
     for (QChar k : keys) {
@@ -175,22 +175,22 @@ void TestCompletion::closingTagList()
     CodeCompletion *c = f.doc->completion();
     DocFixture::type(QStringLiteral("</"));
     QCOMPARE(f.text(), QStringLiteral("<B>bold</"));
-    QVERIFY(!shown(c->taglistbox));
-    QVERIFY(shown(c->taglistbox2));
-    QCOMPARE(DocFixture::focus(), c->taglistbox2);
+    QVERIFY(!shown(c->tagList()));
+    QVERIFY(shown(c->closingTagList()));
+    QCOMPARE(DocFixture::focus(), c->closingTagList());
     DocFixture::type(QStringLiteral("B"));
-    QCOMPARE(c->taglistbox2->currentItem()->text(), QStringLiteral("B>"));
+    QCOMPARE(c->closingTagList()->currentItem()->text(), QStringLiteral("B>"));
     DocFixture::key(Qt::Key_Enter);
     QCOMPARE(f.text(), QStringLiteral("<B>bold</B>"));
     QCOMPARE(f.ed->caretOffset(), 11);
-    QVERIFY(!shown(c->taglistbox2));
+    QVERIFY(!shown(c->closingTagList()));
     QCOMPARE(DocFixture::focus(), f.ed);
 
     // Escape leaves "</" alone.
     DocFixture::type(QStringLiteral("</"));
     DocFixture::key(Qt::Key_Escape);
     QCOMPARE(f.text(), QStringLiteral("<B>bold</B></"));
-    QVERIFY(!shown(c->taglistbox2));
+    QVERIFY(!shown(c->closingTagList()));
 
     // Each "<...</" is undone step by step: the "/" is an edit of its own.
     f.ed->undo();
@@ -223,7 +223,7 @@ void TestCompletion::attributeList()
     options.completion = completion;
     f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->completion()->ListBox1;
+    QListWidget *list = f.doc->completion()->attributeList();
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     // Ctrl+A opens the list instead of selecting everything.
     QCOMPARE(f.ed->selectionLength(), 0);
@@ -259,7 +259,7 @@ void TestCompletion::colourBox()
     options.completion = false; // Ctrl+R works whatever the setting
     f.frame->setEditorOptions(options);
     f.setText(QStringLiteral("<FONT COLOR=>"), 12);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::key(Qt::Key_R, Qt::ControlModifier);
     QVERIFY(shown(box));
     QCOMPARE(DocFixture::focus(), box);
@@ -278,7 +278,7 @@ void TestCompletion::colourBoxAfterEquals()
 {
     DocFixture f;
     f.setText(QStringLiteral("<BODY BGCOLOR>"), 13);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::type(QStringLiteral("="));
     QVERIFY(shown(box));
     for (int i = 0; i < 9; ++i) // to red
@@ -301,7 +301,7 @@ void TestCompletion::colourDropDown()
 {
     DocFixture f;
     f.setText(QStringLiteral("<FONT COLOR>"), 11);
-    QComboBox *box = f.doc->completion()->Colorbox;
+    QComboBox *box = f.doc->completion()->colourBox();
     DocFixture::type(QStringLiteral("="));
     // Opening the drop-down list is no reason for the box to go.
     DocFixture::key(Qt::Key_Down, Qt::AltModifier);
@@ -327,7 +327,7 @@ void TestCompletion::popupsKeepTheirChoice()
     DocFixture::key(Qt::Key_Return);
     DocFixture::type(QStringLiteral(">"));
     DocFixture::type(QStringLiteral("<"));
-    QCOMPARE(c->taglistbox->currentItem()->text(), QStringLiteral("TD"));
+    QCOMPARE(c->tagList()->currentItem()->text(), QStringLiteral("TD"));
     DocFixture::key(Qt::Key_Return);
     QCOMPARE(f.text(), QStringLiteral("<TD><TD"));
 
@@ -342,8 +342,8 @@ void TestCompletion::popupsKeepTheirChoice()
 
     // Another window has lists of its own.
     DocumentWindow *other = f.frame->newDocument();
-    QVERIFY(other->completion()->taglistbox->selectedItems().isEmpty());
-    QCOMPARE(other->completion()->Colorbox->currentIndex(), 0);
+    QVERIFY(other->completion()->tagList()->selectedItems().isEmpty());
+    QCOMPARE(other->completion()->colourBox()->currentIndex(), 0);
 }
 
 void TestCompletion::losingFocusHides_data()
@@ -366,19 +366,19 @@ void TestCompletion::losingFocusHides()
     switch (which) {
     case 0:
         DocFixture::type(QStringLiteral("<"));
-        popup = c->taglistbox;
+        popup = c->tagList();
         break;
     case 1:
         DocFixture::type(QStringLiteral("</"));
-        popup = c->taglistbox2;
+        popup = c->closingTagList();
         break;
     case 2:
         DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-        popup = c->ListBox1;
+        popup = c->attributeList();
         break;
     default:
         DocFixture::type(QStringLiteral("="));
-        popup = c->Colorbox;
+        popup = c->colourBox();
         break;
     }
     QVERIFY(shown(popup));
@@ -396,7 +396,7 @@ void TestCompletion::doubleClickChooses()
 {
     DocFixture f;
     f.setText(QStringLiteral("<P >"), 3);
-    QListWidget *list = f.doc->completion()->ListBox1;
+    QListWidget *list = f.doc->completion()->attributeList();
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
     DocFixture::type(QStringLiteral("AAAAAAA")); // the seventh A entry
     QListWidgetItem *item = list->currentItem();
@@ -418,7 +418,7 @@ void TestCompletion::popupSitsBelowTheCaret()
     CodeCompletion *c = f.doc->completion();
     const QPoint caret = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::type(QStringLiteral("<"));
-    const QRect r = c->taglistbox->geometry();
+    const QRect r = c->tagList()->geometry();
     QVERIFY2(r.top() >= caret.y() + f.ed->LineHeight(), "below the caret line");
     QVERIFY2(r.top() <= caret.y() + f.ed->LineHeight() + 25, "just below it");
     QVERIFY(qAbs(r.left() - caret.x()) <= 10);
@@ -436,7 +436,7 @@ void TestCompletion::popupSitsBelowTheCaret()
     f.ed->setCaretOffset(6 * lastVisible);
     const QPoint low = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);
-    const QRect a = c->ListBox1->geometry();
+    const QRect a = c->attributeList()->geometry();
     QVERIFY(f.doc->rect().contains(a));
     QVERIFY(a.bottom() < low.y() + f.ed->LineHeight());
 }

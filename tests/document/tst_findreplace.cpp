@@ -112,10 +112,10 @@ void TestFindReplace::findNext()
 
     DocFixture f;
     f.setText(text, caret);
-    FindDialog *dlg = f.doc->findReplace()->FindDialog1;
+    FindDialog *dlg = f.doc->findReplace()->findDialog();
     dlg->setFindText(what);
     setOptions(dlg, options);
-    dlg->FindNextButton->click();
+    dlg->findNextButton()->click();
 
     if (selStart < 0) {
         QCOMPARE(f.env.prompts.messages, QStringList{notFound(what)});
@@ -161,35 +161,35 @@ void TestFindReplace::presetSearchText()
     f.setText(text, caret);
     f.ed->setSelectionLength(selLength);
     FindReplace *fr = f.doc->findReplace();
-    fr->FindDialog1->setFindText(QStringLiteral("previous"));
-    fr->ReplaceDialog1->setFindText(QStringLiteral("previous"));
+    fr->findDialog()->setFindText(QStringLiteral("previous"));
+    fr->replaceDialog()->setFindText(QStringLiteral("previous"));
 
     DocFixture::key(Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(fr->FindDialog1->isVisible());
-    QCOMPARE(fr->FindDialog1->FindText(), expected);
+    QVERIFY(fr->findDialog()->isVisible());
+    QCOMPARE(fr->findDialog()->FindText(), expected);
 
-    fr->FindDialog1->hide();
+    fr->findDialog()->hide();
     f.ed->setFocus();
     QTRY_COMPARE(DocFixture::focus(), f.ed);
     DocFixture::key(Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(fr->ReplaceDialog1->isVisible());
-    QCOMPARE(fr->ReplaceDialog1->FindText(), expected);
+    QVERIFY(fr->replaceDialog()->isVisible());
+    QCOMPARE(fr->replaceDialog()->FindText(), expected);
 }
 
 void TestFindReplace::findDialogKeepsTextAndOptions()
 {
     DocFixture f;
     f.setText(QStringLiteral("one two"), 0);
-    FindDialog *dlg = f.doc->findReplace()->FindDialog1;
+    FindDialog *dlg = f.doc->findReplace()->findDialog();
     QVERIFY(dlg->Down());
     QVERIFY(!dlg->isModal());
-    QVERIFY(f.doc->findReplace()->ReplaceDialog1->Down());
+    QVERIFY(f.doc->findReplace()->replaceDialog()->Down());
 
     f.doc->action(Cmd::Find)->trigger();
     QVERIFY(dlg->isVisible());
     QCOMPARE(dlg->FindText(), QStringLiteral("one"));
-    dlg->MatchCaseBox->setChecked(true);
-    dlg->UpButton->setChecked(true);
+    dlg->matchCaseBox()->setChecked(true);
+    dlg->upButton()->setChecked(true);
     QTest::keyClick(dlg, Qt::Key_Escape);
     QVERIFY(!dlg->isVisible());
 
@@ -210,8 +210,8 @@ void TestFindReplace::findAgainRepeatsLastSearch()
     DocFixture f;
     f.setText(QStringLiteral("ab ab\nab"), 0);
     FindReplace *fr = f.doc->findReplace();
-    fr->FindDialog1->setFindText(QStringLiteral("AB"));
-    fr->FindDialog1->FindNextButton->click();
+    fr->findDialog()->setFindText(QStringLiteral("AB"));
+    fr->findDialog()->findNextButton()->click();
     QCOMPARE(f.ed->caretOffset(), 2);
     DocFixture::key(Qt::Key_F3);
     QCOMPARE(f.ed->caretOffset(), 5);
@@ -225,7 +225,7 @@ void TestFindReplace::findAgainRepeatsLastSearch()
 
     // Upwards the match before the caret is the one just found; from then on each match
     // leaves the caret at its start and the next one is before it.
-    fr->FindDialog1->setDown(false);
+    fr->findDialog()->setDown(false);
     DocFixture::key(Qt::Key_F3);
     QCOMPARE(f.ed->caretOffset(), 7);
     QCOMPARE(f.ed->selectionLength(), 2);
@@ -245,9 +245,9 @@ void TestFindReplace::findAgainAfterFailedSearch()
     DocFixture::key(Qt::Key_F3); // disabled: nothing happens
     QVERIFY(f.env.prompts.messages.isEmpty());
 
-    fr->FindDialog1->setFindText(QStringLiteral("zz"));
-    fr->FindDialog1->setWholeWord(true);
-    fr->FindDialog1->FindNextButton->click();
+    fr->findDialog()->setFindText(QStringLiteral("zz"));
+    fr->findDialog()->setWholeWord(true);
+    fr->findDialog()->findNextButton()->click();
     QCOMPARE(f.env.prompts.messages.size(), 1);
     QVERIFY(f.doc->action(Cmd::FindAgain)->isEnabled());
 
@@ -263,8 +263,8 @@ void TestFindReplace::findAgainAfterFailedSearch()
     // The replace dialog's Find Next leaves "Find again" alone; each window has its own.
     DocumentWindow *other = f.frame->newDocument();
     QVERIFY(!other->action(Cmd::FindAgain)->isEnabled());
-    other->findReplace()->ReplaceDialog1->setFindText(QStringLiteral("zz"));
-    other->findReplace()->ReplaceDialog1->FindNextButton->click();
+    other->findReplace()->replaceDialog()->setFindText(QStringLiteral("zz"));
+    other->findReplace()->replaceDialog()->findNextButton()->click();
     QVERIFY(!other->action(Cmd::FindAgain)->isEnabled());
 }
 
@@ -303,11 +303,11 @@ void TestFindReplace::replaceAll()
     DocFixture f;
     f.setText(text, caret);
     f.ed->setSelectionLength(selLength);
-    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
     dlg->setFindText(what);
     dlg->setReplaceText(with);
     dlg->setWholeWord(wholeWord);
-    dlg->ReplaceAllButton->click();
+    dlg->replaceAllButton()->click();
 
     QCOMPARE(f.text(), expected);
     QCOMPARE(f.ed->caretOffset(), caretAfter);
@@ -328,10 +328,10 @@ void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
     f.setText(text, 0);
     QVERIFY(!f.ed->canUndo());
     QCOMPARE(f.frame->statusPanel(3), QString());
-    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("td"));
     dlg->setReplaceText(QStringLiteral("th"));
-    dlg->ReplaceAllButton->click();
+    dlg->replaceAllButton()->click();
 
     QString expected = text;
     expected.replace(QStringLiteral("td"), QStringLiteral("th"), Qt::CaseInsensitive);
@@ -357,12 +357,12 @@ void TestFindReplace::replaceButton()
 {
     DocFixture f;
     f.setText(QStringLiteral("b b b"), 1);
-    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("b"));
     dlg->setReplaceText(QStringLiteral("cc"));
 
     // Replace without Find Next replaces the next occurrence and stops after it.
-    dlg->ReplaceButton->click();
+    dlg->replaceButton()->click();
     QCOMPARE(f.text(), QStringLiteral("b cc b"));
     QCOMPARE(f.ed->caretOffset(), 4);
     QVERIFY(f.env.prompts.messages.isEmpty());
@@ -374,7 +374,7 @@ void TestFindReplace::replaceButton()
     f.ed->redo();
 
     f.ed->setCaretOffset(6);
-    dlg->ReplaceButton->click();
+    dlg->replaceButton()->click();
     QCOMPARE(f.text(), QStringLiteral("b cc b"));
     QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("b"))});
 }
@@ -403,7 +403,7 @@ void TestFindReplace::confirmation()
 
     DocFixture f;
     f.setText(QStringLiteral("b b b"), 1);
-    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("b"));
     dlg->setReplaceText(QStringLiteral("c"));
     QString shownText;
@@ -422,7 +422,7 @@ void TestFindReplace::confirmation()
             busyWhileSearching = QApplication::overrideCursor()
                 && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
-    dlg->FindNextButton->click();
+    dlg->findNextButton()->click();
     disconnect(watch);
     QVERIFY(busyWhileSearching);
     QVERIFY(!busyWhileAsked);
@@ -439,7 +439,7 @@ void TestFindReplace::confirmation()
 
     // Nothing more to find: the message, and no question.
     f.ed->setCaretOffset(5);
-    dlg->FindNextButton->click();
+    dlg->findNextButton()->click();
     QCOMPARE(f.env.prompts.dialogs.size(), 1);
     QCOMPARE(f.env.prompts.messages.size(), messages + 1);
     QCOMPARE(f.env.prompts.messages.last(), notFound(QStringLiteral("b")));
@@ -450,45 +450,45 @@ void TestFindReplace::confirmationWindow()
     DocFixture f;
     ReplaceConfirmDialog confirm(f.doc);
     QCOMPARE(confirm.windowTitle(), QStringLiteral("Confirmation"));
-    QCOMPARE(confirm.Label1->text(), QStringLiteral("Do you want to replace this occurence?"));
-    QCOMPARE(confirm.Button1->text(), QStringLiteral("Replace"));
-    QCOMPARE(confirm.Button2->text(), QStringLiteral("Replace all"));
-    QCOMPARE(confirm.Button3->text(), QStringLiteral("Cancel"));
-    QCOMPARE(confirm.Button2->geometry(), QRect(96, 48, 89, 25));
+    QCOMPARE(confirm.questionLabel()->text(), QStringLiteral("Do you want to replace this occurence?"));
+    QCOMPARE(confirm.replaceButton()->text(), QStringLiteral("Replace"));
+    QCOMPARE(confirm.replaceAllButton()->text(), QStringLiteral("Replace all"));
+    QCOMPARE(confirm.cancelButton()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(confirm.replaceAllButton()->geometry(), QRect(96, 48, 89, 25));
     QVERIFY(confirm.width() >= 285);
     QCOMPARE(confirm.height(), 86);
     // The whole question is visible.
-    QVERIFY(confirm.Label1->geometry().right() < confirm.width());
+    QVERIFY(confirm.questionLabel()->geometry().right() < confirm.width());
 }
 
 void TestFindReplace::findNextNeedsText()
 {
     DocFixture f;
     FindReplace *fr = f.doc->findReplace();
-    fr->FindDialog1->setFindText(QString());
-    fr->ReplaceDialog1->setFindText(QString());
-    QVERIFY(!fr->FindDialog1->FindNextButton->isEnabled());
-    QVERIFY(!fr->ReplaceDialog1->FindNextButton->isEnabled());
-    QVERIFY(!fr->ReplaceDialog1->ReplaceButton->isEnabled());
-    QVERIFY(!fr->ReplaceDialog1->ReplaceAllButton->isEnabled());
-    QVERIFY(fr->ReplaceDialog1->CancelButton->isEnabled());
-    QTest::keyClicks(fr->ReplaceDialog1->FindEdit, QStringLiteral("x"));
-    QVERIFY(fr->ReplaceDialog1->ReplaceAllButton->isEnabled());
+    fr->findDialog()->setFindText(QString());
+    fr->replaceDialog()->setFindText(QString());
+    QVERIFY(!fr->findDialog()->findNextButton()->isEnabled());
+    QVERIFY(!fr->replaceDialog()->findNextButton()->isEnabled());
+    QVERIFY(!fr->replaceDialog()->replaceButton()->isEnabled());
+    QVERIFY(!fr->replaceDialog()->replaceAllButton()->isEnabled());
+    QVERIFY(fr->replaceDialog()->cancelButton()->isEnabled());
+    QTest::keyClicks(fr->replaceDialog()->findEdit(), QStringLiteral("x"));
+    QVERIFY(fr->replaceDialog()->replaceAllButton()->isEnabled());
 }
 
 void TestFindReplace::replaceDialogByKeyboard()
 {
     DocFixture f;
     f.setText(QStringLiteral("<META>\n<META>"), 0);
-    ReplaceDialog *dlg = f.doc->findReplace()->ReplaceDialog1;
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
     f.env.prompts.dialogAnswers << click("Button2");
     DocFixture::key(Qt::Key_H, Qt::ControlModifier);
-    QTRY_COMPARE(DocFixture::focus(), dlg->FindEdit);
+    QTRY_COMPARE(DocFixture::focus(), dlg->findEdit());
     // The text field is ready to type over; Tab leads from it to the replacement; Enter is
     // Find Next.
     DocFixture::type(QStringLiteral("META"));
     DocFixture::key(Qt::Key_Tab);
-    QCOMPARE(DocFixture::focus(), dlg->ReplaceEdit);
+    QCOMPARE(DocFixture::focus(), dlg->replaceEdit());
     DocFixture::type(QStringLiteral("meta"));
     DocFixture::key(Qt::Key_Return);
     QCOMPARE(f.env.prompts.dialogs, QStringList{QStringLiteral("ReplaceConfirmDialog")});

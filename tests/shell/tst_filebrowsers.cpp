@@ -77,11 +77,11 @@ void TestFileBrowsers::filters()
     QDir(f.env.root()).mkpath(QStringLiteral("site/sub"));
     FileExplorerDock *ex = f.frame->explorer();
     QVERIFY(ex);
-    ex->PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
-    ex->FilterComboBox1->setCurrentIndex(filter);
-    QCOMPARE(ex->FilterComboBox1->currentText(), explorerFilters().at(filter).description);
-    waitLoaded(ex->PTShellList1, int(shown.size()));
-    QCOMPARE(shownNames(ex->PTShellList1), shown);
+    ex->fileList()->setFolder(f.env.path(QStringLiteral("site")));
+    ex->filterCombo()->setCurrentIndex(filter);
+    QCOMPARE(ex->filterCombo()->currentText(), explorerFilters().at(filter).description);
+    waitLoaded(ex->fileList(), int(shown.size()));
+    QCOMPARE(shownNames(ex->fileList()), shown);
 }
 
 void TestFileBrowsers::fileNameFieldShowsSelection()
@@ -91,15 +91,15 @@ void TestFileBrowsers::fileNameFieldShowsSelection()
     f.env.writeFile(QStringLiteral("site/two.html"), "2");
     QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
     OpenFileDialog dlg(f.frame);
-    dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
-    waitLoaded(dlg.PTShellList1, 3);
-    dlg.PTShellList1->selectNames({QStringLiteral("two.html"), QStringLiteral("one.html")});
-    QCOMPARE(dlg.Edit1->text(), QStringLiteral("\"one.html\" \"two.html\""));
-    dlg.PTShellList1->selectNames({QStringLiteral("two.html")});
-    QCOMPARE(dlg.Edit1->text(), QStringLiteral("two.html"));
+    dlg.fileList()->setFolder(f.env.path(QStringLiteral("site")));
+    waitLoaded(dlg.fileList(), 3);
+    dlg.fileList()->selectNames({QStringLiteral("two.html"), QStringLiteral("one.html")});
+    QCOMPARE(dlg.fileNameEdit()->text(), QStringLiteral("\"one.html\" \"two.html\""));
+    dlg.fileList()->selectNames({QStringLiteral("two.html")});
+    QCOMPARE(dlg.fileNameEdit()->text(), QStringLiteral("two.html"));
     // A folder alone is no file: the field keeps its text.
-    dlg.PTShellList1->selectNames({QStringLiteral("folder")});
-    QCOMPARE(dlg.Edit1->text(), QStringLiteral("two.html"));
+    dlg.fileList()->selectNames({QStringLiteral("folder")});
+    QCOMPARE(dlg.fileNameEdit()->text(), QStringLiteral("two.html"));
 }
 
 void TestFileBrowsers::openButton_data()
@@ -121,10 +121,10 @@ void TestFileBrowsers::openButton()
     f.env.writeFile(QStringLiteral("site/b.html"), "B");
     QDir(f.env.root()).mkpath(QStringLiteral("site/folder"));
     OpenFileDialog dlg(f.frame);
-    dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("site")));
-    waitLoaded(dlg.PTShellList1, 3);
-    dlg.PTShellList1->selectNames(select);
-    dlg.BitBtn1->click();
+    dlg.fileList()->setFolder(f.env.path(QStringLiteral("site")));
+    waitLoaded(dlg.fileList(), 3);
+    dlg.fileList()->selectNames(select);
+    dlg.openButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QStringList titles;
     for (DocumentWindow *doc : f.frame->documents())
@@ -140,7 +140,7 @@ void TestFileBrowsers::doubleClicks()
     const QString file = f.env.writeFile(QStringLiteral("site/page.html"), "P");
     QDir(f.env.root()).mkpath(QStringLiteral("site/inner"));
     FileExplorerDock *ex = f.frame->explorer();
-    ShellFileList *list = ex->PTShellList1;
+    ShellFileList *list = ex->fileList();
     list->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(list, 2);
     // A file opens in a new window, even twice; the explorer stays.
@@ -165,20 +165,20 @@ void TestFileBrowsers::lastFolderIsShared()
     f.frame->action(Cmd::ShowExplorer)->trigger(); // close the explorer open since start
     {
         OpenFileDialog dlg(f.frame);
-        dlg.PTShellList1->setFolder(f.env.path(QStringLiteral("one")));
-        dlg.BitBtn2->click(); // Cancel still remembers the folder
+        dlg.fileList()->setFolder(f.env.path(QStringLiteral("one")));
+        dlg.cancelButton()->click(); // Cancel still remembers the folder
     }
     QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("one")));
     // The explorer shown next starts there...
     f.frame->syncOptionChecks();
     f.frame->action(Cmd::ShowExplorer)->trigger();
-    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("one")));
+    QTRY_COMPARE(f.frame->explorer()->fileList()->folder(), f.env.path(QStringLiteral("one")));
     // ...and the reverse: the explorer closing in "two" sends the browser there.
-    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("two")));
+    f.frame->explorer()->fileList()->setFolder(f.env.path(QStringLiteral("two")));
     f.frame->syncOptionChecks();
     f.frame->action(Cmd::ShowExplorer)->trigger();
     OpenFileDialog dlg(f.frame);
-    QCOMPARE(dlg.PTShellList1->folder(), f.env.path(QStringLiteral("two")));
+    QCOMPARE(dlg.fileList()->folder(), f.env.path(QStringLiteral("two")));
 }
 
 void TestFileBrowsers::explorerWritesNothingAtExit()
@@ -188,12 +188,12 @@ void TestFileBrowsers::explorerWritesNothingAtExit()
     QDir(f.env.root()).mkpath(QStringLiteral("wandered"));
     IniFile ini = Settings::file();
     QVERIFY(Settings::write(ini, Settings::LastOpenPath, f.env.path(QStringLiteral("kept"))));
-    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("wandered")));
+    f.frame->explorer()->fileList()->setFolder(f.env.path(QStringLiteral("wandered")));
     f.restart();
     QCOMPARE(lastOpenPath(), f.env.path(QStringLiteral("kept")));
     // The explorer was open at exit, so it opens again, docked, in the remembered folder.
     QVERIFY(f.frame->explorer());
-    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("kept")));
+    QTRY_COMPARE(f.frame->explorer()->fileList()->folder(), f.env.path(QStringLiteral("kept")));
     QVERIFY(f.frame->explorerDocked());
 }
 
@@ -204,7 +204,7 @@ void TestFileBrowsers::showFileExplorerToggles()
     QVERIFY(f.frame->explorerOpen());
     f.frame->syncOptionChecks();
     QVERIFY(f.frame->action(Cmd::ShowExplorer)->isChecked());
-    f.frame->explorer()->PTShellList1->setFolder(f.env.path(QStringLiteral("here")));
+    f.frame->explorer()->fileList()->setFolder(f.env.path(QStringLiteral("here")));
     f.frame->action(Cmd::ShowExplorer)->trigger(); // closes
     QVERIFY(!f.frame->explorerOpen());
     QVERIFY(f.frame->explorer()->isHidden());
@@ -216,7 +216,7 @@ void TestFileBrowsers::showFileExplorerToggles()
     QVERIFY(f.frame->explorerOpen());
     QVERIFY(!f.frame->explorer()->isHidden());
     QVERIFY(f.frame->explorerDocked());
-    QTRY_COMPARE(f.frame->explorer()->PTShellList1->folder(), f.env.path(QStringLiteral("here")));
+    QTRY_COMPARE(f.frame->explorer()->fileList()->folder(), f.env.path(QStringLiteral("here")));
 
     // Floating at close: the next one floats.
     f.frame->explorer()->setFloating(true);
