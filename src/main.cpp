@@ -1,10 +1,14 @@
+#include "shell/previewengine.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Qt WebEngine shares its drawing context with the widgets; this must precede the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    installPreviewEngineLoader(QCoreApplication::applicationDirPath());
     QApplication::setApplicationName(QStringLiteral("HTML Quillmere"));
     QApplication::setApplicationVersion(QStringLiteral("2.2.1"));
     QStringList arguments = QApplication::arguments();

@@ -25,15 +25,15 @@ inline constexpr char AutoIndent[] = "autoindentitem";
 inline constexpr char BackIndent[] = "backindentitem";
 inline constexpr char CodeCompletion[] = "codeitem";
 // Frame, Tools, Window and Help menus
-inline constexpr char FtpClient[] = "FTPSkiff1";
+inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
 inline constexpr char Tile[] = "WindowTileItem";
 inline constexpr char Cascade[] = "WindowCascadeItem";
-inline constexpr char HelpIndex[] = "Index1";
-inline constexpr char HtmlGuide[] = "HTMLguide1";
-inline constexpr char CssGuide[] = "CSSguide1";
-inline constexpr char AppletHelp[] = "Javahelp1";
-inline constexpr char Tips[] = "Tips1";
-inline constexpr char LinksPage[] = "Links1";
+inline constexpr char HelpIndex[] = "HelpContentsItem";
+inline constexpr char HtmlGuide[] = "RfrenceettutorielsHTML1";
+inline constexpr char CssGuide[] = "Rfrence1";
+inline constexpr char AppletHelp[] = "javahelpitem";
+inline constexpr char Tips[] = "Trucdutilisations1";
+inline constexpr char LinksPage[] = "LiensJavascript1";
 inline constexpr char About[] = "HelpAboutItem";
 // Main toolbar
 inline constexpr char NewButton[] = "newbutton";

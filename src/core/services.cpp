@@ -100,16 +100,37 @@ bool QtUserPrompts::chooseColor(QWidget *parent, QColor *color)
     return true;
 }
 
-void DesktopLauncher::openUrl(const QString &pathOrUrl)
+bool DesktopLauncher::openUrl(const QString &pathOrUrl)
 {
     const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
-void DesktopLauncher::startProgram(const QString &program, const QStringList &arguments)
+bool DesktopLauncher::startProgram(const QString &program, const QStringList &arguments)
 {
     // Arguments go straight to the program, never through a shell.
-    QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+bool DesktopLauncher::runHelper(const QString &program, const QStringList &arguments,
+                                std::function<void(int, const QString &)> done)
+{
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, done](int exitCode, QProcess::ExitStatus status) {
+        const QString output = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+        process->deleteLater();
+        if (done)
+            done(status == QProcess::NormalExit ? exitCode : -1, output);
+    });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 namespace Services {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -47,8 +48,14 @@ class Launcher
 {
 public:
     virtual ~Launcher() = default;
-    virtual void openUrl(const QString &pathOrUrl) = 0;
-    virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
+    // False when nothing could be started (no program for the page, or none at that path).
+    virtual bool openUrl(const QString &pathOrUrl) = 0;
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Runs a short-lived helper that starts something else and ends (the FTP client's launcher);
+    // done later receives its exit code and what it wrote to its error output. False when it
+    // could not be started at all.
+    virtual bool runHelper(const QString &program, const QStringList &arguments,
+                           std::function<void(int exitCode, const QString &errorOutput)> done) = 0;
 };
 
 class QtUserPrompts : public UserPrompts
@@ -71,8 +78,10 @@ public:
 class DesktopLauncher : public Launcher
 {
 public:
-    void openUrl(const QString &pathOrUrl) override;
-    void startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QString &pathOrUrl) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool runHelper(const QString &program, const QStringList &arguments,
+                   std::function<void(int exitCode, const QString &errorOutput)> done) override;
 };
 
 namespace Services {

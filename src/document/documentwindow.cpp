@@ -10,6 +10,9 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "document/sourceeditor.h"
+#include "document/documentprinter.h"
+#include "document/pageview.h"
+#include "document/previewfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
@@ -83,6 +89,17 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_editor = new SourceEditor;
     m_editor->setObjectName(QStringLiteral("Editor"));
     m_pages->addTab(m_editor, tr("Edit"));
+    // The browser itself is made when the preview is first wanted.
+    m_previewPage = new QWidget;
+    m_previewPage->setObjectName(QStringLiteral("previewtab"));
+    auto *previewLayout = new QVBoxLayout(m_previewPage);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    m_pages->addTab(m_previewPage, tr("Preview"));
+    connect(m_pages, &QTabWidget::currentChanged, this, &DocumentWindow::pageChosen);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(400);
+    connect(m_previewTimer, &QTimer::timeout, this, &DocumentWindow::refreshPreview);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -194,6 +211,8 @@ void DocumentWindow::createMenus()
     connect(saveAll, &QAction::triggered, this, [this] { m_workspace.saveAll(); });
     connect(close, &QAction::triggered, this, &DocumentWindow::closeWindow);
     connect(closeAll, &QAction::triggered, this, [this] { m_workspace.closeAll(); });
+    connect(action(Cmd::Print), &QAction::triggered, this, &DocumentWindow::print);
+    connect(action(Cmd::PrinterSetup), &QAction::triggered, this, &DocumentWindow::printerSetup);
     connect(undo, &QAction::triggered, this, &DocumentWindow::undo);
     connect(redo, &QAction::triggered, this, &DocumentWindow::redo);
     for (QAction *a : {cut, cut2})
@@ -300,6 +319,73 @@ void DocumentWindow::updateOwnActions()
 void DocumentWindow::editorChanged()
 {
     updateOwnActions();
+    if (previewShown())
+        m_previewTimer->start();
+}
+
+void DocumentWindow::print()
+{
+    QPrinter &printer = DocumentPrinter::currentPrinter();
+    if (!DocumentPrinter::print(printer, m_fileName, m_editor->wholeText(), m_editor->editorFont()))
+        Services::prompts().error(this, tr("The printer could not be started. Choose one with Printer setup."));
+}
+
+void DocumentWindow::printerSetup()
+{
+    DocumentPrinter::setup(this);
+}
+
+void DocumentWindow::showEditPage()
+{
+    m_pages->setCurrentIndex(0);
+}
+
+void DocumentWindow::showPreviewPage()
+{
+    m_pages->setCurrentWidget(m_previewPage);
+}
+
+bool DocumentWindow::previewShown() const
+{
+    return m_pages->currentWidget() == m_previewPage;
+}
+
+void DocumentWindow::pageChosen(int)
+{
+    if (!previewShown()) {
+        m_previewTimer->stop();
+        return;
+    }
+    // "No" goes back to the text; a save that did not happen leaves things as they are.
+    const PreviewFile::SaveFirst answer = PreviewFile::ensureSaved(*this);
+    if (answer == PreviewFile::SaveFirst::Declined)
+        showEditPage();
+    if (answer != PreviewFile::SaveFirst::Saved)
+        return;
+    refreshPreview();
+}
+
+void DocumentWindow::refreshPreview()
+{
+    if (isUntitled() || !previewShown() || !PreviewFile::write(*this))
+        return;
+    if (!m_pageView) {
+        m_pageView = PageViews::create(m_previewPage);
+        QWidget *view = m_pageView ? m_pageView->widget() : nullptr;
+        if (!view) {
+            auto *notice = new QLabel(tr("No browser engine is available to show the preview."), m_previewPage);
+            notice->setAlignment(Qt::AlignCenter);
+            view = notice;
+        }
+        m_previewPage->layout()->addWidget(view);
+    }
+    // Back on the tab with the text as it was: the page shown is current, so the switch is
+    // instant; any change loads it again.
+    const size_t shown = qHash(m_editor->utf8Text()) ^ qHash(m_fileName);
+    if (m_pageView && shown != m_previewedText) {
+        m_previewedText = shown;
+        m_pageView->showPage(PreviewFile::url(m_fileName));
+    }
 }
 
 bool DocumentWindow::saveTo(const QString &path)

@@ -14,6 +14,8 @@ class QTabWidget;
 class CodeCompletion;
 class FindReplace;
 class HtmlHighlighter;
+class PageView;
+class QTimer;
 class SourceEditor;
 class Workspace;
 
@@ -96,6 +98,19 @@ public:
 
     DocumentState state() const;
 
+    // "Print": the text on the current printer, headed by the file name. "Printer setup...":
+    // the system's dialog, whose choice the next Print uses.
+    void print();
+    void printerSetup();
+
+    // The "Edit" and "Preview" tabs. Showing the preview writes the preview file beside the
+    // document and loads it; while it shows, edits reach it after a short pause.
+    void showEditPage();
+    void showPreviewPage();
+    bool previewShown() const;
+    // The browser, made the first time the preview is shown; nullptr before.
+    PageView *pageView() const { return m_pageView; }
+
 signals:
     // Modified flag, undo/redo, selection, caret or overwrite mode changed.
     void stateChanged();
@@ -110,11 +125,17 @@ private:
     void updateOwnActions();
     void editorChanged();
     bool saveTo(const QString &path);
+    void pageChosen(int index);
+    void refreshPreview();
 
     Workspace &m_workspace;
     HtmlHighlighter &m_highlighter;
     SourceEditor *m_editor = nullptr;
     QTabWidget *m_pages = nullptr;
+    QWidget *m_previewPage = nullptr;
+    PageView *m_pageView = nullptr;
+    QTimer *m_previewTimer = nullptr;
+    size_t m_previewedText = 0; // hash of the text the browser last loaded
     FindReplace *m_findReplace = nullptr;
     CodeCompletion *m_completion = nullptr;
     QMenu *m_fileMenu = nullptr;

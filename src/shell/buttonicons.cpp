@@ -1,6 +1,7 @@
 #include "buttonicons.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 
@@ -130,6 +131,10 @@ QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const Q
     const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
     if (!themed.isNull())
         return themed;
+    // Our own drawing under the theme's name, for a desktop without an icon theme.
+    const QString own = QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(themeName));
+    if (QFile::exists(own))
+        return QIcon(own);
     if (!glyph.isEmpty())
         return glyphIcon(glyph);
     return QApplication::style()->standardIcon(standard);

@@ -8,3 +8,20 @@ QString commandLineFile(const QStringList &arguments)
     }
     return QString();
 }
+
+QStringList commandLineFiles(const QStringList &arguments)
+{
+    const qsizetype marker = arguments.indexOf(QStringLiteral("--"));
+    const QStringList switches = marker < 0 ? arguments : arguments.mid(0, marker);
+    QStringList files;
+    const QString edited = commandLineFile(switches);
+    if (!edited.isEmpty())
+        files << edited;
+    if (marker >= 0) {
+        for (const QString &path : arguments.mid(marker + 1)) {
+            if (!path.isEmpty())
+                files << path;
+        }
+    }
+    return files;
+}

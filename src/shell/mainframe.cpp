@@ -12,6 +12,7 @@
 #include "shell/openfiledialog.h"
 #include "core/services.h"
 #include "shell/toolbarlayout.h"
+#include "shell/toolcommands.h"
 #include "shell/documentcommands.h"
 #include "core/appinfo.h"
 #include "dialogs/dialogcommands.h"
@@ -356,7 +357,7 @@ void MainFrame::createMenus()
 
     m_toolsMenu = new QMenu(tr("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("Options1"));
-    m_toolsMenu->addAction(makeAction("FTPSkiff1", tr("FTP Skiff Freeware ..."), QKeySequence(QStringLiteral("Ctrl+T"))));
+    m_toolsMenu->addAction(makeAction(Cmd::FtpClient, tr("FTP Skiff Freeware ..."), QKeySequence(QStringLiteral("Ctrl+T"))));
 
     m_windowMenu = new QMenu(tr("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("WindowMenu"));
@@ -370,16 +371,17 @@ void MainFrame::createMenus()
 
     m_helpMenu = new QMenu(tr("Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    m_helpMenu->addAction(makeAction("Index1", tr("Index"), QKeySequence(Qt::Key_F1)));
+    m_helpMenu->addAction(makeAction(Cmd::HelpIndex, tr("Index"), QKeySequence(Qt::Key_F1), tr("Show help index")));
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(makeAction("HTMLguide1", tr("HTML guide and reference"), QKeySequence(Qt::Key_F2)));
-    m_helpMenu->addAction(makeAction("CSSguide1", tr("CSS guide and reference"), QKeySequence(Qt::Key_F3)));
-    m_helpMenu->addAction(makeAction("Javahelp1", tr("Java applets help"), QKeySequence(Qt::Key_F4)));
+    m_helpMenu->addAction(makeAction(Cmd::HtmlGuide, tr("HTML guide and reference"), QKeySequence(Qt::Key_F2)));
+    m_helpMenu->addAction(makeAction(Cmd::CssGuide, tr("CSS guide and reference"), QKeySequence(Qt::Key_F3)));
+    m_helpMenu->addAction(makeAction(Cmd::AppletHelp, tr("Java applets help"), QKeySequence(Qt::Key_F4)));
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(makeAction("Tips1", tr("Tips and trics"), QKeySequence(Qt::Key_F5)));
-    m_helpMenu->addAction(makeAction("Links1", tr("HTML, DHTML and Javascript links"), QKeySequence(Qt::Key_F6)));
+    m_helpMenu->addAction(makeAction(Cmd::Tips, tr("Tips and trics"), QKeySequence(Qt::Key_F5)));
+    m_helpMenu->addAction(makeAction(Cmd::LinksPage, tr("HTML, DHTML and Javascript links"), QKeySequence(Qt::Key_F6)));
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(makeAction("HelpAboutItem", tr("Ab&out ..."), QKeySequence(Qt::Key_F10)));
+    m_helpMenu->addAction(makeAction(Cmd::About, tr("Ab&out ..."), QKeySequence(Qt::Key_F10)));
+    ToolCommands::connectToFrame(*this);
 }
 
 void MainFrame::createInsertMenu()

@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "document/documentwindow.h"
+#include "shell/artwork.h"
 #include "shell/mainframe.h"
 
 #include <QApplication>
@@ -16,20 +17,25 @@ namespace {
 
 QPixmap splashPicture()
 {
-    QPixmap pm(360, 160);
-    pm.fill(QColor(32, 64, 112));
+    QPixmap pm(424, 316);
+    pm.fill(QColor(11, 35, 65));
     QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    Artwork::paint(p, QRectF(pm.rect()), Artwork::Splash);
+    Artwork::applicationIcon().paint(&p, QRect(24, 28, 96, 96));
     p.setPen(Qt::white);
     QFont f = QApplication::font();
-    f.setPixelSize(28);
+    f.setPixelSize(30);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(0, 30, pm.width(), 50), Qt::AlignCenter, QStringLiteral("HTML Quillmere"));
+    p.drawText(QRect(136, 40, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("HTML Quillmere"));
     f.setPixelSize(14);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRect(0, 85, pm.width(), 30), Qt::AlignCenter, QObject::tr("Pure HTML (non-WYSIWYG)"));
-    p.drawText(QRect(0, 115, pm.width(), 30), Qt::AlignCenter, QStringLiteral("2.2.1"));
+    p.setPen(QColor(0, 255, 255));
+    p.drawText(QRect(136, 82, 280, 24), Qt::AlignLeft | Qt::AlignVCenter, QObject::tr("Pure HTML (non-WYSIWYG)"));
+    p.drawText(QRect(136, 106, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Version %1").arg(QLatin1String(AppInfo::Version)));
     return pm;
 }
 
@@ -37,6 +43,7 @@ QPixmap splashPicture()
 
 MainFrame *startApplication(const QStringList &arguments, bool showSplash)
 {
+    QApplication::setWindowIcon(Artwork::applicationIcon());
     QSplashScreen *splash = nullptr;
     if (showSplash) {
         splash = new QSplashScreen(splashPicture());
@@ -62,10 +69,11 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
         frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
 
-    const QString file = commandLineFile(arguments);
     DocumentWindow *doc = nullptr;
-    if (!file.isEmpty())
-        doc = frame->openDocument(file);
+    for (const QString &file : commandLineFiles(arguments)) {
+        if (DocumentWindow *opened = frame->openDocument(file))
+            doc = opened;
+    }
     // A file that could not be read was reported; the user still gets a page to work on.
     if (!doc)
         frame->newDocument();

@@ -80,6 +80,10 @@ void TestFrame::commandLine_data()
     QTest::newRow("slash prefix is no switch") << QStringList{"$F", "/edit"} << "Untitled1.html" << false;
     QTest::newRow("switch first opens the switch") << QStringList{"-edit", "$F"} << "Untitled1.html" << true;
     QTest::newRow("missing file") << QStringList{"$M", "-Edit"} << "Untitled1.html" << true;
+    // A desktop launcher passes plain paths after "--".
+    QTest::newRow("desktop launch with a file") << QStringList{"--", "$F"} << "page.html" << false;
+    QTest::newRow("desktop launch without files") << QStringList{"--"} << "Untitled1.html" << false;
+    QTest::newRow("desktop launch, missing file") << QStringList{"--", "$M"} << "Untitled1.html" << true;
 }
 
 void TestFrame::commandLine()

@@ -46,10 +46,27 @@ class RecordingLauncher : public Launcher
 public:
     QStringList opened;
     QList<QPair<QString, QStringList>> started;
-    void openUrl(const QString &pathOrUrl) override { opened << pathOrUrl; }
-    void startProgram(const QString &program, const QStringList &arguments) override
+    bool succeeds = true; // false: every start fails, as with a program that is not there
+    bool openUrl(const QString &pathOrUrl) override
+    {
+        opened << pathOrUrl;
+        return succeeds;
+    }
+    bool startProgram(const QString &program, const QStringList &arguments) override
     {
         started.append({program, arguments});
+        return succeeds;
+    }
+    // A helper is recorded with the started programs and ends at once with these.
+    int helperExitCode = 0;
+    QString helperErrorOutput;
+    bool runHelper(const QString &program, const QStringList &arguments,
+                   std::function<void(int, const QString &)> done) override
+    {
+        started.append({program, arguments});
+        if (succeeds && done)
+            done(helperExitCode, helperErrorOutput);
+        return succeeds;
     }
 };
 

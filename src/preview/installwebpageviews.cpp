@@ -1,0 +1,6 @@
+#include "preview/webpageview.h"
+
+void installWebPageViews()
+{
+    PageViews::setFactory(&quillmereCreatePageView);
+}

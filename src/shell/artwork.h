@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+
+class QPainter;
+
+// The program's own pictures, drawn as SVG and built into the program.
+namespace Artwork {
+
+enum Picture { ApplicationIcon, Splash, AboutBackground };
+
+QIcon applicationIcon();
+// Draws a picture scaled into target.
+void paint(QPainter &painter, const QRectF &target, Picture picture);
+// The file inside the program's resources (for the icon installed with the desktop entry).
+QString resourceName(Picture picture);
+
+} // namespace Artwork
