@@ -4,6 +4,7 @@
 #include <QString>
 
 class DocumentWindow;
+class HtmlHighlighter;
 class QWidget;
 
 // What the document layer and the windows above it may ask of the frame that hosts the
@@ -24,4 +25,9 @@ public:
     virtual void closeAll() = 0;
     virtual void addRecentFile(const QString &path) = 0;
     virtual QWidget *dialogParent() const = 0;
+    // The highlighter the documents share, whose styles are the palette in force; nullptr
+    // where there is none.
+    virtual HtmlHighlighter *highlighter() const { return nullptr; }
+    // The editor settings were rewritten: open documents take up the highlighting mode.
+    virtual void editorSettingsChanged() {}
 };

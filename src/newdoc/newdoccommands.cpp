@@ -1,8 +1,14 @@
 #include "newdoc/newdoccommands.h"
 
+#include "core/commands.h"
+#include "newdoc/newdocumentdialog.h"
+#include "newdoc/pagewizard.h"
+
 const QList<DialogCommand> &newDocumentCommands()
 {
     static const QList<DialogCommand> commands = {
+        {Cmd::NewButton, Cmd::New, &runNewDocumentDialog},
+        {nullptr, Cmd::Wizard, &runPageWizard},
     };
     return commands;
 }

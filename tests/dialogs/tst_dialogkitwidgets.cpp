@@ -1,5 +1,5 @@
 // The dialogs' shared widgets and the linked-file Browse, through scripted prompts.
-#include "../document/docfixture.h"
+#include "framefixture.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 
