@@ -7,7 +7,8 @@
 const QList<DialogCommand> &newDocumentCommands()
 {
     static const QList<DialogCommand> commands = {
-        {Cmd::NewButton, Cmd::New, &runNewDocumentDialog},
+        // The New button already triggers the menu item.
+        {nullptr, Cmd::New, &runNewDocumentDialog},
         {nullptr, Cmd::Wizard, &runPageWizard},
     };
     return commands;

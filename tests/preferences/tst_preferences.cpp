@@ -69,7 +69,7 @@ void TestPreferences::readShows()
     QCOMPARE(v.palette[0].background, bracketBackground);
     QCOMPARE(v.palette[0].bold, true);
     QCOMPARE(v.previewText, previewText);
-    QCOMPARE(v.textSwatch, previewText == windowText ? 0 : previewText);
+    QCOMPARE(v.textSwatch, previewText == int(Colors::clWindowText) ? 0 : previewText);
 }
 
 void TestPreferences::modeWord_data()
@@ -178,9 +178,9 @@ void TestPreferences::noneModeThenTickingShowsThePalette()
                        auto *def = d->findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
                        QVERIFY(!on->isChecked() && !def->isChecked());
                        defaultEnabled = def->isEnabled();
-                       tabsBefore = d->paletteTabs()->isVisibleTo(d);
+                       tabsBefore = !d->paletteTabs()->isHidden();
                        on->click();
-                       tabsAfter = d->paletteTabs()->isVisibleTo(d);
+                       tabsAfter = !d->paletteTabs()->isHidden();
                    },
                    "BitBtn5");
     QVERIFY(!defaultEnabled);
