@@ -55,6 +55,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Preferences"));
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setUsesScrollButtons(false); // the three page names always show whole
 
     // Editor page.
     auto *editorPage = new QWidget;
@@ -207,7 +208,10 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     setValues(EditorPreferences());
-    m_lastChosen = 0;
+    // Sized for the palette tabs, so showing them does not make the window jump.
+    m_paletteTabs->show();
+    resize(sizeHint().expandedTo(QSize(520, 320)));
+    updateModeBoxes();
 }
 
 void PreferencesDialog::setValues(const EditorPreferences &v)
