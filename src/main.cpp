@@ -9,8 +9,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     installPreviewEngineLoader(QCoreApplication::applicationDirPath());
-    QApplication::setApplicationName(QStringLiteral("HTML Quillmere"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2.1"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     startApplication(arguments);

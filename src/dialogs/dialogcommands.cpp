@@ -9,6 +9,8 @@
 #include "dialogs/metatagsdialog.h"
 #include "dialogs/ruledialog.h"
 #include "dialogs/stylesheetdialog.h"
+#include "core/commands.h"
+#include "dialogs/specialcharswindow.h"
 
 const QList<DialogCommand> &dialogCommands()
 {
@@ -24,6 +26,8 @@ const QList<DialogCommand> &dialogCommands()
         {"framesrcbutton", "Cadre1", &runFrameDialog},
         {nullptr, "Cadres3", &runFrameTemplatesDialog},
         {nullptr, "Modles2", &runFrameTemplatesDialog},
+        // Special characters: the one window that stays open beside the documents.
+        {Cmd::SpecialCharacters, Cmd::MenuSpecialCharacters, &runSpecialCharsWindow},
     };
     return commands;
 }

@@ -13,6 +13,7 @@
 #include "document/documentprinter.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
+#include "document/specialcharacters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,6 +226,8 @@ void DocumentWindow::createMenus()
         connect(a, &QAction::triggered, this, &DocumentWindow::deleteSelection);
     for (QAction *a : {selectAll, selectAll2})
         connect(a, &QAction::triggered, this, &DocumentWindow::selectAll);
+    connect(action(Cmd::ConvertSpecialCharacters), &QAction::triggered, this,
+            [this] { SpecialCharacters::askAndConvert(this, *m_editor); });
 }
 
 void DocumentWindow::applyOptions(const EditorOptions &options)

@@ -231,6 +231,12 @@ void SourceEditor::replaceSelection(const QString &text)
     checkSelMove();
 }
 
+void SourceEditor::replaceRange(int offset, int length, const QString &text)
+{
+    selectPositions(charToPos(offset), charToPos(offset + length));
+    replaceSelection(text);
+}
+
 void SourceEditor::selectAll(bool select)
 {
     if (!select) {

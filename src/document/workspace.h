@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class DocumentWindow;
 class HtmlHighlighter;
 class QWidget;
+
+// What a workspace announces to the windows that stay open beside the documents.
+class WorkspaceEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // Another document, or none, may be the active one now.
+    void activeDocumentChanged();
+};
 
 // What the document layer and the windows above it may ask of the frame that hosts the
 // documents. The frame implements it; nothing below the shell knows the frame itself.
@@ -30,4 +41,9 @@ public:
     virtual HtmlHighlighter *highlighter() const { return nullptr; }
     // The editor settings were rewritten: open documents take up the highlighting mode.
     virtual void editorSettingsChanged() {}
+
+    WorkspaceEvents &events() { return m_events; }
+
+private:
+    WorkspaceEvents m_events;
 };

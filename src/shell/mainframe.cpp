@@ -112,6 +112,8 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
+    // After the frame's own handling, so the active document is already the new one.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, &events(), &WorkspaceEvents::activeDocumentChanged);
     connect(m_documentTabs, &QTabBar::currentChanged, this, &MainFrame::tabChosen);
 
     readViewOptions();
