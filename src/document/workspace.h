@@ -5,6 +5,7 @@
 #include <QString>
 
 class DocumentWindow;
+class HtmlHighlighter;
 class QWidget;
 
 // What a workspace announces to the windows that stay open beside the documents.
@@ -35,6 +36,11 @@ public:
     virtual void closeAll() = 0;
     virtual void addRecentFile(const QString &path) = 0;
     virtual QWidget *dialogParent() const = 0;
+    // The highlighter the documents share, whose styles are the palette in force; nullptr
+    // where there is none.
+    virtual HtmlHighlighter *highlighter() const { return nullptr; }
+    // The editor settings were rewritten: open documents take up the highlighting mode.
+    virtual void editorSettingsChanged() {}
 
     WorkspaceEvents &events() { return m_events; }
 

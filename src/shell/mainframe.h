@@ -82,6 +82,7 @@ public:
     void applyCustomPalette();
     // Reads the look from the settings file and applies it to every open document.
     void applyLookToAllDocuments();
+    void editorSettingsChanged() override { applyLookToAllDocuments(); }
 
 public slots:
     void newStandardDocument();
