@@ -51,6 +51,9 @@ inline constexpr char RedoButton[] = "redobtn";
 inline constexpr char PreviewInBrowserButton[] = "dnetbutton";
 // Bold, on the font toolbar: enabled exactly while the document commands are.
 inline constexpr char Bold[] = "grasbutton";
+// The special characters window: Font toolbar button and Insert, Font menu item.
+inline constexpr char SpecialCharacters[] = "caracbutton";
+inline constexpr char MenuSpecialCharacters[] = "Caractresspciaux1";
 
 // Document window, "&File"
 inline constexpr char DocNew[] = "Nouveau1";

@@ -10,6 +10,7 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "document/sourceeditor.h"
+#include "document/specialcharacters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,6 +207,8 @@ void DocumentWindow::createMenus()
         connect(a, &QAction::triggered, this, &DocumentWindow::deleteSelection);
     for (QAction *a : {selectAll, selectAll2})
         connect(a, &QAction::triggered, this, &DocumentWindow::selectAll);
+    connect(action(Cmd::ConvertSpecialCharacters), &QAction::triggered, this,
+            [this] { SpecialCharacters::askAndConvert(this, *m_editor); });
 }
 
 void DocumentWindow::applyOptions(const EditorOptions &options)

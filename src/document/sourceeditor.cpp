@@ -13,14 +13,35 @@ constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = SCI_LINEFROMINDEXPOSITION;
 #endif
 constexpr long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
+// One pass, and no copy when every break is already CR LF: QString::replace with a longer
+// or shorter text moves the tail again and again, minutes for a million-line fragment.
 QString normalizeBreaks(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *p = begin;
+    for (; p < end; ++p) {
+        if (*p == QLatin1Char('\r') && p + 1 < end && p[1] == QLatin1Char('\n'))
+            ++p;
+        else if (*p == QLatin1Char('\r') || *p == QLatin1Char('\n'))
+            break;
+    }
+    if (p == end)
         return text;
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QString t;
+    t.reserve(text.size() + (end - p) / 8 + 16);
+    t.append(begin, p - begin);
+    const QChar *run = p;
+    for (; p < end; ++p) {
+        if (*p != QLatin1Char('\r') && *p != QLatin1Char('\n'))
+            continue;
+        t.append(run, p - run);
+        t.append(QLatin1String("\r\n"));
+        if (*p == QLatin1Char('\r') && p + 1 < end && p[1] == QLatin1Char('\n'))
+            ++p;
+        run = p + 1;
+    }
+    t.append(run, end - run);
     return t;
 }
 // QScintilla's accessible text interface turns every caret move into a character count
@@ -229,6 +250,12 @@ void SourceEditor::replaceSelection(const QString &text)
     --m_changeSuppressed;
     notifyChange();
     checkSelMove();
+}
+
+void SourceEditor::replaceRange(int offset, int length, const QString &text)
+{
+    selectPositions(charToPos(offset), charToPos(offset + length));
+    replaceSelection(text);
 }
 
 void SourceEditor::selectAll(bool select)

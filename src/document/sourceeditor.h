@@ -48,6 +48,9 @@ public:
     // Replaces the selection (or inserts at the caret) as one undo step; the caret ends
     // after the text with nothing selected; fires edited once.
     void replaceSelection(const QString &text);
+    // The same for length characters from offset: selects them and replaces them. Inside a
+    // change batch the view does not follow each edit.
+    void replaceRange(int offset, int length, const QString &text);
     void deleteSelection();
     // Selects the whole text with the caret at its end, the selection running back to the start.
     void selectAll(bool select = true) override;

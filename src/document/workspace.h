@@ -1,10 +1,21 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class DocumentWindow;
 class QWidget;
+
+// What a workspace announces to the windows that stay open beside the documents.
+class WorkspaceEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // Another document, or none, may be the active one now.
+    void activeDocumentChanged();
+};
 
 // What the document layer and the windows above it may ask of the frame that hosts the
 // documents. The frame implements it; nothing below the shell knows the frame itself.
@@ -24,4 +35,9 @@ public:
     virtual void closeAll() = 0;
     virtual void addRecentFile(const QString &path) = 0;
     virtual QWidget *dialogParent() const = 0;
+
+    WorkspaceEvents &events() { return m_events; }
+
+private:
+    WorkspaceEvents m_events;
 };

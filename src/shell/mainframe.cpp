@@ -114,6 +114,8 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
+    // After the frame's own handling, so the active document is already the new one.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, &events(), &WorkspaceEvents::activeDocumentChanged);
     // Queued: the frame has settled which document is active by then.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, m_problems, &ProblemsDock::followActiveDocument,
             Qt::QueuedConnection);

@@ -19,6 +19,8 @@ private slots:
     void selectionIsClamped();
     void replaceSelectionIsOneUndoStep();
     void replaceSelectionAcrossLineBreak();
+    void replaceSelectionBreaks_data();
+    void replaceSelectionBreaks();
     void loadingSetsModifiedAndClearsUndo();
     void findText_data();
     void findText();
@@ -117,6 +119,27 @@ void TestSourceEditor::replaceSelectionAcrossLineBreak()
     m.replaceSelection(QStringLiteral("X\nY")); // a bare LF still becomes CR LF
     QCOMPARE(m.wholeText(), QStringLiteral("aX\r\nYd"));
     QCOMPARE(m.caretOffset(), 5);
+}
+
+void TestSourceEditor::replaceSelectionBreaks_data()
+{
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF kept") << "a\r\nb\r\n" << "a\r\nb\r\n";
+    QTest::newRow("bare LF") << "a\nb\n" << "a\r\nb\r\n";
+    QTest::newRow("bare CR") << "a\rb\r" << "a\r\nb\r\n";
+    QTest::newRow("mixed, after a good one") << "a\r\nb\n\r\r\nc" << "a\r\nb\r\n\r\n\r\nc";
+    QTest::newRow("LF CR is two breaks") << "\n\r" << "\r\n\r\n";
+}
+
+void TestSourceEditor::replaceSelectionBreaks()
+{
+    QFETCH(QString, inserted);
+    QFETCH(QString, text);
+    SourceEditor m;
+    setText(m, QString());
+    m.replaceSelection(inserted);
+    QCOMPARE(m.wholeText(), text);
 }
 
 void TestSourceEditor::loadingSetsModifiedAndClearsUndo()

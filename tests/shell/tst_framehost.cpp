@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QTest>
@@ -72,10 +73,11 @@ void TestFrameHost::quitFromDocumentMenuWritesEverything()
     // The click runs inside the document's own File menu, which the shut-down must not
     // delete under it.
     QMenu *menu = doc->fileMenu();
-    menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    menu->setActiveAction(doc->action(Cmd::DocQuit));
-    QTest::keyClick(menu, Qt::Key_Return);
+    QMenuBar *bar = frame->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction *quit = doc->action(Cmd::DocQuit);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(quit).center());
     QTRY_VERIFY(frame.isNull());
 
     QVERIFY(storedRecentFiles().contains(path));

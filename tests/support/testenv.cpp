@@ -39,8 +39,9 @@ QString ScriptedPrompts::saveFileName(QWidget *, const FileRequest &request)
     return saveAnswers.takeFirst();
 }
 
-QString ScriptedPrompts::openFileName(QWidget *, const FileRequest &)
+QString ScriptedPrompts::openFileName(QWidget *, const FileRequest &request)
 {
+    openRequests << request;
     if (openAnswers.isEmpty()) {
         ++unexpected;
         return QString();

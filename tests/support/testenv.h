@@ -26,6 +26,7 @@ public:
     QStringList messages;       // plain message boxes
     QStringList dialogs;        // class names of the modal windows run
     QList<FileRequest> saveRequests;
+    QList<FileRequest> openRequests;
     QList<QColor> colorRequests;
     int unexpected = 0;         // questions asked with no scripted answer
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs/elementdialog.h"
+
+#include <QStringList>
+
+class ActiveDocument;
+class QLineEdit;
+class QListWidget;
+class SpinEdit;
+
+struct AppletFields
+{
+    QString code;
+    QString base;
+    QString name;
+    QString alt;
+    int height = 0; // 0: no HEIGHT attribute
+    int width = 0;  // 0: no WIDTH attribute
+    QStringList parameters; // finished PARAM lines, in order of adding
+};
+
+// <PARAM NAME="name" VALUE="value">, as typed.
+QString appletParameter(const QString &name, const QString &value);
+// The opening tag on the first line, one line per parameter, "</APPLET>" on the last line
+// with no line break after it.
+QString appletFragment(const AppletFields &fields);
+
+class AppletDialog : public ElementDialog
+{
+    Q_OBJECT
+public:
+    AppletDialog(ActiveDocument &doc, QWidget *parent = nullptr);
+    AppletFields fields() const;
+
+private:
+    void browse();
+    void addParameter();
+    void deleteParameter();
+
+    ActiveDocument &m_doc;
+    QLineEdit *m_code;
+    QLineEdit *m_base;
+    QLineEdit *m_name;
+    QLineEdit *m_alt;
+    SpinEdit *m_height;
+    SpinEdit *m_width;
+    QLineEdit *m_parameterName;
+    QLineEdit *m_parameterValue;
+    QListWidget *m_parameters;
+};
+
+void runAppletDialog(ActiveDocument &doc);

@@ -1,0 +1,38 @@
+#include "dialogs/commentdialog.h"
+
+#include "core/services.h"
+#include "document/activedocument.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+QString commentFragment(const QString &text)
+{
+    return QLatin1String("<!-- ") + text + QLatin1String(" -->");
+}
+
+CommentDialog::CommentDialog(QWidget *parent) : ElementDialog(tr("Comment"), QString(), parent)
+{
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Memo1"));
+    m_text->setTabChangesFocus(true);
+    const QFontMetrics metrics(m_text->font());
+    m_text->setMinimumSize(metrics.averageCharWidth() * 50, metrics.lineSpacing() * 8);
+    auto *column = new QVBoxLayout;
+    column->addWidget(m_text);
+    setContent(column);
+}
+
+QString CommentDialog::text() const
+{
+    QString t = m_text->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void runCommentDialog(ActiveDocument &document)
+{
+    CommentDialog dialog(document.dialogParent());
+    if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
+        document.replaceSelection(commentFragment(dialog.text()));
+}

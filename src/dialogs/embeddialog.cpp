@@ -1,0 +1,127 @@
+#include "dialogs/embeddialog.h"
+
+#include "dialogs/dialogkit.h"
+#include "document/activedocument.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QStringList embedPieces(const EmbedFields &f)
+{
+    QStringList pieces{QStringLiteral("<EMBED SRC=\"") + f.file + QLatin1Char('"')};
+    if (f.loop)
+        pieces << QStringLiteral(" LOOP=true");
+    if (f.autostart)
+        pieces << QStringLiteral(" AUTOSTART=true");
+    if (f.hidePanel)
+        pieces << QStringLiteral(" HIDDEN=true");
+    else if (f.bigPanel)
+        pieces << QStringLiteral(" WIDTH=145 HEIGHT=60 CONTROLS=largeconsole");
+    else
+        pieces << QStringLiteral(" WIDTH=145 HEIGHT=16 CONTROLS=largeconsole");
+    pieces << QStringLiteral(">");
+    return pieces;
+}
+
+EmbedDialog::EmbedDialog(ActiveDocument &doc, QWidget *parent)
+    : ElementDialog(tr("Embed"), QStringLiteral("embed.htm"), parent)
+    , m_doc(doc)
+{
+    setObjectName(QStringLiteral("embedfrm"));
+    const EmbedFields defaults;
+    auto *intro = new QLabel(tr("This dialog allows you add a sound or music to your page. You can also choose to "
+                                "have a control panel on your page."),
+                             this);
+    intro->setWordWrap(true);
+    paintAsLabel(intro);
+    form()->addRow(intro);
+
+    m_file = new QLineEdit(this);
+    m_file->setObjectName(QStringLiteral("Edit1"));
+    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 36);
+    m_browse = new QToolButton(this);
+    m_browse->setObjectName(QStringLiteral("SpeedButton1"));
+    m_browse->setText(QStringLiteral("..."));
+    m_browse->setToolTip(tr("Browse..."));
+    m_browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(m_browse);
+    form()->addRow(label(tr("&File:"), m_file), fileRow);
+
+    auto *mode = new QGroupBox(tr("Reading mode"), this);
+    mode->setObjectName(QStringLiteral("GroupBox1"));
+    auto *modeLayout = new QVBoxLayout(mode);
+    m_once = new QRadioButton(tr("&Once"), mode);
+    m_once->setObjectName(QStringLiteral("RadioButton1"));
+    m_loop = new QRadioButton(tr("&Loop"), mode);
+    m_loop->setObjectName(QStringLiteral("RadioButton2"));
+    modeLayout->addWidget(m_once);
+    modeLayout->addWidget(m_loop);
+    (defaults.loop ? m_loop : m_once)->setChecked(true);
+    m_autostart = new QCheckBox(tr("&Autostart"), this);
+    m_autostart->setObjectName(QStringLiteral("CheckBox2"));
+    m_autostart->setChecked(defaults.autostart);
+    auto *modeRow = new QHBoxLayout;
+    modeRow->addWidget(mode, 1);
+    modeRow->addWidget(m_autostart);
+    form()->addRow(modeRow);
+
+    m_panel = new QGroupBox(tr("Control panel"), this);
+    m_panel->setObjectName(QStringLiteral("GroupBox2"));
+    auto *panelLayout = new QVBoxLayout(m_panel);
+    m_small = new QRadioButton(tr("&Small and simple"), m_panel);
+    m_small->setObjectName(QStringLiteral("RadioButton3"));
+    m_big = new QRadioButton(tr("&Big and advanced"), m_panel);
+    m_big->setObjectName(QStringLiteral("RadioButton4"));
+    panelLayout->addWidget(m_small);
+    panelLayout->addWidget(m_big);
+    (defaults.bigPanel ? m_big : m_small)->setChecked(true);
+    form()->addRow(m_panel);
+    m_hidePanel = new QCheckBox(tr("&Do not show control panel"), this);
+    m_hidePanel->setObjectName(QStringLiteral("CheckBox1"));
+    m_hidePanel->setChecked(defaults.hidePanel);
+    form()->addRow(m_hidePanel);
+
+    // The panel size survives while its group is hidden and counts again once shown.
+    connect(m_hidePanel, &QCheckBox::toggled, this, [this](bool hide) { form()->setRowVisible(m_panel, !hide); });
+    form()->setRowVisible(m_panel, !defaults.hidePanel);
+    connect(m_browse, &QToolButton::clicked, this, &EmbedDialog::browse);
+}
+
+void EmbedDialog::browse()
+{
+    UserPrompts::FileRequest request;
+    request.caption = tr("Open");
+    request.filters = DialogKit::soundFilters();
+    QString relative;
+    if (DialogKit::browseLinkedFile(m_doc, this, DialogKit::SaveFirstPrompt::A, request, &relative))
+        m_file->setText(relative);
+}
+
+EmbedFields EmbedDialog::fields() const
+{
+    EmbedFields f;
+    f.file = m_file->text();
+    f.loop = m_loop->isChecked();
+    f.autostart = m_autostart->isChecked();
+    f.bigPanel = m_big->isChecked();
+    f.hidePanel = m_hidePanel->isChecked();
+    return f;
+}
+
+void runEmbedDialog(ActiveDocument &doc)
+{
+    EmbedDialog dlg(doc, doc.dialogParent());
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    for (const QString &piece : embedPieces(dlg.fields()))
+        doc.replaceSelection(piece);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialogs/elementdialog.h"
+
+#include <QStringList>
+
+class ActiveDocument;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+struct EmbedFields
+{
+    QString file;
+    bool loop = true;
+    bool autostart = false;
+    bool bigPanel = true;      // "Big and advanced", else "Small and simple"
+    bool hidePanel = false;    // "Do not show control panel"
+};
+
+// The pieces inserted one after the other: "<EMBED SRC=...", the options that apply, ">".
+QStringList embedPieces(const EmbedFields &fields);
+
+class EmbedDialog : public ElementDialog
+{
+    Q_OBJECT
+public:
+    EmbedDialog(ActiveDocument &doc, QWidget *parent = nullptr);
+    EmbedFields fields() const;
+
+private:
+    void browse();
+
+    ActiveDocument &m_doc;
+    QLineEdit *m_file;
+    QToolButton *m_browse;
+    QRadioButton *m_once;
+    QRadioButton *m_loop;
+    QCheckBox *m_autostart;
+    QGroupBox *m_panel;
+    QRadioButton *m_small;
+    QRadioButton *m_big;
+    QCheckBox *m_hidePanel;
+};
+
+void runEmbedDialog(ActiveDocument &doc);

@@ -1,0 +1,124 @@
+#include "dialogs/framedialog.h"
+
+#include "core/services.h"
+#include "dialogs/dialogkit.h"
+#include "document/activedocument.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString frameScrollingAttribute(FrameScrolling scrolling)
+{
+    switch (scrolling) {
+    case FrameScrolling::Yes: return QStringLiteral(" SCROLLING=\"YES\"");
+    case FrameScrolling::No: return QStringLiteral(" SCROLLING=\"NO\"");
+    case FrameScrolling::Automatic: break;
+    }
+    return QString();
+}
+
+QGroupBox *createScrollingGroup(QWidget *parent, QButtonGroup **buttons)
+{
+    auto *group = new QGroupBox(QCoreApplication::translate("FrameDialog", "Scrolling"), parent);
+    auto *layout = new QVBoxLayout(group);
+    *buttons = new QButtonGroup(group);
+    const QList<QPair<const char *, QString>> choices{{"RadioButton3", QCoreApplication::translate("FrameDialog", "A&utomatic")},
+                                                      {"RadioButton4", QCoreApplication::translate("FrameDialog", "&Yes")},
+                                                      {"RadioButton5", QCoreApplication::translate("FrameDialog", "N&o")}};
+    int id = int(FrameScrolling::Automatic);
+    for (const auto &choice : choices) {
+        auto *button = new QRadioButton(choice.second, group);
+        button->setObjectName(QLatin1String(choice.first));
+        layout->addWidget(button);
+        (*buttons)->addButton(button, id++);
+    }
+    (*buttons)->button(int(FrameScrolling::Automatic))->setChecked(true);
+    return group;
+}
+
+QString frameFragment(const FrameFields &fields)
+{
+    QString text = QLatin1String("    <FRAME NAME=\"") + fields.name + QLatin1String("\" SRC=\"") + fields.source
+                   + QLatin1String("\"") + frameScrollingAttribute(fields.scrolling);
+    if (!fields.border)
+        text += QLatin1String(" FRAMEBORDER=0 BORDER=0");
+    if (fields.noResize)
+        text += QLatin1String(" NORESIZE");
+    return text + QLatin1String(">");
+}
+
+FrameDialog::FrameDialog(ActiveDocument &document, QWidget *parent)
+    : ElementDialog(tr("Frame"), QString(), parent), m_document(document)
+{
+    const FrameFields defaults;
+    m_source = new QLineEdit(this);
+    m_source->setObjectName(QStringLiteral("Edit1"));
+    m_source->setMinimumWidth(m_source->fontMetrics().averageCharWidth() * 36);
+    auto *browseButton = new QToolButton(this);
+    browseButton->setObjectName(QStringLiteral("SpeedButton1"));
+    browseButton->setText(QStringLiteral("..."));
+    browseButton->setToolTip(tr("Browse..."));
+    auto *sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(m_source, 1);
+    sourceRow->addWidget(browseButton);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Edit2"));
+
+    QGroupBox *scrolling = createScrollingGroup(this, &m_scrolling);
+    m_border = new QCheckBox(tr("Frame &border"), this);
+    m_border->setObjectName(QStringLiteral("CheckBox1"));
+    m_border->setChecked(defaults.border);
+    m_noResize = new QCheckBox(tr("No &resize"), this);
+    m_noResize->setObjectName(QStringLiteral("CheckBox2"));
+    m_noResize->setChecked(defaults.noResize);
+    auto *boxes = new QVBoxLayout;
+    boxes->addWidget(m_border);
+    boxes->addWidget(m_noResize);
+    boxes->addStretch(1);
+    auto *options = new QHBoxLayout;
+    options->addWidget(scrolling);
+    options->addLayout(boxes);
+    options->addStretch(1);
+
+    form()->addRow(label(tr("&Source file:"), m_source), sourceRow);
+    form()->addRow(label(tr("Frame &name:"), m_name), m_name);
+    form()->addRow(options);
+
+    connect(browseButton, &QToolButton::clicked, this, &FrameDialog::browse);
+}
+
+void FrameDialog::browse()
+{
+    UserPrompts::FileRequest request;
+    request.filters = DialogKit::htmlFilters();
+    QString path;
+    if (DialogKit::browseLinkedFile(m_document, this, DialogKit::SaveFirstPrompt::B, request, &path))
+        m_source->setText(path);
+}
+
+FrameFields FrameDialog::fields() const
+{
+    FrameFields f;
+    f.source = m_source->text();
+    f.name = m_name->text();
+    f.scrolling = FrameScrolling(m_scrolling->checkedId());
+    f.border = m_border->isChecked();
+    f.noResize = m_noResize->isChecked();
+    return f;
+}
+
+void runFrameDialog(ActiveDocument &document)
+{
+    FrameDialog dialog(document, document.dialogParent());
+    if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
+        document.replaceSelection(frameFragment(dialog.fields()));
+}

@@ -1,0 +1,189 @@
+#include "dialogs/imagemapdialog.h"
+
+#include "dialogs/dialogkit.h"
+#include "document/activedocument.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString circleArea(int x, int y, int radius, const QString &link)
+{
+    return QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"%1,%2,%3\" HREF=\"%4\">")
+        .arg(QString::number(x), QString::number(y), QString::number(radius), link);
+}
+
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link)
+{
+    return QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"%1,%2,%3,%4\" HREF=\"%5\">")
+        .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom), link);
+}
+
+QString imageMapFragment(const ImageMapFields &f)
+{
+    QString text = QStringLiteral("<MAP NAME=\"") + f.name + QStringLiteral("\">");
+    for (const QString &area : f.areas)
+        text += area + QLatin1String("\r\n");
+    return text + QStringLiteral("</MAP><IMG SRC=\"") + f.source + QStringLiteral("\" USEMAP=\"#") + f.name
+           + QStringLiteral("\">");
+}
+
+ImageMapDialog::ImageMapDialog(ActiveDocument &doc, QWidget *parent)
+    : ElementDialog(tr("Image map"), QStringLiteral("imagemap.htm"), parent)
+    , m_doc(doc)
+{
+    setObjectName(QStringLiteral("mapfrm"));
+    auto *intro = new QLabel(tr("Use image map to create multiple links on one image."), this);
+    paintAsLabel(intro);
+    form()->addRow(intro);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    form()->addRow(label(tr("Map &name:"), m_name), m_name);
+    m_source = new QLineEdit(this);
+    m_source->setObjectName(QStringLiteral("Edit2"));
+    m_browse = new QToolButton(this);
+    m_browse->setObjectName(QStringLiteral("SpeedButton1"));
+    m_browse->setText(QStringLiteral("..."));
+    m_browse->setToolTip(tr("Browse..."));
+    m_browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    auto *sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(m_source, 1);
+    sourceRow->addWidget(m_browse);
+    form()->addRow(label(tr("&Image:"), m_source), sourceRow);
+
+    auto spin = [this](const char *name, int maximum) {
+        auto *s = new SpinEdit(0, maximum, 0, this);
+        s->setObjectName(QLatin1String(name));
+        return s;
+    };
+    auto link = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 24);
+        return e;
+    };
+
+    // Circular area panel.
+    auto *circle = new QGroupBox(tr("Circular area:"), this);
+    circle->setObjectName(QStringLiteral("Panel1"));
+    paintAsLabel(circle);
+    auto *circleForm = new QFormLayout(circle);
+    m_circleX = spin("SpinEdit1", 1000000);
+    m_circleY = spin("SpinEdit2", 1000000);
+    m_radius = spin("SpinEdit3", 100000);
+    m_circleLink = link("Edit3");
+    circleForm->addRow(label(tr("&X:"), m_circleX), m_circleX);
+    circleForm->addRow(label(tr("&Y:"), m_circleY), m_circleY);
+    circleForm->addRow(label(tr("&Ray:"), m_radius), m_radius);
+    circleForm->addRow(label(tr("&Link:"), m_circleLink), m_circleLink);
+    auto *addCircle = new QPushButton(tr("&Add area ==>"), circle);
+    addCircle->setObjectName(QStringLiteral("Button2"));
+    circleForm->addRow(QString(), addCircle);
+
+    // Rectangular area panel.
+    auto *rectangle = new QGroupBox(tr("Rectangular area:"), this);
+    rectangle->setObjectName(QStringLiteral("Panel2"));
+    paintAsLabel(rectangle);
+    auto *rectangleForm = new QFormLayout(rectangle);
+    m_left = spin("SpinEdit4", 1000000);
+    m_top = spin("SpinEdit5", 1000000);
+    m_right = spin("SpinEdit7", 1000000);
+    m_bottom = spin("SpinEdit6", 1000000);
+    m_rectangleLink = link("Edit4");
+    rectangleForm->addRow(label(tr("X &top left corner:"), m_left), m_left);
+    rectangleForm->addRow(label(tr("Y to&p left corner:"), m_top), m_top);
+    rectangleForm->addRow(label(tr("X &bottom right corner:"), m_right), m_right);
+    rectangleForm->addRow(label(tr("Y b&ottom right corner:"), m_bottom), m_bottom);
+    rectangleForm->addRow(label(tr("Lin&k:"), m_rectangleLink), m_rectangleLink);
+    auto *addRectangle = new QPushButton(tr("A&dd area ==>"), rectangle);
+    addRectangle->setObjectName(QStringLiteral("Button3"));
+    rectangleForm->addRow(QString(), addRectangle);
+
+    // The list of areas.
+    m_areas = new QListWidget(this);
+    m_areas->setObjectName(QStringLiteral("ListBox1"));
+    m_areas->setMinimumWidth(m_areas->fontMetrics().averageCharWidth() * 48);
+    auto *deleteArea = new QPushButton(tr("Delet&e area"), this);
+    deleteArea->setObjectName(QStringLiteral("Button4"));
+    auto *areasColumn = new QVBoxLayout;
+    areasColumn->addWidget(label(tr("Area&s:"), m_areas));
+    areasColumn->addWidget(m_areas, 1);
+    areasColumn->addWidget(deleteArea, 0, Qt::AlignLeft);
+
+    auto *panels = new QVBoxLayout;
+    panels->addWidget(circle);
+    panels->addWidget(rectangle);
+    auto *body = new QHBoxLayout;
+    body->addLayout(panels);
+    body->addLayout(areasColumn, 1);
+    setContent(body);
+
+    // Buttons inside the dialog must not take Enter away from OK.
+    for (QPushButton *b : {addCircle, addRectangle, deleteArea})
+        b->setAutoDefault(false);
+    connect(m_browse, &QToolButton::clicked, this, &ImageMapDialog::browse);
+    connect(addCircle, &QPushButton::clicked, this, &ImageMapDialog::addCircle);
+    connect(addRectangle, &QPushButton::clicked, this, &ImageMapDialog::addRectangle);
+    connect(deleteArea, &QPushButton::clicked, this, &ImageMapDialog::deleteArea);
+}
+
+void ImageMapDialog::browse()
+{
+    UserPrompts::FileRequest request;
+    request.caption = tr("Open");
+    request.filters = DialogKit::pictureFilters();
+    QString relative;
+    if (DialogKit::browseLinkedFile(m_doc, this, DialogKit::SaveFirstPrompt::A, request, &relative))
+        m_source->setText(relative);
+}
+
+void ImageMapDialog::addCircle()
+{
+    m_areas->addItem(circleArea(m_circleX->textValue(), m_circleY->textValue(), m_radius->textValue(),
+                                m_circleLink->text()));
+    m_circleLink->clear();
+    for (SpinEdit *s : {m_circleX, m_radius, m_circleY})
+        s->setValue(0);
+}
+
+void ImageMapDialog::addRectangle()
+{
+    m_areas->addItem(rectangleArea(m_left->textValue(), m_top->textValue(), m_right->textValue(),
+                                   m_bottom->textValue(), m_rectangleLink->text()));
+    m_rectangleLink->clear();
+    for (SpinEdit *s : {m_left, m_top, m_right, m_bottom})
+        s->setValue(0);
+}
+
+void ImageMapDialog::deleteArea()
+{
+    const QList<QListWidgetItem *> chosen = m_areas->selectedItems();
+    if (!chosen.isEmpty())
+        delete chosen.constFirst();
+}
+
+ImageMapFields ImageMapDialog::fields() const
+{
+    ImageMapFields f;
+    f.name = m_name->text();
+    f.source = m_source->text();
+    for (int i = 0; i < m_areas->count(); ++i)
+        f.areas << m_areas->item(i)->text();
+    return f;
+}
+
+void runImageMapDialog(ActiveDocument &doc)
+{
+    ImageMapDialog dlg(doc, doc.dialogParent());
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    doc.replaceSelection(imageMapFragment(dlg.fields()));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/elementdialog.h"
+
+#include <QStringList>
+
+class ActiveDocument;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class SpinEdit;
+
+struct ImageMapFields
+{
+    QString name;      // the MAP's NAME, also the IMG's USEMAP
+    QString source;    // the IMG's SRC
+    QStringList areas; // finished AREA lines, in order of adding
+};
+
+// Coordinates are written as entered, unsorted and unchecked.
+QString circleArea(int x, int y, int radius, const QString &link);
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link);
+// <MAP NAME="n">area\r\n...area\r\n</MAP><IMG SRC="s" USEMAP="#n">
+QString imageMapFragment(const ImageMapFields &fields);
+
+class ImageMapDialog : public ElementDialog
+{
+    Q_OBJECT
+public:
+    ImageMapDialog(ActiveDocument &doc, QWidget *parent = nullptr);
+    ImageMapFields fields() const;
+
+private:
+    void browse();
+    void addCircle();
+    void addRectangle();
+    void deleteArea();
+
+    ActiveDocument &m_doc;
+    QLineEdit *m_name;
+    QLineEdit *m_source;
+    QToolButton *m_browse;
+    SpinEdit *m_circleX;
+    SpinEdit *m_circleY;
+    SpinEdit *m_radius;
+    QLineEdit *m_circleLink;
+    SpinEdit *m_left;
+    SpinEdit *m_top;
+    SpinEdit *m_right;
+    SpinEdit *m_bottom;
+    QLineEdit *m_rectangleLink;
+    QListWidget *m_areas;
+};
+
+void runImageMapDialog(ActiveDocument &doc);

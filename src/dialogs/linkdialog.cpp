@@ -1,0 +1,151 @@
+#include "dialogs/linkdialog.h"
+
+#include "core/services.h"
+#include "dialogs/fragmentbuffer.h"
+#include "document/activedocument.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+QString linkProtocolPrefix(LinkProtocol protocol)
+{
+    switch (protocol) {
+    case LinkProtocol::None: return QString();
+    case LinkProtocol::Http: return QStringLiteral("Http://");
+    case LinkProtocol::Email: return QStringLiteral("mailto:");
+    case LinkProtocol::Ftp: return QStringLiteral("Ftp://");
+    case LinkProtocol::News: return QStringLiteral("News:");
+    case LinkProtocol::Gopher: return QStringLiteral("Gopher://");
+    case LinkProtocol::Telnet: return QStringLiteral("Telnet://");
+    }
+    return QString();
+}
+
+QString statusMessageLiteral(const QString &message)
+{
+    QString s;
+    s.reserve(message.size());
+    for (QChar c : message) {
+        if (c == QLatin1Char('\\'))
+            s += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\''))
+            s += QLatin1String("\\'");
+        else if (c == QLatin1Char('"'))
+            s += QLatin1String("&quot;");
+        else
+            s += c;
+    }
+    return s;
+}
+
+QString linkFragment(const LinkFields &f, const QString &selectedText)
+{
+    // The optional attributes continue one line, target first.
+    FragmentBuffer attributes;
+    if (f.frameTarget)
+        attributes.append(QStringLiteral(" target=\"") + f.target + QLatin1Char('"'));
+    if (f.mouseOver)
+        attributes.append(QStringLiteral(" OnMouseOver=\"window.status='") + statusMessageLiteral(f.message)
+                          + QStringLiteral("'; return true;\" OnMouseOut=\"window.status=''\""));
+    return QStringLiteral("<A HREF=\"") + f.address + QLatin1Char('"') + attributes.text() + QLatin1Char('>')
+           + selectedText + QStringLiteral("</A>");
+}
+
+LinkDialog::LinkDialog(QWidget *parent)
+    : ElementDialog(tr("Link"), QStringLiteral("link.htm"), parent)
+{
+    setObjectName(QStringLiteral("linkfrm"));
+    const LinkFields defaults;
+
+    m_address = new QLineEdit(defaults.address, this);
+    m_address->setObjectName(QStringLiteral("Edit1"));
+    m_address->setMinimumWidth(m_address->fontMetrics().averageCharWidth() * 40);
+    form()->addRow(label(tr("&Link:"), m_address), m_address);
+
+    auto *type = new QGroupBox(tr("Type"), this);
+    type->setObjectName(QStringLiteral("GroupBox1"));
+    auto *typeGrid = new QGridLayout(type);
+    const char *captions[] = {QT_TR_NOOP("N&one"),   QT_TR_NOOP("&HTTP"),   QT_TR_NOOP("&E-mail"),
+                              QT_TR_NOOP("&FTP"),    QT_TR_NOOP("Ne&ws"),   QT_TR_NOOP("&Gopher"),
+                              QT_TR_NOOP("Tel&net")};
+    for (int i = 0; i < 7; ++i) {
+        auto *b = new QRadioButton(tr(captions[i]), type);
+        b->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        typeGrid->addWidget(b, i / 4, i % 4);
+        m_protocols[i] = b;
+        // A click that makes the button the chosen one rewrites the address; re-clicking the
+        // chosen one does not.
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chooseProtocol(LinkProtocol(i));
+        });
+    }
+    {
+        const QSignalBlocker block(m_protocols[int(defaults.protocol)]);
+        m_protocols[int(defaults.protocol)]->setChecked(true);
+    }
+    form()->addRow(type);
+
+    m_mouseOver = new QCheckBox(tr("On&MouseOver"), this);
+    m_mouseOver->setObjectName(QStringLiteral("CheckBox1"));
+    auto *explanation = new QLabel(tr("(Message appearing on status bar when cursor passes over the link"), this);
+    paintAsLabel(explanation);
+    auto *mouseRow = new QHBoxLayout;
+    mouseRow->addWidget(m_mouseOver);
+    mouseRow->addWidget(explanation, 1);
+    form()->addRow(mouseRow);
+    m_message = new QLineEdit(this);
+    m_message->setObjectName(QStringLiteral("Edit2"));
+    form()->addRow(label(tr("Me&ssage:"), m_message), m_message);
+
+    m_frameTarget = new QCheckBox(tr("Frame ta&rget"), this);
+    m_frameTarget->setObjectName(QStringLiteral("CheckBox2"));
+    form()->addRow(m_frameTarget);
+    m_target = new QLineEdit(this);
+    m_target->setObjectName(QStringLiteral("edit3"));
+    form()->addRow(label(tr("&Target:"), m_target), m_target);
+
+    connect(m_mouseOver, &QCheckBox::toggled, this, &LinkDialog::updateOptionalFields);
+    connect(m_frameTarget, &QCheckBox::toggled, this, &LinkDialog::updateOptionalFields);
+    updateOptionalFields();
+}
+
+void LinkDialog::chooseProtocol(LinkProtocol protocol)
+{
+    m_address->setText(linkProtocolPrefix(protocol));
+}
+
+void LinkDialog::updateOptionalFields()
+{
+    // Hidden fields keep their text; they are not written while their box is off.
+    form()->setRowVisible(m_message, m_mouseOver->isChecked());
+    form()->setRowVisible(m_target, m_frameTarget->isChecked());
+}
+
+LinkFields LinkDialog::fields() const
+{
+    LinkFields f;
+    f.address = m_address->text();
+    for (int i = 0; i < 7; ++i)
+        if (m_protocols[i]->isChecked())
+            f.protocol = LinkProtocol(i);
+    f.frameTarget = m_frameTarget->isChecked();
+    f.target = m_target->text();
+    f.mouseOver = m_mouseOver->isChecked();
+    f.message = m_message->text();
+    return f;
+}
+
+void runLinkDialog(ActiveDocument &doc)
+{
+    LinkDialog dlg(doc.dialogParent());
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    doc.replaceSelection(linkFragment(dlg.fields(), doc.selectedText()));
+}

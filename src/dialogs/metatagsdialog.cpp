@@ -1,0 +1,53 @@
+#include "dialogs/metatagsdialog.h"
+
+#include "core/services.h"
+#include "dialogs/dialogkit.h"
+#include "document/activedocument.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+QString metatagsFragment(const MetatagsFields &fields)
+{
+    FragmentBuffer buffer;
+    buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") + fields.description + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + fields.keywords + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Author\" CONTENT=\"") + fields.author + QLatin1String("\">"));
+    return buffer.text();
+}
+
+MetatagsDialog::MetatagsDialog(QWidget *parent) : ElementDialog(tr("Metatags"), QStringLiteral("metas.htm"), parent)
+{
+    auto *explanation = new QLabel(
+        tr("Metags allow you to enter information that can be read by search engines to index your pages."), this);
+    explanation->setWordWrap(true);
+    paintAsLabel(explanation);
+
+    auto edit = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 48);
+        return e;
+    };
+    m_description = edit("Edit1");
+    m_keywords = edit("Edit2");
+    m_author = edit("Edit3");
+
+    form()->addRow(explanation);
+    form()->addRow(label(tr("Web page &description"), m_description), m_description);
+    form()->addRow(label(tr("Web page &keywords"), m_keywords), m_keywords);
+    form()->addRow(label(tr("&Author name"), m_author), m_author);
+}
+
+MetatagsFields MetatagsDialog::fields() const
+{
+    return {m_description->text(), m_keywords->text(), m_author->text()};
+}
+
+void runMetatagsDialog(ActiveDocument &document)
+{
+    MetatagsDialog dialog(document.dialogParent());
+    if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
+        document.replaceSelection(metatagsFragment(dialog.fields()));
+}

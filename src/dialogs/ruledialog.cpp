@@ -1,0 +1,62 @@
+#include "dialogs/ruledialog.h"
+
+#include "core/colors.h"
+#include "core/services.h"
+#include "dialogs/colorswatch.h"
+#include "dialogs/spinedit.h"
+#include "document/activedocument.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+
+QStringList rulePieces(const RuleFields &fields)
+{
+    // WIDTH unquoted and "size" in lower case: the element has always been written this way.
+    QStringList pieces;
+    pieces << QLatin1String("<HR WIDTH=") + QString::number(fields.width) + QLatin1String("% size=")
+                  + QString::number(fields.thickness) + QLatin1String(" COLOR=\"")
+                  + Colors::toHtml(fields.color) + QLatin1String("\"");
+    if (!fields.shaded)
+        pieces << QStringLiteral(" NOSHADE");
+    pieces << QStringLiteral(">");
+    return pieces;
+}
+
+RuleDialog::RuleDialog(QWidget *parent) : ElementDialog(tr("Horizontal rule"), QStringLiteral("rule.htm"), parent)
+{
+    const RuleFields defaults;
+    m_thickness = new SpinEdit(1, 10, defaults.thickness, this);
+    m_thickness->setObjectName(QStringLiteral("SpinEdit1"));
+    m_width = new SpinEdit(0, 100, defaults.width, this);
+    m_width->setObjectName(QStringLiteral("SpinEdit2"));
+    m_color = new ColorSwatch(new ColorChooser(this), defaults.color, this);
+    m_color->setObjectName(QStringLiteral("Memo1"));
+    m_shaded = new QCheckBox(tr("&3D effect"), this);
+    m_shaded->setObjectName(QStringLiteral("CheckBox1"));
+    m_shaded->setChecked(defaults.shaded);
+
+    form()->addRow(label(tr("&Thickness"), m_thickness), m_thickness);
+    form()->addRow(label(tr("&Width (%)"), m_width), m_width);
+    form()->addRow(label(tr("&Color:"), m_color), m_color);
+    form()->addRow(QString(), m_shaded);
+}
+
+RuleFields RuleDialog::fields() const
+{
+    RuleFields f;
+    f.thickness = m_thickness->value();
+    f.width = m_width->value();
+    f.color = m_color->color();
+    f.shaded = m_shaded->isChecked();
+    return f;
+}
+
+void runRuleDialog(ActiveDocument &document)
+{
+    RuleDialog dialog(document.dialogParent());
+    if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    for (const QString &piece : rulePieces(dialog.fields()))
+        document.replaceSelection(piece);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogs/elementdialog.h"
+
+#include <QColor>
+#include <QStringList>
+
+class ActiveDocument;
+class ColorSwatch;
+class QCheckBox;
+class SpinEdit;
+
+struct RuleFields
+{
+    int thickness = 1; // 1 to 10
+    int width = 100;   // percent, 0 to 100
+    QColor color = QColor(0x00, 0x00, 0x00);
+    bool shaded = true; // the "3D effect": NOSHADE is written when it is off
+};
+
+// The HR element in its insertion pieces: the attributes, NOSHADE when flat, then ">".
+QStringList rulePieces(const RuleFields &fields);
+
+class RuleDialog : public ElementDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RuleDialog(QWidget *parent = nullptr);
+
+    RuleFields fields() const;
+
+private:
+    SpinEdit *m_thickness = nullptr;
+    SpinEdit *m_width = nullptr;
+    ColorSwatch *m_color = nullptr;
+    QCheckBox *m_shaded = nullptr;
+};
+
+void runRuleDialog(ActiveDocument &document);

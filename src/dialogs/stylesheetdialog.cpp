@@ -1,0 +1,93 @@
+#include "dialogs/stylesheetdialog.h"
+
+#include "core/services.h"
+#include "document/activedocument.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QVBoxLayout>
+
+QString styleSheetSample()
+{
+    // Kept exactly as users have always received it, tabs and odd indents included.
+    static const char *const lines[] = {
+        "",
+        "<style type=\"text/css\">",
+        "",
+        "<!--",
+        "",
+        "\tBODY {font: 10pt \"ocr a extended\" \"courier\";",
+        "",
+        "\t\tcolor: lime;",
+        "",
+        "      }",
+        "",
+        "\tb {\tfont-weight: bold;",
+        "",
+        "\t\tbackground: blue;",
+        "",
+        "      }",
+        "",
+        "",
+        "",
+        "\tH1   {font-size: 18pt/10pt;",
+        "",
+        "\t\tcolor: white;",
+        "",
+        "\t\ttext-align: center;",
+        "",
+        "\t\t}",
+        "",
+        "\tH2   {font-size:11pt;",
+        "",
+        "\t\tcolor: white;",
+        "",
+        "\t\ttext-align: center;",
+        "",
+        "           }",
+        "",
+        "",
+        "",
+        "-->",
+        "",
+        "</STYLE>",
+    };
+    QString text;
+    for (const char *line : lines)
+        text += QLatin1String(line) + QLatin1String("\r\n");
+    return text;
+}
+
+StyleSheetDialog::StyleSheetDialog(QWidget *parent)
+    : ElementDialog(tr("Style sheet sample"), QStringLiteral("css.htm"), parent)
+{
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Memo1"));
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QString sample = styleSheetSample();
+    sample.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text->setPlainText(sample);
+    const QFontMetrics metrics(m_text->font());
+    m_text->setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
+    m_text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char(' ')) * 64, metrics.lineSpacing() * 24);
+    auto *column = new QVBoxLayout;
+    column->addWidget(m_text);
+    setContent(column);
+}
+
+QString StyleSheetDialog::text() const
+{
+    QString t = m_text->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void runStyleSheetDialog(ActiveDocument &document)
+{
+    StyleSheetDialog dialog(document.dialogParent());
+    if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
+        document.replaceSelection(dialog.text());
+}

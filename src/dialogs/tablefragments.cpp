@@ -1,0 +1,188 @@
+#include "dialogs/tablefragments.h"
+
+#include "dialogs/dialogkit.h"
+
+#include <QStringList>
+
+#include <vector>
+
+QString tableFragment(const TableFields &f)
+{
+    FragmentBuffer buffer;
+    QString tag = QStringLiteral("<TABLE WIDTH=\"") + QString::number(f.width);
+    if (f.widthPercent)
+        tag += QLatin1Char('%');
+    if (f.height != 0) {
+        tag += QStringLiteral("\" HEIGHT=\"") + QString::number(f.height);
+        if (f.heightPercent)
+            tag += QLatin1Char('%');
+    }
+    if (f.border != 1)
+        tag += QStringLiteral("\" BORDER=\"") + QString::number(f.border);
+    if (f.padding != 1)
+        tag += QStringLiteral("\" CELLPADDING=\"") + QString::number(f.padding);
+    if (f.spacing != 2)
+        tag += QStringLiteral("\" CELLSPACING=\"") + QString::number(f.spacing);
+    tag += QStringLiteral("\" BGCOLOR=\"") + DialogKit::htmlColor(f.background) + QStringLiteral("\" BORDERCOLOR=\"")
+        + DialogKit::htmlColor(f.borderColor) + QStringLiteral("\" BORDERCOLORDARK=\"")
+        + DialogKit::htmlColor(f.darkColor) + QStringLiteral("\" BORDERCOLORLIGHT=\"")
+        + DialogKit::htmlColor(f.lightColor);
+    if (!f.backgroundImage.isEmpty())
+        tag += QStringLiteral("\" BACKGROUND=\"") + f.backgroundImage;
+    tag += QStringLiteral("\">");
+    buffer.append(tag);
+
+    if (!f.title.isEmpty())
+        buffer.addLine(QStringLiteral("  <CAPTION>") + f.title + QStringLiteral("</CAPTION>"));
+    const QString rowOpen = QStringLiteral("    <TR>");
+    const QString rowClose = QStringLiteral("    </TR>");
+    if (f.headingRow) {
+        buffer.addLine(rowOpen);
+        for (int c = 1; c <= f.columns; ++c)
+            buffer.addLine(QStringLiteral("        <TH><!-- En-t\u00eate --></TH>"));
+        buffer.addLine(rowClose);
+    }
+    const QString cellStart = QStringLiteral("        <TD><!-- Ran:");
+    const QString cellMiddle = QStringLiteral(", Col:");
+    const QString cellEnd = QStringLiteral(" --></TD>");
+    QString cell;
+    for (int r = 1; r <= f.rows; ++r) {
+        buffer.addLine(rowOpen);
+        const QString rowPart = cellStart + QString::number(r) + cellMiddle;
+        for (int c = 1; c <= f.columns; ++c) {
+            cell = rowPart;
+            cell += QString::number(c);
+            cell += cellEnd;
+            buffer.addLine(cell);
+        }
+        buffer.addLine(rowClose);
+    }
+    buffer.addLine(QStringLiteral("</TABLE>"));
+    return buffer.text();
+}
+
+namespace {
+
+// A paragraph cell (four lines) rather than a short one.
+const char Paragraph[] = "\x01";
+
+struct TemplateRow
+{
+    const char *attributes;              // nullptr: a plain "<TR> "
+    std::vector<const char *> cells;     // attribute lists; "" plain; Paragraph
+    bool spaceAfterOpening = true;
+};
+
+struct TableTemplate
+{
+    int width;
+    const char *extra; // attributes after align, or nullptr
+    std::vector<TemplateRow> rows;
+};
+
+std::vector<TemplateRow> repeat(int count, const TemplateRow &row)
+{
+    return std::vector<TemplateRow>(count, row);
+}
+
+std::vector<TableTemplate> templates()
+{
+    const char *plain = "";
+    std::vector<TableTemplate> t;
+    // 1: five striped rows of three paragraph cells
+    {
+        TableTemplate one{75, nullptr, {}};
+        const char *stripes[] = {"bgcolor=\"lightgrey\"", "bgcolor=\"white\"", "bgcolor=\"lightgrey\"",
+                                 "bgcolor=\"white\"", "bgcolor=\"lightgrey\""};
+        for (const char *stripe : stripes)
+            one.rows.push_back({stripe, {Paragraph, Paragraph, Paragraph}});
+        t.push_back(one);
+    }
+    t.push_back({58, nullptr,
+                 {{nullptr, {"rowspan=\"3\" width=\"36%\"", Paragraph}},
+                  {nullptr, {Paragraph}},
+                  {nullptr, {Paragraph}}}});
+    t.push_back({60, nullptr,
+                 {{nullptr, {plain, "rowspan=\"3\" width=\"35%\"", plain}},
+                  {nullptr, {plain, "rowspan=\"2\""}},
+                  {nullptr, {plain}}}});
+    t.push_back({61, "height=\"150\"",
+                 {{nullptr, {"rowspan=\"2\"", "colspan=\"2\""}},
+                  {nullptr, {"rowspan=\"2\"", plain}},
+                  {nullptr, {plain, "rowspan=\"2\""}},
+                  {nullptr, {"colspan=\"2\""}}}});
+    t.push_back({59, nullptr,
+                 {{nullptr, {"rowspan=\"2\"", plain, plain, plain}},
+                  {nullptr, {"colspan=\"2\" rowspan=\"3\"", plain}},
+                  {nullptr, {plain, plain}},
+                  {nullptr, {"rowspan=\"2\"", plain}},
+                  {nullptr, {"height=\"26\"", "height=\"26\"", "height=\"26\""}}}});
+    {
+        TableTemplate six{57, nullptr, {{"bgcolor=\"#DFDFFF\" align=\"none\"", {"colspan=\"2\" align=\"none\""}}}};
+        for (const TemplateRow &row : repeat(4, {"bgcolor=\"#FFFFCA\"", {"align=\"none\"", plain}}))
+            six.rows.push_back(row);
+        t.push_back(six);
+    }
+    t.push_back({55, nullptr,
+                 {{nullptr, {"rowspan=\"3\"", plain, "rowspan=\"3\"", plain}},
+                  {nullptr, {plain, plain}, false},
+                  {nullptr, {plain, plain}}}});
+    t.push_back({49, nullptr,
+                 {{nullptr, {"colspan=\"2\" rowspan=\"2\"", plain}},
+                  {nullptr, {plain}},
+                  {nullptr, {plain, plain, plain}}}});
+    {
+        const std::vector<const char *> five(5, plain);
+        TableTemplate nine{60, nullptr, {{"bgcolor=\"#0099CC\" align=\"center\"", five}}};
+        for (int i = 0; i < 7; ++i)
+            nine.rows.push_back({i % 2 == 0 ? "bgcolor=\"#FF6666\"" : "bgcolor=\"#FFFFCC\"", five});
+        t.push_back(nine);
+    }
+    {
+        TableTemplate ten{64, nullptr, {{nullptr, {"rowspan=\"4\"", plain}}}};
+        for (const TemplateRow &row : repeat(3, {nullptr, {plain}}))
+            ten.rows.push_back(row);
+        ten.rows.push_back({nullptr, {plain, "rowspan=\"4\""}});
+        for (const TemplateRow &row : repeat(3, {nullptr, {plain}}))
+            ten.rows.push_back(row);
+        t.push_back(ten);
+    }
+    return t;
+}
+
+} // namespace
+
+QString tableTemplate(int number)
+{
+    static const std::vector<TableTemplate> all = templates();
+    if (number < 1 || number > int(all.size()))
+        return QString();
+    const TableTemplate &t = all[number - 1];
+    QStringList lines;
+    QString table = QStringLiteral("<TABLE width=\"%1%\" border=\"1\" align=\"center\"").arg(t.width);
+    if (t.extra)
+        table += QLatin1Char(' ') + QLatin1String(t.extra);
+    lines << table + QLatin1Char('>');
+    for (const TemplateRow &row : t.rows) {
+        QString open = QStringLiteral("  <TR");
+        if (row.attributes)
+            open += QLatin1Char(' ') + QLatin1String(row.attributes);
+        open += QLatin1Char('>');
+        if (row.spaceAfterOpening)
+            open += QLatin1Char(' ');
+        lines << open;
+        for (const char *cell : row.cells) {
+            if (cell == Paragraph) {
+                lines << QStringLiteral("    <TD>") << QStringLiteral("      <P>&nbsp;</P>")
+                      << QStringLiteral("      <P>&nbsp;</P>") << QStringLiteral("    </TD>");
+            } else if (*cell) {
+                lines << QStringLiteral("    <TD ") + QLatin1String(cell) + QStringLiteral(">&nbsp;</TD>");
+            } else {
+                lines << QStringLiteral("    <TD>&nbsp;</TD>");
+            }
+        }
+        lines << QStringLiteral("  </TR>");
+    }
+    lines << QStringLiteral("</TABLE>");
+    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}

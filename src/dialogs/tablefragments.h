@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The markup of the table dialog and of the table templates, from their fields alone.
+
+struct TableFields
+{
+    int rows = 2, columns = 2;
+    int spacing = 2;  // left out of the tag at 2
+    int padding = 1;  // left out at 1
+    int border = 1;   // left out at 1
+    int width = 100;
+    bool widthPercent = true;
+    int height = 0;   // 0: no HEIGHT
+    bool heightPercent = false;
+    QString title;
+    QColor background = Qt::white;
+    QColor borderColor = QColor(0xC0, 0xC0, 0xC0);
+    QColor darkColor = QColor(0xC0, 0xC0, 0xC0);
+    QColor lightColor = QColor(0xC0, 0xC0, 0xC0);
+    QString backgroundImage;
+    bool headingRow = false;
+};
+// Lines separated by CR LF, no line break after "</TABLE>".
+QString tableFragment(const TableFields &fields);
+
+inline constexpr int TableTemplateCount = 10;
+// Template 1 to 10: each line followed by CR LF.
+QString tableTemplate(int number);

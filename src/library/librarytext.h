@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Every line break (CR LF, a lone LF or a lone CR) written as CR LF, the document's own break.
+QString withCrLfBreaks(const QString &text);
+
+// One text file of the script or applet library, read whole.
+struct LibraryText
+{
+    bool ok = false;
+    QString text;  // CR LF breaks
+    QString error; // names the file when it could not be read
+};
+
+// Reads a file below the resource root, given as the library names it ("java\\flags\\code.txt").
+// Decoded as the documents are (UTF-8, else Windows-1252), so no byte is lost.
+LibraryText readLibraryText(const QString &relativePath);
+
+class QTextDocument;
+// A text box's whole text with CR LF breaks, every character kept as typed (no-break spaces
+// included, which QTextDocument::toPlainText() would turn into plain spaces).
+QString textWithCrLfBreaks(const QTextDocument &document);
