@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscintilla2-qt6-dev
-          libgl-dev fonts-dejavu-core python3 tidy qt6-svg-dev qt6-webengine-dev qt6-pdf-dev)
+          libgl-dev fonts-dejavu-core python3 tidy libtidy-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev)
 # The image dialogs measure WebP and SVG pictures through these plugins.
 packages+=(qt6-image-formats-plugins libqt6svg6)
 missing=()

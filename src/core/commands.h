@@ -26,6 +26,7 @@ inline constexpr char BackIndent[] = "backindentitem";
 inline constexpr char CodeCompletion[] = "codeitem";
 // Frame, Tools, Window and Help menus
 inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
+inline constexpr char CheckPage[] = "CheckPageItem";
 inline constexpr char Tile[] = "WindowTileItem";
 inline constexpr char Cascade[] = "WindowCascadeItem";
 inline constexpr char HelpIndex[] = "HelpContentsItem";

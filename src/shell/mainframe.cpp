@@ -9,6 +9,7 @@
 #include "shell/elementtoolbars.h"
 #include "core/commands.h"
 #include "shell/fileexplorerdock.h"
+#include "shell/problemsdock.h"
 #include "shell/openfiledialog.h"
 #include "core/services.h"
 #include "shell/toolbarlayout.h"
@@ -73,11 +74,13 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     m_elementButtons = m_elementToolbars->enablingOrder();
     m_toolbarLayout = new ToolbarLayout(this, m_elementToolbars->toolbars());
     createStatusBar();
+    createProblemsDock();
     {
         DocumentCommands::Actions a;
         a.whileOpen = m_elementButtons;
         for (const char *name : {Cmd::AutoIndent, Cmd::BackIndent, Cmd::WordWrap, Cmd::CodeCompletion, Cmd::CloseButton,
-                                 Cmd::PasteButton, Cmd::SaveAllButton, Cmd::CloseAllButton, Cmd::PreviewInBrowserButton})
+                                 Cmd::PasteButton, Cmd::SaveAllButton, Cmd::CloseAllButton, Cmd::PreviewInBrowserButton,
+                                 Cmd::CheckPage})
             a.whileOpen << action(QLatin1String(name));
         a.save = action(QLatin1String(Cmd::SaveButton));
         a.cut = action(QLatin1String(Cmd::CutButton));
@@ -114,6 +117,9 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
     // After the frame's own handling, so the active document is already the new one.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, &events(), &WorkspaceEvents::activeDocumentChanged);
+    // Queued: the frame has settled which document is active by then.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, m_problems, &ProblemsDock::followActiveDocument,
+            Qt::QueuedConnection);
     connect(m_documentTabs, &QTabBar::currentChanged, this, &MainFrame::tabChosen);
 
     readViewOptions();
@@ -540,6 +546,19 @@ void MainFrame::createStatusBar()
         }
         m_panels.append(label);
     }
+}
+
+void MainFrame::createProblemsDock()
+{
+    // Made before the stored layout is restored, which puts it back where it was, open or closed.
+    m_problems = new ProblemsDock(*this, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problems);
+    m_problems->hide();
+    QAction *check = makeAction(Cmd::CheckPage, tr("Check page"), QKeySequence(Qt::Key_F7), tr("Check the page for problems"));
+    check->setIcon(buttonIcon("tools-check-spelling", QStyle::SP_DialogApplyButton, QStringLiteral("\u2713")));
+    connect(check, &QAction::triggered, m_problems, &ProblemsDock::checkActiveDocument);
+    m_toolsMenu->addAction(check);
+    m_mainToolBar->addAction(check);
 }
 
 void MainFrame::applyDefaultPalette()

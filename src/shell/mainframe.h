@@ -20,6 +20,7 @@ class DocumentCommands;
 class DocumentWindow;
 class ElementToolbars;
 class HtmlHighlighter;
+class ProblemsDock;
 class ToolbarLayout;
 struct DialogCommand;
 
@@ -59,6 +60,7 @@ public:
     QList<QAction *> elementButtons() const { return m_elementButtons; }
     ElementToolbars *elementToolbars() const { return m_elementToolbars; }
     ToolbarLayout *toolbarLayout() const { return m_toolbarLayout; }
+    ProblemsDock *problemsDock() const { return m_problems; }
     QToolBar *mainToolBar() const { return m_mainToolBar; }
     QTabBar *documentTabs() const { return m_documentTabs; }
     QWidget *documentTabsPanel() const { return m_documentTabsPanel; }
@@ -106,6 +108,7 @@ private:
     void createInsertMenu();
     void createMainToolbar();
     void createStatusBar();
+    void createProblemsDock();
     void connectDialogCommands(const QList<DialogCommand> &commands);
     void updateMenuBar();
     void rebuildReopenMenu();
@@ -128,6 +131,7 @@ private:
     QList<QAction *> m_elementButtons;
     ElementToolbars *m_elementToolbars = nullptr;
     ToolbarLayout *m_toolbarLayout = nullptr;
+    ProblemsDock *m_problems = nullptr;
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     RecentFiles m_recentFiles;

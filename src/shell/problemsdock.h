@@ -1,0 +1,72 @@
+#pragma once
+
+#include "document/pagecheck.h"
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class DocumentWindow;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Workspace;
+
+// The Problems panel below the documents: lists what the page check finds in the active
+// document, marks it in the editor, and checks again shortly after typing stops while the
+// panel is open. The check runs on a copy of the text off the UI thread; it never changes
+// the text.
+class ProblemsDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    // The markers and indicators the panel uses in an editor.
+    enum { ErrorMarker = 22, WarningMarker = 23, ErrorIndicator = 22, WarningIndicator = 23 };
+
+    explicit ProblemsDock(Workspace &workspace, QWidget *parent = nullptr);
+    ~ProblemsDock() override;
+
+    QTreeWidget *list() const { return m_list; }
+    const QList<PageProblem> &problems() const { return m_problems; }
+    bool isChecking() const { return m_busy || m_delay.isActive(); }
+    // Quiet time after the last edit before the check runs again.
+    void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
+
+public slots:
+    // The command: opens the panel and checks the active document now.
+    void checkActiveDocument();
+    // The frame's active document changed (or the last one closed).
+    void followActiveDocument();
+
+signals:
+    // A check's results are on show.
+    void checked();
+
+private:
+    void documentEdited();
+    void startCheck();
+    void checkFinished(const QList<PageProblem> &problems);
+    void visibilityChanged(bool visible);
+    void showProblems(DocumentWindow *doc, const QList<PageProblem> &problems);
+    void showNothing();
+    void markEditor(DocumentWindow *doc);
+    void clearMarks(DocumentWindow *doc);
+    void goToProblem(QTreeWidgetItem *item);
+
+    Workspace &m_workspace;
+    QTreeWidget *m_list = nullptr;
+    QTimer m_delay;
+    QPointer<DocumentWindow> m_doc;     // followed for edits
+    QPointer<DocumentWindow> m_running; // the document the running check reads
+    QPointer<DocumentWindow> m_shown;   // the document the list belongs to
+    QMetaObject::Connection m_editedConnection;
+    QThreadPool m_pool; // one check at a time, off the UI thread
+    bool m_busy = false;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    bool m_again = false; // a newer check waits for the running one to stop
+    QList<PageProblem> m_problems;
+};
