@@ -310,9 +310,9 @@ def seam_ratio(rows):
 
 
 def load_drawing_script():
-    spec = importlib.util.spec_from_file_location("make_backgrounds", os.path.join(ROOT, "scripts", "make-backgrounds.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_info = importlib.util.spec_from_file_location("make_backgrounds", os.path.join(ROOT, "scripts", "make-backgrounds.py"))
+    module = importlib.util.module_from_spec(loader_info)
+    loader_info.loader.exec_module(module)
     return module
 
 
