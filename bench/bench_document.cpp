@@ -14,7 +14,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 qint64 residentKiB()
 {
@@ -34,7 +35,8 @@ QByteArray generatePage(qint64 bytes)
     out += "<HTML>\r\n<HEAD><TITLE>Essai</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
     int n = 0;
     while (out.size() < bytes) {
-        out += "<P CLASS=\"para\">Voil\xc3\xa0 un d\xc3\xa9j\xc3\xa0-vu \xc3\xa9t\xc3\xa9 na\xc3\xafve, ligne ";
+        out +=
+            "<P CLASS=\"para\">Voil\xc3\xa0 un d\xc3\xa9j\xc3\xa0-vu \xc3\xa9t\xc3\xa9 na\xc3\xafve, ligne ";
         out += QByteArray::number(++n);
         out += " <A HREF=\"page.html#s\">lien</A> <!-- note --></P>\r\n";
         if (n % 50 == 0)
@@ -44,7 +46,10 @@ QByteArray generatePage(qint64 bytes)
     return out;
 }
 
-double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+double ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
 
 } // namespace
 
@@ -121,8 +126,8 @@ int main(int argc, char *argv[])
     std::printf("save:                              %8.1f ms  (%.2f x baseline)\n", save, save / baseline);
     std::printf("one key typed at the end:          %8.2f ms\n", typing);
     std::printf("one backspace at the end:          %8.2f ms\n", backspace);
-    std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n", (rssAfter - rssBefore) / 1024.0,
-                (rssAfter - rssBefore) * 1024.0 / fileSize);
+    std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n",
+                (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / fileSize);
     frame.documents().constFirst()->editor()->setModified(false);
     return 0;
 }

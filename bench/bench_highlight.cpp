@@ -15,7 +15,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 QByteArray generatePage(qint64 bytes)
 {
@@ -29,11 +30,13 @@ QByteArray generatePage(qint64 bytes)
         out += "<TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN = \"left\" CLASS='c'>Cell ";
         out += QByteArray::number(n);
         out += "</TD><TD><A HREF=\"page.htm#s\" TITLE=\"a > b\">link</A> <B>bold</B></TD></TR></TABLE>\r\n";
-        out += "<P>Some plain text of a paragraph, with <I>italics</I> and <FONT COLOR=red>colour</FONT>.</P>\r\n";
+        out += "<P>Some plain text of a paragraph, with <I>italics</I> and <FONT "
+               "COLOR=red>colour</FONT>.</P>\r\n";
         if (n % 10 == 0)
             out += "<!-- a comment that runs\r\n     over two lines -->\r\n";
         if (n % 25 == 0)
-            out += "<SCRIPT LANGUAGE=\"JavaScript\">\r\n  if (a < b) { document.write(\"<B>\" + n); }\r\n</SCRIPT>\r\n";
+            out += "<SCRIPT LANGUAGE=\"JavaScript\">\r\n  if (a < b) { document.write(\"<B>\" + n); "
+                   "}\r\n</SCRIPT>\r\n";
         if (n % 40 == 0)
             out += "<% Response.Write(\"x\") %> <foo bar=\"1\">unknown</foo>\r\n";
     }
@@ -41,7 +44,10 @@ QByteArray generatePage(qint64 bytes)
     return out;
 }
 
-double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 } // namespace
 
@@ -86,8 +92,8 @@ int main(int argc, char *argv[])
         bestScan = qMin(bestScan, ms(t));
         marks = markCount;
     }
-    std::printf("count '<' baseline: %8.1f ms  %8.1f MB/s  (%lld found)\n", bestCount, mb / (bestCount / 1000),
-                qlonglong(lt));
+    std::printf("count '<' baseline: %8.1f ms  %8.1f MB/s  (%lld found)\n", bestCount,
+                mb / (bestCount / 1000), qlonglong(lt));
     std::printf("scanner:            %8.1f ms  %8.1f MB/s  (%lld marks)\n", bestScan, mb / (bestScan / 1000),
                 qlonglong(marks));
     std::printf("scanner / baseline: %.2fx\n", bestScan / bestCount);
@@ -118,8 +124,9 @@ int main(int argc, char *argv[])
     doc->editor()->viewport()->repaint();
     const double painted = ms(t);
     const long styled = doc->editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
-    std::printf("open in a document window: %.1f ms; first screen painted at %.1f ms (%ld bytes styled of %lld)\n",
-                opened, painted, styled, qlonglong(page.size()));
+    std::printf(
+        "open in a document window: %.1f ms; first screen painted at %.1f ms (%ld bytes styled of %lld)\n",
+        opened, painted, styled, qlonglong(page.size()));
 
     // Typing at the end: one key and the repaint it causes.
     // Jumping to the end needs the state there, so the whole page is scanned once.

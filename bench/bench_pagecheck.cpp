@@ -14,14 +14,18 @@ QString makePage(qsizetype bytes)
 {
     QString page = QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Big</title></head>\r\n<body>\r\n");
     for (int i = 0; page.size() < bytes; ++i)
-        page += QStringLiteral("<h2 id=\"s%1\">Section %1</h2>\r\n<p>Some <b>bold</b> and <i>italic</i> text, "
-                               "<a href=\"#s%1\">a link here</a>, <a href=\"page%1.htm\">a page</a> and "
-                               "<img src=\"pic%1.png\" alt=\"picture\">.</p>\r\n")
-                    .arg(i);
+        page +=
+            QStringLiteral("<h2 id=\"s%1\">Section %1</h2>\r\n<p>Some <b>bold</b> and <i>italic</i> text, "
+                           "<a href=\"#s%1\">a link here</a>, <a href=\"page%1.htm\">a page</a> and "
+                           "<img src=\"pic%1.png\" alt=\"picture\">.</p>\r\n")
+                .arg(i);
     return page + QStringLiteral("</body></html>\r\n");
 }
 
-double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -41,9 +45,10 @@ int main(int argc, char **argv)
         t.restart();
         const QList<PageProblem> all = checkPage(page, dir.path());
         const double check = ms(t);
-        std::printf("%2d MB: plain Tidy parse %8.1f ms | Tidy with its checks %8.1f ms | whole page check %8.1f ms "
-                    "(%lld problems) | ratio %.2fx\n",
-                    mb, parse, tidyAll, check, static_cast<long long>(all.size()), check / parse);
+        std::printf(
+            "%2d MB: plain Tidy parse %8.1f ms | Tidy with its checks %8.1f ms | whole page check %8.1f ms "
+            "(%lld problems) | ratio %.2fx\n",
+            mb, parse, tidyAll, check, static_cast<long long>(all.size()), check / parse);
         (void)markup;
     }
     return 0;

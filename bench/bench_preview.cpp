@@ -3,12 +3,12 @@
 // browser engine at all, bench_preview opens the engine's module as the program does, so the two
 // start-up figures show what the engine costs a run that never previews.
 #include "document/documentwindow.h"
+#include "document/pageview.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
+#include "shell/previewengine.h"
 #include "shell/startup.h"
 #include "testenv.h"
-#include "document/pageview.h"
-#include "shell/previewengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +17,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 qint64 residentKiB()
 {
@@ -30,22 +31,25 @@ qint64 residentKiB()
     return 0;
 }
 
-double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+double ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
 
 // Notes the first paint of the frame.
 // Counts the browser's finished loads without linking the engine.
 class LoadWatch : public QObject
 {
     Q_OBJECT
-public:
+  public:
     int finished = 0;
-public slots:
+  public slots:
     void loaded(bool) { ++finished; }
 };
 
 class FirstPaint : public QObject
 {
-public:
+  public:
     bool painted = false;
     bool eventFilter(QObject *, QEvent *e) override
     {
@@ -113,8 +117,9 @@ int main(int argc, char *argv[])
     while (watch.finished < 1 && t.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     std::printf("first preview of a 1 MB page: %8.1f ms to load finished\n", ms(t));
-    std::printf("%-24s after the first preview:                    resident memory %7lld KiB (+%lld KiB)\n", kind,
-                static_cast<long long>(residentKiB()), static_cast<long long>(residentKiB() - startKiB));
+    std::printf("%-24s after the first preview:                    resident memory %7lld KiB (+%lld KiB)\n",
+                kind, static_cast<long long>(residentKiB()),
+                static_cast<long long>(residentKiB() - startKiB));
     // Back to the text and to the preview again, nothing edited.
     t.start();
     doc->showEditPage();

@@ -1,7 +1,7 @@
 // Replace all of 100,000 occurrences in a 10 MB document, through the real document window
 // and its replace dialog, beside a plain QString::replace of the same text.
-#include "document/findreplace.h"
 #include "document/documentwindow.h"
+#include "document/findreplace.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
 #include "testenv.h"

@@ -15,7 +15,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 double ms(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;

@@ -18,7 +18,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 qint64 residentKiB()
 {
@@ -31,7 +32,10 @@ qint64 residentKiB()
     return 0;
 }
 
-double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+double ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
 
 // The same text as the dialog writes for all defaults but the size, built as simply as can be.
 QString plainBuild(int rows, int columns)
@@ -133,11 +137,13 @@ int main(int argc, char *argv[])
                 static_cast<long long>(chars), utf8Bytes / 1048576.0);
     std::printf("plain QString build:                %8.1f ms\n", plainMs);
     std::printf("table fragment build:               %8.1f ms  (%.2f x plain)\n", buildMs, buildMs / plainMs);
-    std::printf("insertion alone (replace selection): %7.1f ms  (%.2f x plain)\n", insertMs, insertMs / plainMs);
+    std::printf("insertion alone (replace selection): %7.1f ms  (%.2f x plain)\n", insertMs,
+                insertMs / plainMs);
     std::printf("whole command (dialog, build, insert): %5.1f ms  (%.2f x plain, goal <= 5)\n", commandMs,
                 commandMs / plainMs);
-    std::printf("memory added by the command:        %8.1f MB  (%.2f x the fragment's UTF-8 size, goal <= 3)\n",
-                (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / utf8Bytes);
+    std::printf(
+        "memory added by the command:        %8.1f MB  (%.2f x the fragment's UTF-8 size, goal <= 3)\n",
+        (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / utf8Bytes);
     std::printf("first paint afterwards:             %8.1f ms\n", paintMs);
     std::printf("one key afterwards:                 %8.1f ms\n", keyMs);
     return 0;

@@ -3,22 +3,33 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace Colors {
+namespace Colors
+{
 
-namespace {
+namespace
+{
 QColor systemColor(int index)
 {
     const QPalette pal = QApplication::palette();
     switch (index) {
-    case 5: return pal.color(QPalette::Base);             // window background
-    case 8: return pal.color(QPalette::Text);             // window text
-    case 13: return pal.color(QPalette::Highlight);
-    case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);          // button face
-    case 18: return pal.color(QPalette::ButtonText);
-    case 4: return pal.color(QPalette::Window);           // menu
-    case 7: return pal.color(QPalette::WindowText);       // menu text
-    default: return pal.color(QPalette::WindowText);
+    case 5:
+        return pal.color(QPalette::Base); // window background
+    case 8:
+        return pal.color(QPalette::Text); // window text
+    case 13:
+        return pal.color(QPalette::Highlight);
+    case 14:
+        return pal.color(QPalette::HighlightedText);
+    case 15:
+        return pal.color(QPalette::Button); // button face
+    case 18:
+        return pal.color(QPalette::ButtonText);
+    case 4:
+        return pal.color(QPalette::Window); // menu
+    case 7:
+        return pal.color(QPalette::WindowText); // menu text
+    default:
+        return pal.color(QPalette::WindowText);
     }
 }
 } // namespace

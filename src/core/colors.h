@@ -6,7 +6,8 @@
 // Colours as the settings file and the program hold them: a signed 32-bit number with red
 // in the lowest byte, green in the next and blue in the third; a value with the top bit
 // set names a system colour by its index.
-namespace Colors {
+namespace Colors
+{
 
 constexpr int SystemFlag = int(0x80000000u);
 constexpr int clWindow = SystemFlag | 5;

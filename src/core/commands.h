@@ -6,7 +6,8 @@
 
 // The one table from C++ names to the object names that menus, toolbars, tests and the stored
 // toolbar layout use. The object names are kept as they have always been spelled.
-namespace Cmd {
+namespace Cmd
+{
 
 // Frame, File menu
 inline constexpr char New[] = "FileNewItem";
@@ -43,8 +44,8 @@ inline constexpr char SaveButton[] = "savebutton";
 inline constexpr char SaveAllButton[] = "saveallbutton";
 inline constexpr char CloseButton[] = "closebutton";
 inline constexpr char CloseAllButton[] = "closeallbutton";
-inline constexpr char CutButton[] = "copybutton";  // historical name: this is the Cut button
-inline constexpr char CopyButton[] = "cutbutton";  // historical name: this is the Copy button
+inline constexpr char CutButton[] = "copybutton"; // historical name: this is the Cut button
+inline constexpr char CopyButton[] = "cutbutton"; // historical name: this is the Copy button
 inline constexpr char PasteButton[] = "pastebutton";
 inline constexpr char UndoButton[] = "undobutton";
 inline constexpr char RedoButton[] = "redobtn";

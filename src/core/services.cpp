@@ -4,14 +4,15 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 QtUserPrompts g_qtPrompts;
 DesktopLauncher g_desktopLauncher;
@@ -24,7 +25,8 @@ QString g_resourceRoot;
 std::unique_ptr<QMessageBox> QtUserPrompts::makeBox(QMessageBox::Icon icon, const QString &text,
                                                     QMessageBox::StandardButtons buttons, QWidget *parent)
 {
-    auto box = std::make_unique<QMessageBox>(icon, QLatin1String(AppInfo::NameAndVersion), text, buttons, parent);
+    auto box =
+        std::make_unique<QMessageBox>(icon, QLatin1String(AppInfo::NameAndVersion), text, buttons, parent);
     // Texts carry markup ("Can not find string \"<TD>\"."): shown as written, never rendered.
     box->setTextFormat(Qt::PlainText);
     return box;
@@ -33,7 +35,8 @@ std::unique_ptr<QMessageBox> QtUserPrompts::makeBox(QMessageBox::Icon icon, cons
 QMessageBox::StandardButton QtUserPrompts::question(QWidget *parent, const QString &text,
                                                     QMessageBox::StandardButtons buttons)
 {
-    return static_cast<QMessageBox::StandardButton>(makeBox(QMessageBox::Question, text, buttons, parent)->exec());
+    return static_cast<QMessageBox::StandardButton>(
+        makeBox(QMessageBox::Question, text, buttons, parent)->exec());
 }
 
 void QtUserPrompts::error(QWidget *parent, const QString &text)
@@ -119,12 +122,13 @@ bool DesktopLauncher::runHelper(const QString &program, const QStringList &argum
     process->setProgram(program);
     process->setArguments(arguments);
     process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, [process, done](int exitCode, QProcess::ExitStatus status) {
-        const QString output = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-        process->deleteLater();
-        if (done)
-            done(status == QProcess::NormalExit ? exitCode : -1, output);
-    });
+    QObject::connect(
+        process, &QProcess::finished, process, [process, done](int exitCode, QProcess::ExitStatus status) {
+            const QString output = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            process->deleteLater();
+            if (done)
+                done(status == QProcess::NormalExit ? exitCode : -1, output);
+        });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
@@ -133,13 +137,26 @@ bool DesktopLauncher::runHelper(const QString &program, const QStringList &argum
     return true;
 }
 
-namespace Services {
+namespace Services
+{
 
-UserPrompts &prompts() { return g_prompts ? *g_prompts : g_qtPrompts; }
-void setPrompts(UserPrompts *p) { g_prompts = p; }
+UserPrompts &prompts()
+{
+    return g_prompts ? *g_prompts : g_qtPrompts;
+}
+void setPrompts(UserPrompts *p)
+{
+    g_prompts = p;
+}
 
-Launcher &launcher() { return g_launcher ? *g_launcher : g_desktopLauncher; }
-void setLauncher(Launcher *l) { g_launcher = l; }
+Launcher &launcher()
+{
+    return g_launcher ? *g_launcher : g_desktopLauncher;
+}
+void setLauncher(Launcher *l)
+{
+    g_launcher = l;
+}
 
 QString resourceRoot()
 {
@@ -148,7 +165,10 @@ QString resourceRoot()
     return g_resourceRoot;
 }
 
-void setResourceRoot(const QString &folder) { g_resourceRoot = folder; }
+void setResourceRoot(const QString &folder)
+{
+    g_resourceRoot = folder;
+}
 
 QString resourcePath(const QString &relative)
 {

@@ -15,13 +15,12 @@ class QWidget;
 // can script the answers and see what was asked. The program installs QtUserPrompts.
 class UserPrompts
 {
-public:
-    struct FileRequest
-    {
+  public:
+    struct FileRequest {
         QString caption;
-        QString fileName;      // preset name or path
+        QString fileName; // preset name or path
         QString directory;
-        QStringList filters;   // "Description (patterns)"
+        QStringList filters; // "Description (patterns)"
         int filterIndex = 0;
         QString defaultSuffix; // without the dot
     };
@@ -46,7 +45,7 @@ public:
 // Starting other programs and opening pages; tests record instead of starting anything.
 class Launcher
 {
-public:
+  public:
     virtual ~Launcher() = default;
     // False when nothing could be started (no program for the page, or none at that path).
     virtual bool openUrl(const QString &pathOrUrl) = 0;
@@ -60,7 +59,7 @@ public:
 
 class QtUserPrompts : public UserPrompts
 {
-public:
+  public:
     // The program's message box: its title, and the text shown as plain text.
     static std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text,
                                                 QMessageBox::StandardButtons buttons, QWidget *parent);
@@ -77,14 +76,15 @@ public:
 
 class DesktopLauncher : public Launcher
 {
-public:
+  public:
     bool openUrl(const QString &pathOrUrl) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     bool runHelper(const QString &program, const QStringList &arguments,
                    std::function<void(int exitCode, const QString &errorOutput)> done) override;
 };
 
-namespace Services {
+namespace Services
+{
 
 UserPrompts &prompts();
 void setPrompts(UserPrompts *prompts); // not owned; nullptr restores the real dialogs

@@ -3,14 +3,14 @@
 #include <array>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Code points of bytes 0x80..0x9F in Windows-1252; undefined bytes keep their own value.
 constexpr std::array<char16_t, 32> kHigh1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 inline char32_t decode1252(uchar b)
@@ -107,8 +107,8 @@ bool isValidUtf8(const char *data, qsizetype size)
                 return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
-            || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
             return false;
         i += extra + 1;
     }
@@ -184,7 +184,8 @@ bool encodeText(const QString &text, const TextFormat &format, QByteArray *out)
     return true;
 }
 
-namespace {
+namespace
+{
 
 // True when every line break is CR LF, so the bytes need no rewriting of breaks.
 bool onlyCrLf(const char *p, qsizetype n)
@@ -264,7 +265,8 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
     const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
     const bool keepBreaks = format.lineBreak == LineBreak::Mixed || format.lineBreak == LineBreak::CrLf;
     if (!is1252 && keepBreaks) {
-        *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8 : editorUtf8;
+        *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8
+                                                        : editorUtf8;
         return true;
     }
     out->clear();
@@ -281,10 +283,17 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
         if (!keepBreaks && c == '\r' && i + 1 < n && p[i + 1] == '\n') {
             flush(i);
             switch (format.lineBreak) {
-            case LineBreak::CrLf: out->append("\r\n", 2); break;
-            case LineBreak::Lf: out->append('\n'); break;
-            case LineBreak::Cr: out->append('\r'); break;
-            case LineBreak::Mixed: break;
+            case LineBreak::CrLf:
+                out->append("\r\n", 2);
+                break;
+            case LineBreak::Lf:
+                out->append('\n');
+                break;
+            case LineBreak::Cr:
+                out->append('\r');
+                break;
+            case LineBreak::Mixed:
+                break;
             }
             ++i;
             runStart = i + 1;

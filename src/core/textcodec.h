@@ -8,14 +8,12 @@ enum class TextEncoding { Windows1252, Utf8, Utf8Bom };
 // Mixed: the file uses more than one kind of break; its breaks are then kept as they are.
 enum class LineBreak { CrLf, Lf, Cr, Mixed };
 
-struct TextFormat
-{
+struct TextFormat {
     TextEncoding encoding = TextEncoding::Windows1252;
     LineBreak lineBreak = LineBreak::CrLf;
 };
 
-struct DecodedText
-{
+struct DecodedText {
     QString text; // line breaks as they stand in the file
     TextFormat format;
 };

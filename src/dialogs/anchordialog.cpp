@@ -14,8 +14,7 @@ QString anchorFragment(const AnchorFields &f, const QString &selectedText)
     return QStringLiteral("<A NAME=\"") + f.name + QStringLiteral("\">") + selectedText + AnchorEnd;
 }
 
-AnchorDialog::AnchorDialog(QWidget *parent)
-    : ElementDialog(tr("Anchor"), QStringLiteral("ancre.htm"), parent)
+AnchorDialog::AnchorDialog(QWidget *parent) : ElementDialog(tr("Anchor"), QStringLiteral("ancre.htm"), parent)
 {
     setObjectName(QStringLiteral("ancrefrm"));
     m_name = new QLineEdit(this);

@@ -5,8 +5,7 @@
 class ActiveDocument;
 class QLineEdit;
 
-struct AnchorFields
-{
+struct AnchorFields {
     QString name;
 };
 
@@ -16,11 +15,11 @@ QString anchorFragment(const AnchorFields &fields, const QString &selectedText);
 class AnchorDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit AnchorDialog(QWidget *parent = nullptr);
     AnchorFields fields() const;
 
-private:
+  private:
     QLineEdit *m_name;
 };
 

@@ -15,14 +15,16 @@
 
 QString appletParameter(const QString &name, const QString &value)
 {
-    return QStringLiteral("<PARAM NAME=\"") + name + QStringLiteral("\" VALUE=\"") + value + QStringLiteral("\">");
+    return QStringLiteral("<PARAM NAME=\"") + name + QStringLiteral("\" VALUE=\"") + value +
+           QStringLiteral("\">");
 }
 
 QString appletFragment(const AppletFields &f)
 {
     FragmentBuffer buffer;
-    buffer.append(QStringLiteral("<APPLET CODEBASE=\"") + f.base + QStringLiteral("\" CODE=\"") + f.code
-                  + QStringLiteral("\" ALT=\"") + f.alt + QStringLiteral("\" NAME=\"") + f.name + QLatin1Char('"'));
+    buffer.append(QStringLiteral("<APPLET CODEBASE=\"") + f.base + QStringLiteral("\" CODE=\"") + f.code +
+                  QStringLiteral("\" ALT=\"") + f.alt + QStringLiteral("\" NAME=\"") + f.name +
+                  QLatin1Char('"'));
     if (f.height != 0)
         buffer.append(QStringLiteral(" HEIGHT=\"%1\"").arg(f.height));
     if (f.width != 0)
@@ -39,8 +41,7 @@ QString appletFragment(const AppletFields &f)
 }
 
 AppletDialog::AppletDialog(ActiveDocument &doc, QWidget *parent)
-    : ElementDialog(tr("JAVA applet insertion"), QStringLiteral("java.htm"), parent)
-    , m_doc(doc)
+    : ElementDialog(tr("JAVA applet insertion"), QStringLiteral("java.htm"), parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("java2frm"));
     auto *band = new QLabel(tr("Insert a JAVA applet"), this);

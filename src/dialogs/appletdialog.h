@@ -9,14 +9,13 @@ class QLineEdit;
 class QListWidget;
 class SpinEdit;
 
-struct AppletFields
-{
+struct AppletFields {
     QString code;
     QString base;
     QString name;
     QString alt;
-    int height = 0; // 0: no HEIGHT attribute
-    int width = 0;  // 0: no WIDTH attribute
+    int height = 0;         // 0: no HEIGHT attribute
+    int width = 0;          // 0: no WIDTH attribute
     QStringList parameters; // finished PARAM lines, in order of adding
 };
 
@@ -29,11 +28,11 @@ QString appletFragment(const AppletFields &fields);
 class AppletDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     AppletDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     AppletFields fields() const;
 
-private:
+  private:
     void browse();
     void addParameter();
     void deleteParameter();

@@ -86,8 +86,10 @@ BodyDialog::BodyDialog(ActiveDocument &document, QWidget *parent)
     grid->addLayout(fields, 1, 0, 1, 2);
     setContent(grid);
 
-    connect(m_text, &ColorSwatch::colorChanged, this, [this](const QColor &c) { recolorWord(Word::Text, c); });
-    connect(m_link, &ColorSwatch::colorChanged, this, [this](const QColor &c) { recolorWord(Word::Link, c); });
+    connect(m_text, &ColorSwatch::colorChanged, this,
+            [this](const QColor &c) { recolorWord(Word::Text, c); });
+    connect(m_link, &ColorSwatch::colorChanged, this,
+            [this](const QColor &c) { recolorWord(Word::Link, c); });
     connect(m_activeLink, &ColorSwatch::colorChanged, this,
             [this](const QColor &c) { recolorWord(Word::ActiveLink, c); });
     connect(m_visitedLink, &ColorSwatch::colorChanged, this,
@@ -100,9 +102,9 @@ void BodyDialog::buildPreview()
 {
     const BodyTag defaults;
     const QList<QPair<QString, QColor>> words{{tr("Text"), defaults.text},
-                                             {tr("Link"), defaults.link},
-                                             {tr("Active link"), defaults.activeLink},
-                                             {tr("Visited link"), defaults.visitedLink}};
+                                              {tr("Link"), defaults.link},
+                                              {tr("Active link"), defaults.activeLink},
+                                              {tr("Visited link"), defaults.visitedLink}};
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
     m_preview->setFont(font);

@@ -16,12 +16,12 @@ class BodyDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     BodyDialog(ActiveDocument &document, QWidget *parent = nullptr);
 
     BodyTag fields() const;
 
-private:
+  private:
     enum class Word { Text, Link, ActiveLink, VisitedLink };
 
     void buildPreview();

@@ -9,7 +9,8 @@
 
 using namespace ElementParts;
 
-namespace {
+namespace
+{
 bool isRadio(ChoiceInputFields::Kind kind)
 {
     return kind == ChoiceInputFields::Kind::Radio;
@@ -21,8 +22,9 @@ ChoiceInputDialog::ChoiceInputDialog(ChoiceInputFields::Kind kind, QWidget *pare
                     isRadio(kind) ? QStringLiteral("radio.htm") : QStringLiteral("checkbox.htm"), parent),
       m_kind(kind)
 {
-    form()->addRow(explanation(isRadio(kind) ? tr("Allow user make one choice between a certain amount of options.")
-                                             : tr("Checkbox allows to select an option or not."),
+    form()->addRow(explanation(isRadio(kind)
+                                   ? tr("Allow user make one choice between a certain amount of options.")
+                                   : tr("Checkbox allows to select an option or not."),
                                260));
     m_name = named(new QLineEdit, "Edit1");
     form()->addRow(label(tr("&Name:"), m_name), m_name);
@@ -37,7 +39,8 @@ ChoiceInputFields ChoiceInputDialog::fields() const
     return {m_kind, m_name->text(), m_value->text(), m_checked->isChecked()};
 }
 
-namespace {
+namespace
+{
 void run(ActiveDocument &doc, ChoiceInputFields::Kind kind)
 {
     ChoiceInputDialog dlg(kind, doc.dialogParent());

@@ -11,11 +11,11 @@ class QLineEdit;
 class ChoiceInputDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit ChoiceInputDialog(ChoiceInputFields::Kind kind, QWidget *parent = nullptr);
     ChoiceInputFields fields() const;
 
-private:
+  private:
     ChoiceInputFields::Kind m_kind;
     QLineEdit *m_name, *m_value;
     QCheckBox *m_checked;

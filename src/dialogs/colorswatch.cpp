@@ -6,10 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-ColorChooser::ColorChooser(QObject *parent)
-    : QObject(parent)
-{
-}
+ColorChooser::ColorChooser(QObject *parent) : QObject(parent) {}
 
 bool ColorChooser::choose(QWidget *parent, QColor *color)
 {
@@ -22,9 +19,7 @@ bool ColorChooser::choose(QWidget *parent, QColor *color)
 }
 
 ColorSwatch::ColorSwatch(ColorChooser *chooser, const QColor &initial, QWidget *parent)
-    : QToolButton(parent)
-    , m_chooser(chooser)
-    , m_color(initial)
+    : QToolButton(parent), m_chooser(chooser), m_color(initial)
 {
     setIconSize(QSize(36, 16));
     setFocusPolicy(Qt::StrongFocus);

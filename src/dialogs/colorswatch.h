@@ -9,13 +9,13 @@
 class ColorChooser : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit ColorChooser(QObject *parent);
     // Asks through the program's prompts; false (and *color untouched) when cancelled.
     bool choose(QWidget *parent, QColor *color);
     QColor lastColor() const { return m_last; }
 
-private:
+  private:
     QColor m_last = Qt::black;
 };
 
@@ -24,16 +24,16 @@ private:
 class ColorSwatch : public QToolButton
 {
     Q_OBJECT
-public:
+  public:
     ColorSwatch(ColorChooser *chooser, const QColor &initial, QWidget *parent = nullptr);
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
 
-signals:
+  signals:
     void colorChanged(const QColor &color);
 
-private:
+  private:
     void pick();
     void updateLook();
 

@@ -14,13 +14,13 @@ class CommentDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CommentDialog(QWidget *parent = nullptr);
 
     // The field's whole text with CR LF line breaks.
     QString text() const;
 
-private:
+  private:
     QPlainTextEdit *m_text = nullptr;
 };
 

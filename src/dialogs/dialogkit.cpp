@@ -9,7 +9,8 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 
-namespace DialogKit {
+namespace DialogKit
+{
 
 static QString tr(const char *text)
 {
@@ -43,8 +44,8 @@ QString relativeLinkPath(const QString &documentPath, const QString &filePath)
         docFolders.removeLast();
     const QString fileName = fileFolders.isEmpty() ? QString() : fileFolders.takeLast();
     int common = 0;
-    while (common < docFolders.size() && common < fileFolders.size()
-           && docFolders.at(common) == fileFolders.at(common))
+    while (common < docFolders.size() && common < fileFolders.size() &&
+           docFolders.at(common) == fileFolders.at(common))
         ++common;
     QString result;
     for (int i = common; i < docFolders.size(); ++i)
@@ -63,11 +64,13 @@ QString saveFirstText(SaveFirstPrompt prompt)
 {
     switch (prompt) {
     case SaveFirstPrompt::A:
-        return tr("Il est nécessaire de sauvegarder votre document HTML une première fois afin de pouvoir lui "
-                  "associer un autre fichier. Désirez-vous le sauvegarder maintenant?");
+        return tr(
+            "Il est nécessaire de sauvegarder votre document HTML une première fois afin de pouvoir lui "
+            "associer un autre fichier. Désirez-vous le sauvegarder maintenant?");
     case SaveFirstPrompt::B:
-        return tr("Il est nécessaire de sauvegarder votre document HTML une première fois avant de pouvoir lui "
-                  "assigner d'autres fichiers. Désirez-vous le sauvegarder maintenant?");
+        return tr(
+            "Il est nécessaire de sauvegarder votre document HTML une première fois avant de pouvoir lui "
+            "assigner d'autres fichiers. Désirez-vous le sauvegarder maintenant?");
     case SaveFirstPrompt::C:
         break;
     }
@@ -80,8 +83,8 @@ bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prom
     if (!doc.isOpen())
         return false;
     if (doc.isUntitled()) {
-        if (Services::prompts().question(parent, saveFirstText(prompt), QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        if (Services::prompts().question(parent, saveFirstText(prompt), QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
             return false;
         doc.save();
         if (doc.isUntitled())

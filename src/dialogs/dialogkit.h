@@ -16,7 +16,8 @@
 class ActiveDocument;
 class QWidget;
 
-namespace DialogKit {
+namespace DialogKit
+{
 
 // "#RRGGBB" with upper-case digits; the colour is turned into red, green and blue first.
 QString htmlColor(const QColor &color);

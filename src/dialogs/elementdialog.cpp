@@ -10,8 +10,7 @@
 #include <QVBoxLayout>
 
 ElementDialog::ElementDialog(const QString &caption, const QString &helpPage, QWidget *parent)
-    : QDialog(parent)
-    , m_helpPage(helpPage)
+    : QDialog(parent), m_helpPage(helpPage)
 {
     setWindowTitle(caption);
     setModal(true);
@@ -83,7 +82,8 @@ void ElementDialog::setVisible(bool visible)
             if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !m_buttonBox->isAncestorOf(w))
                 fields << w;
         QWidget *previous = fields.isEmpty() ? nullptr : fields.constLast();
-        for (QWidget *b : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel), static_cast<QWidget *>(m_help)}) {
+        for (QWidget *b : {static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel),
+                           static_cast<QWidget *>(m_help)}) {
             if (!b)
                 continue;
             if (previous)

@@ -16,7 +16,7 @@ class QPushButton;
 class ElementDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     ElementDialog(const QString &caption, const QString &helpPage, QWidget *parent = nullptr);
 
     // Where plain fields go: form()->addRow(label(tr("&Name:"), edit), edit).
@@ -39,11 +39,11 @@ public:
 
     void setVisible(bool visible) override;
 
-public slots:
+  public slots:
     // Number fields take what was typed into them before the dialog is read.
     void accept() override;
 
-private:
+  private:
     QString m_helpPage;
     QBoxLayout *m_main = nullptr;
     QFormLayout *m_form = nullptr;

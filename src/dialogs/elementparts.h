@@ -14,10 +14,10 @@
 #include <utility>
 
 // Small pieces the form, table and list dialogs build their windows from.
-namespace ElementParts {
+namespace ElementParts
+{
 
-template<class Widget>
-Widget *named(Widget *widget, const char *objectName)
+template <class Widget> Widget *named(Widget *widget, const char *objectName)
 {
     widget->setObjectName(QLatin1String(objectName));
     return widget;
@@ -34,11 +34,13 @@ inline QLabel *explanation(const QString &text, int width = 320)
 }
 
 // A titled group of radio buttons, the first one checked; the buttons come back in order.
-inline QGroupBox *radioGroup(const QString &title, std::initializer_list<std::pair<const char *, QString>> buttons,
+inline QGroupBox *radioGroup(const QString &title,
+                             std::initializer_list<std::pair<const char *, QString>> buttons,
                              QList<QRadioButton *> *out, Qt::Orientation orientation = Qt::Vertical)
 {
     auto *box = new QGroupBox(title);
-    auto *layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, box);
+    auto *layout =
+        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, box);
     auto *group = new QButtonGroup(box);
     for (const auto &b : buttons) {
         auto *radio = named(new QRadioButton(b.second), b.first);

@@ -31,14 +31,14 @@ QStringList embedPieces(const EmbedFields &f)
 }
 
 EmbedDialog::EmbedDialog(ActiveDocument &doc, QWidget *parent)
-    : ElementDialog(tr("Embed"), QStringLiteral("embed.htm"), parent)
-    , m_doc(doc)
+    : ElementDialog(tr("Embed"), QStringLiteral("embed.htm"), parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("embedfrm"));
     const EmbedFields defaults;
-    auto *intro = new QLabel(tr("This dialog allows you add a sound or music to your page. You can also choose to "
-                                "have a control panel on your page."),
-                             this);
+    auto *intro =
+        new QLabel(tr("This dialog allows you add a sound or music to your page. You can also choose to "
+                      "have a control panel on your page."),
+                   this);
     intro->setWordWrap(true);
     paintAsLabel(intro);
     form()->addRow(intro);
@@ -91,7 +91,8 @@ EmbedDialog::EmbedDialog(ActiveDocument &doc, QWidget *parent)
     form()->addRow(m_hidePanel);
 
     // The panel size survives while its group is hidden and counts again once shown.
-    connect(m_hidePanel, &QCheckBox::toggled, this, [this](bool hide) { form()->setRowVisible(m_panel, !hide); });
+    connect(m_hidePanel, &QCheckBox::toggled, this,
+            [this](bool hide) { form()->setRowVisible(m_panel, !hide); });
     form()->setRowVisible(m_panel, !defaults.hidePanel);
     connect(m_browse, &QToolButton::clicked, this, &EmbedDialog::browse);
 }

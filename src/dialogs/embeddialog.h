@@ -11,13 +11,12 @@ class QLineEdit;
 class QRadioButton;
 class QToolButton;
 
-struct EmbedFields
-{
+struct EmbedFields {
     QString file;
     bool loop = true;
     bool autostart = false;
-    bool bigPanel = true;      // "Big and advanced", else "Small and simple"
-    bool hidePanel = false;    // "Do not show control panel"
+    bool bigPanel = true;   // "Big and advanced", else "Small and simple"
+    bool hidePanel = false; // "Do not show control panel"
 };
 
 // The pieces inserted one after the other: "<EMBED SRC=...", the options that apply, ">".
@@ -26,11 +25,11 @@ QStringList embedPieces(const EmbedFields &fields);
 class EmbedDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     EmbedDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     EmbedFields fields() const;
 
-private:
+  private:
     void browse();
 
     ActiveDocument &m_doc;

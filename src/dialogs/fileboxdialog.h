@@ -11,11 +11,11 @@ class SpinEdit;
 class FileBoxDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit FileBoxDialog(QWidget *parent = nullptr);
     FileBoxFields fields() const;
 
-private:
+  private:
     QLineEdit *m_name, *m_text;
     SpinEdit *m_maxLength, *m_width;
 };

@@ -14,9 +14,9 @@
 
 QString fontFragment(const FontFields &fields, const QString &enclosed)
 {
-    return QLatin1String("<FONT COLOR=\"") + Colors::toHtml(fields.color) + QLatin1String("\" SIZE=")
-           + QString::number(fields.size) + QLatin1String(" FACE=\"") + fields.face + QLatin1String("\">")
-           + enclosed + QLatin1String("</FONT>");
+    return QLatin1String("<FONT COLOR=\"") + Colors::toHtml(fields.color) + QLatin1String("\" SIZE=") +
+           QString::number(fields.size) + QLatin1String(" FACE=\"") + fields.face + QLatin1String("\">") +
+           enclosed + QLatin1String("</FONT>");
 }
 
 int fontPreviewPointSize(int htmlSize)
@@ -25,7 +25,8 @@ int fontPreviewPointSize(int htmlSize)
     return points[qBound(1, htmlSize, 7) - 1];
 }
 
-namespace {
+namespace
+{
 const char Sample[] = "AaFfKkQqTtWw";
 }
 

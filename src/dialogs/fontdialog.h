@@ -11,8 +11,7 @@ class QComboBox;
 class QLabel;
 class SpinEdit;
 
-struct FontFields
-{
+struct FontFields {
     int size = 1; // HTML font size, 1 to 7
     QColor color = QColor(0x00, 0x00, 0x00);
     QString face = QStringLiteral("Arial");
@@ -28,12 +27,12 @@ class FontDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit FontDialog(QWidget *parent = nullptr);
 
     FontFields fields() const;
 
-private:
+  private:
     void updatePreview();
 
     QLabel *m_preview = nullptr;

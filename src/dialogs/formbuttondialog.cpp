@@ -11,9 +11,11 @@ using namespace ElementParts;
 FormButtonDialog::FormButtonDialog(QWidget *parent)
     : ElementDialog(tr("Send and reset button"), QStringLiteral("button.htm"), parent)
 {
-    form()->addRow(explanation(tr("Send button allows to send the form content. Reset button erase all modifications "
-                                  "made to the form.")));
-    form()->addRow(radioGroup(tr("Box type"), {{"RadioButton1", tr("&Send button")}, {"RadioButton2", tr("&Reset button")}},
+    form()->addRow(
+        explanation(tr("Send button allows to send the form content. Reset button erase all modifications "
+                       "made to the form.")));
+    form()->addRow(radioGroup(tr("Box type"),
+                              {{"RadioButton1", tr("&Send button")}, {"RadioButton2", tr("&Reset button")}},
                               &m_types, Qt::Horizontal));
     m_caption = named(new QLineEdit, "Edit1");
     form()->addRow(label(tr("&Button caption:"), m_caption), m_caption);

@@ -11,11 +11,11 @@ class QRadioButton;
 class FormButtonDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit FormButtonDialog(QWidget *parent = nullptr);
     FormButtonFields fields() const;
 
-private:
+  private:
     QList<QRadioButton *> m_types;
     QLineEdit *m_caption;
 };

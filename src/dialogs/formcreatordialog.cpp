@@ -11,17 +11,20 @@ using namespace ElementParts;
 FormCreatorDialog::FormCreatorDialog(QWidget *parent)
     : ElementDialog(tr("Form creator"), QStringLiteral("form.htm"), parent)
 {
-    form()->addRow(explanation(tr("Forms are used to get informations from the user. This dialog creates the method "
-                                  "and the action of the form. Then you'll have to add the content with the tools "
-                                  "on the form toolbar.")));
+    form()->addRow(
+        explanation(tr("Forms are used to get informations from the user. This dialog creates the method "
+                       "and the action of the form. Then you'll have to add the content with the tools "
+                       "on the form toolbar.")));
     m_action = named(new QLineEdit(FormFields().action), "Edit1");
     form()->addRow(label(tr("Form &destination. This may be a email link, a http link, etc."), m_action));
     form()->addRow(m_action);
     auto *groups = new QHBoxLayout;
-    groups->addWidget(radioGroup(tr("Method"), {{"RadioButton4", tr("&GET")}, {"RadioButton5", tr("&POST")}}, &m_methods));
-    groups->addWidget(radioGroup(tr("Encoding"),
-                                 {{"RadioButton1", tr("&None")}, {"RadioButton2", tr("&MIME")}, {"RadioButton3", tr("&Text")}},
-                                 &m_encodings));
+    groups->addWidget(
+        radioGroup(tr("Method"), {{"RadioButton4", tr("&GET")}, {"RadioButton5", tr("&POST")}}, &m_methods));
+    groups->addWidget(radioGroup(
+        tr("Encoding"),
+        {{"RadioButton1", tr("&None")}, {"RadioButton2", tr("&MIME")}, {"RadioButton3", tr("&Text")}},
+        &m_encodings));
     form()->addRow(groups);
 }
 

@@ -11,12 +11,12 @@ class QRadioButton;
 class FormCreatorDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit FormCreatorDialog(QWidget *parent = nullptr);
     FormFields fields() const;
     void setFields(const FormFields &fields);
 
-private:
+  private:
     QLineEdit *m_action;
     QList<QRadioButton *> m_methods, m_encodings;
 };

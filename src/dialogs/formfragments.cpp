@@ -2,7 +2,8 @@
 
 #include "dialogs/dialogkit.h"
 
-namespace {
+namespace
+{
 
 QString number(int value)
 {
@@ -36,9 +37,10 @@ QStringList formPieces(const FormFields &f, const QString &selectedText)
 
 QString textBoxFragment(const TextBoxFields &f)
 {
-    return (f.password ? QStringLiteral("<INPUT TYPE=\"PASSWORD\" NAME=\"") : QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\""))
-        + f.name + QStringLiteral("\" SIZE=") + number(f.width) + QStringLiteral(" MAXLENGTH=") + number(f.maxLength)
-        + QStringLiteral(" VALUE=\"") + f.defaultText + QStringLiteral("\">");
+    return (f.password ? QStringLiteral("<INPUT TYPE=\"PASSWORD\" NAME=\"")
+                       : QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"")) +
+           f.name + QStringLiteral("\" SIZE=") + number(f.width) + QStringLiteral(" MAXLENGTH=") +
+           number(f.maxLength) + QStringLiteral(" VALUE=\"") + f.defaultText + QStringLiteral("\">");
 }
 
 QStringList textAreaPieces(const TextAreaFields &f)
@@ -46,28 +48,30 @@ QStringList textAreaPieces(const TextAreaFields &f)
     QString text = f.defaultText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return pieces({QStringLiteral("<TEXTAREA NAME=\"") + f.name + QStringLiteral("\" COLS=") + number(f.width)
-                       + QStringLiteral(" ROWS=") + number(f.lines) + QStringLiteral(">"),
+    return pieces({QStringLiteral("<TEXTAREA NAME=\"") + f.name + QStringLiteral("\" COLS=") +
+                       number(f.width) + QStringLiteral(" ROWS=") + number(f.lines) + QStringLiteral(">"),
                    text, QStringLiteral("</TEXTAREA>")});
 }
 
 QString formButtonFragment(const FormButtonFields &f)
 {
-    return (f.reset ? QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"") : QStringLiteral("<INPUT TYPE=\"SUBMIT\" VALUE=\""))
-        + f.caption + QStringLiteral("\">");
+    return (f.reset ? QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"")
+                    : QStringLiteral("<INPUT TYPE=\"SUBMIT\" VALUE=\"")) +
+           f.caption + QStringLiteral("\">");
 }
 
 QString hiddenFieldFragment(const HiddenFieldFields &f)
 {
-    return QStringLiteral("<INPUT TYPE=\"hidden\" NAME=\"") + f.name + QStringLiteral("\" VALUE=\"") + f.value
-        + QStringLiteral("\">");
+    return QStringLiteral("<INPUT TYPE=\"hidden\" NAME=\"") + f.name + QStringLiteral("\" VALUE=\"") +
+           f.value + QStringLiteral("\">");
 }
 
 QStringList choiceInputPieces(const ChoiceInputFields &f)
 {
-    const QString type = f.kind == ChoiceInputFields::Kind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
-    return pieces({QStringLiteral("<INPUT TYPE=\"") + type + QStringLiteral("\" NAME=\"") + f.name
-                       + QStringLiteral("\" VALUE=\"") + f.value + QLatin1Char('"'),
+    const QString type =
+        f.kind == ChoiceInputFields::Kind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
+    return pieces({QStringLiteral("<INPUT TYPE=\"") + type + QStringLiteral("\" NAME=\"") + f.name +
+                       QStringLiteral("\" VALUE=\"") + f.value + QLatin1Char('"'),
                    f.checked ? QStringLiteral(" CHECKED") : QString(), QStringLiteral(">")});
 }
 
@@ -82,7 +86,8 @@ QString optionListFragment(const OptionListFields &f)
     if (f.scrolling) {
         buffer.append(QStringLiteral("<SELECT NAME=\"") + f.name + QStringLiteral("\">"));
     } else {
-        buffer.append(QStringLiteral("<SELECT NAME=\"") + f.name + QStringLiteral("\" SIZE=") + number(f.lines));
+        buffer.append(QStringLiteral("<SELECT NAME=\"") + f.name + QStringLiteral("\" SIZE=") +
+                      number(f.lines));
         if (f.multiple)
             buffer.append(QStringLiteral(" MULTIPLE"));
         buffer.append(QStringLiteral(">"));
@@ -99,21 +104,23 @@ QString optionListFragment(const OptionListFields &f)
 
 QString fileBoxFragment(const FileBoxFields &f)
 {
-    return QStringLiteral("<INPUT TYPE=\"FILE\" NAME=\"") + f.name + QStringLiteral("\" SIZE=") + number(f.width)
-        + QStringLiteral(" MAXLENGTH=") + number(f.maxLength) + QStringLiteral(" VALUE=\"") + f.defaultText
-        + QStringLiteral("\" ENCTYPE=\"multipart/form-data\">");
+    return QStringLiteral("<INPUT TYPE=\"FILE\" NAME=\"") + f.name + QStringLiteral("\" SIZE=") +
+           number(f.width) + QStringLiteral(" MAXLENGTH=") + number(f.maxLength) +
+           QStringLiteral(" VALUE=\"") + f.defaultText +
+           QStringLiteral("\" ENCTYPE=\"multipart/form-data\">");
 }
 
 QStringList formImagePieces(const FormImageFields &f)
 {
-    static const char *const aligns[] = {nullptr, "middle", "top", "left", "right",
+    static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
                                          "absmiddle", "absbottom", "baseline", "texttop"};
     const char *align = aligns[int(f.align)];
-    return pieces({QStringLiteral("<INPUT TYPE=\"image\" NAME=\"") + f.name + QStringLiteral("\" SRC=\"") + f.image
-                       + QStringLiteral("\" BORDER=\"") + number(f.border) + QStringLiteral("\" HEIGHT=\"")
-                       + number(f.height) + QStringLiteral("\" WIDTH=\"") + number(f.width)
-                       + QStringLiteral("\" ALT=\"") + f.alt + QStringLiteral("\" HSPACE=\"") + number(f.hspace)
-                       + QStringLiteral("\" VSPACE=\"") + number(f.vspace) + QLatin1Char('"'),
+    return pieces({QStringLiteral("<INPUT TYPE=\"image\" NAME=\"") + f.name + QStringLiteral("\" SRC=\"") +
+                       f.image + QStringLiteral("\" BORDER=\"") + number(f.border) +
+                       QStringLiteral("\" HEIGHT=\"") + number(f.height) + QStringLiteral("\" WIDTH=\"") +
+                       number(f.width) + QStringLiteral("\" ALT=\"") + f.alt +
+                       QStringLiteral("\" HSPACE=\"") + number(f.hspace) + QStringLiteral("\" VSPACE=\"") +
+                       number(f.vspace) + QLatin1Char('"'),
                    align ? QStringLiteral(" ALIGN=\"") + QLatin1String(align) + QLatin1Char('"') : QString(),
                    QStringLiteral(">")});
 }

@@ -6,8 +6,7 @@
 // The markup of the form dialogs, from their fields alone. A QStringList holds the pieces that
 // reach the document one after another, each its own editing step.
 
-struct FormFields
-{
+struct FormFields {
     enum class Method { Get, Post };
     enum class Encoding { None, Mime, Text };
     QString action = QStringLiteral("http://www.example.com");
@@ -17,8 +16,7 @@ struct FormFields
 // The FORM element around the text that was selected when OK was pressed.
 QStringList formPieces(const FormFields &fields, const QString &selectedText);
 
-struct TextBoxFields
-{
+struct TextBoxFields {
     bool password = false;
     QString name, defaultText;
     int maxLength = 30;
@@ -26,8 +24,7 @@ struct TextBoxFields
 };
 QString textBoxFragment(const TextBoxFields &fields);
 
-struct TextAreaFields
-{
+struct TextAreaFields {
     QString name;
     int lines = 5;
     int width = 30;
@@ -35,22 +32,19 @@ struct TextAreaFields
 };
 QStringList textAreaPieces(const TextAreaFields &fields);
 
-struct FormButtonFields
-{
+struct FormButtonFields {
     bool reset = false;
     QString caption;
 };
 QString formButtonFragment(const FormButtonFields &fields);
 
-struct HiddenFieldFields
-{
+struct HiddenFieldFields {
     QString name, value;
 };
 QString hiddenFieldFragment(const HiddenFieldFields &fields);
 
 // Radio buttons and checkboxes differ only in their TYPE.
-struct ChoiceInputFields
-{
+struct ChoiceInputFields {
     enum class Kind { Radio, Checkbox };
     Kind kind = Kind::Radio;
     QString name, value;
@@ -62,8 +56,7 @@ QStringList choiceInputPieces(const ChoiceInputFields &fields);
 QString optionLine(const QString &itemName, const QString &itemValue);
 
 // The list box and, with scrolling set, the scrolling list box (no SIZE, no MULTIPLE).
-struct OptionListFields
-{
+struct OptionListFields {
     bool scrolling = false;
     QString name;
     int lines = 5;
@@ -72,16 +65,14 @@ struct OptionListFields
 };
 QString optionListFragment(const OptionListFields &fields);
 
-struct FileBoxFields
-{
+struct FileBoxFields {
     QString name, defaultText;
     int maxLength = 30;
     int width = 30;
 };
 QString fileBoxFragment(const FileBoxFields &fields);
 
-struct FormImageFields
-{
+struct FormImageFields {
     enum class Align { Bottom, Middle, Top, Left, Right, AbsMiddle, AbsBottom, Baseline, TextTop };
     QString image, alt, name;
     int border = 0, hspace = 0, vspace = 0, height = 0, width = 0;

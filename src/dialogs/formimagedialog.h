@@ -12,14 +12,14 @@ class SpinEdit;
 class FormImageDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     FormImageDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     FormImageFields fields() const;
 
     // The linked-file Browse into the image field, then the picture's size into Height and Width.
     void browse();
 
-private:
+  private:
     ActiveDocument &m_doc;
     QLineEdit *m_image, *m_alt, *m_name;
     SpinEdit *m_border, *m_hspace, *m_vspace, *m_height, *m_width;

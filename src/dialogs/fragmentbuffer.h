@@ -7,7 +7,7 @@
 // addLine). Line breaks are always "\r\n", as in the documents.
 class FragmentBuffer
 {
-public:
+  public:
     // Continues the current line; no line break is added.
     void append(const QString &text);
     // Empty buffer: line + "\r\n". Buffer ending with a line break (empty last line): the line
@@ -18,6 +18,6 @@ public:
     QString text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-private:
+  private:
     QString m_text;
 };

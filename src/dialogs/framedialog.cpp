@@ -5,12 +5,12 @@
 #include "document/activedocument.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -19,9 +19,12 @@
 QString frameScrollingAttribute(FrameScrolling scrolling)
 {
     switch (scrolling) {
-    case FrameScrolling::Yes: return QStringLiteral(" SCROLLING=\"YES\"");
-    case FrameScrolling::No: return QStringLiteral(" SCROLLING=\"NO\"");
-    case FrameScrolling::Automatic: break;
+    case FrameScrolling::Yes:
+        return QStringLiteral(" SCROLLING=\"YES\"");
+    case FrameScrolling::No:
+        return QStringLiteral(" SCROLLING=\"NO\"");
+    case FrameScrolling::Automatic:
+        break;
     }
     return QString();
 }
@@ -31,9 +34,10 @@ QGroupBox *createScrollingGroup(QWidget *parent, QButtonGroup **buttons)
     auto *group = new QGroupBox(QCoreApplication::translate("FrameDialog", "Scrolling"), parent);
     auto *layout = new QVBoxLayout(group);
     *buttons = new QButtonGroup(group);
-    const QList<QPair<const char *, QString>> choices{{"RadioButton3", QCoreApplication::translate("FrameDialog", "A&utomatic")},
-                                                      {"RadioButton4", QCoreApplication::translate("FrameDialog", "&Yes")},
-                                                      {"RadioButton5", QCoreApplication::translate("FrameDialog", "N&o")}};
+    const QList<QPair<const char *, QString>> choices{
+        {"RadioButton3", QCoreApplication::translate("FrameDialog", "A&utomatic")},
+        {"RadioButton4", QCoreApplication::translate("FrameDialog", "&Yes")},
+        {"RadioButton5", QCoreApplication::translate("FrameDialog", "N&o")}};
     int id = int(FrameScrolling::Automatic);
     for (const auto &choice : choices) {
         auto *button = new QRadioButton(choice.second, group);
@@ -47,8 +51,8 @@ QGroupBox *createScrollingGroup(QWidget *parent, QButtonGroup **buttons)
 
 QString frameFragment(const FrameFields &fields)
 {
-    QString text = QLatin1String("    <FRAME NAME=\"") + fields.name + QLatin1String("\" SRC=\"") + fields.source
-                   + QLatin1String("\"") + frameScrollingAttribute(fields.scrolling);
+    QString text = QLatin1String("    <FRAME NAME=\"") + fields.name + QLatin1String("\" SRC=\"") +
+                   fields.source + QLatin1String("\"") + frameScrollingAttribute(fields.scrolling);
     if (!fields.border)
         text += QLatin1String(" FRAMEBORDER=0 BORDER=0");
     if (fields.noResize)

@@ -17,8 +17,7 @@ QString frameScrollingAttribute(FrameScrolling scrolling);
 // The "Scrolling" group shared by the frame and frameset dialogs: Automatic, Yes and No.
 QGroupBox *createScrollingGroup(QWidget *parent, QButtonGroup **buttons);
 
-struct FrameFields
-{
+struct FrameFields {
     QString source;
     QString name;
     FrameScrolling scrolling = FrameScrolling::Automatic;
@@ -33,12 +32,12 @@ class FrameDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     FrameDialog(ActiveDocument &document, QWidget *parent = nullptr);
 
     FrameFields fields() const;
 
-private:
+  private:
     void browse();
 
     ActiveDocument &m_document;

@@ -35,8 +35,9 @@ QString framesetFragment(const FramesetFields &fields)
         buffer.addLine(QStringLiteral("   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> "));
     if (!fields.subFrameset) {
         // An empty text adds no line of its own: the buffer's rule folds it away.
-        for (const QString &line : {QStringLiteral("<NOFRAMES>"), QStringLiteral("<BODY>"), fields.noFramesText,
-                                    QStringLiteral("</BODY>"), QStringLiteral("</NOFRAMES>")})
+        for (const QString &line :
+             {QStringLiteral("<NOFRAMES>"), QStringLiteral("<BODY>"), fields.noFramesText,
+              QStringLiteral("</BODY>"), QStringLiteral("</NOFRAMES>")})
             buffer.addLine(line);
     }
     buffer.addLine(QStringLiteral("</FRAMESET>"));

@@ -11,8 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class SpinEdit;
 
-struct FramesetFields
-{
+struct FramesetFields {
     enum class Division { Columns, Rows };
 
     int frames = 1; // placeholder FRAME lines, 1 to 100000
@@ -34,12 +33,12 @@ class FramesetDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit FramesetDialog(QWidget *parent = nullptr);
 
     FramesetFields fields() const;
 
-private:
+  private:
     SpinEdit *m_frames = nullptr;
     QButtonGroup *m_division = nullptr;
     QButtonGroup *m_scrolling = nullptr;

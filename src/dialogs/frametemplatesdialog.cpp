@@ -13,24 +13,19 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // Each layout's own lines; the indents and trailing blanks differ between templates on purpose.
-const char *const Template1[] = {
-    "<FRAMESET COLS=\"20%,* \"> <!-- Specify the size of your frames --> ",
-    "   <FRAME NAME=\"menu\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
-    nullptr};
+const char *const Template1[] = {"<FRAMESET COLS=\"20%,* \"> <!-- Specify the size of your frames --> ",
+                                 "   <FRAME NAME=\"menu\" SRC=\"Src file\"> ",
+                                 "   <FRAME NAME=\"main\" SRC=\"Src file\"> ", nullptr};
 const char *const Template2[] = {
     "<FRAMESET ROWS=\"15%,* \" FRAMESPACING=2> <!-- Specify the size of your frames --> ",
-    "   <FRAME NAME=\"top\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
-    nullptr};
+    "   <FRAME NAME=\"top\" SRC=\"Src file\"> ", "   <FRAME NAME=\"main\" SRC=\"Src file\"> ", nullptr};
 const char *const Template3[] = {
     "<FRAMESET ROWS=\"85%,* \" FRAMESPACING=2> <!-- Specify the size of your frames --> ",
-    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"bottom\" SRC=\"Src file\"> ",
-    nullptr};
+    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ", "   <FRAME NAME=\"bottom\" SRC=\"Src file\"> ", nullptr};
 const char *const Template4[] = {
     "<FRAMESET ROWS=\"15%,* \" FRAMESPACING=2> <!-- Specify the size of your frames --> ",
     "   <FRAME NAME=\"top\" SRC=\"Src file\"> ",
@@ -39,18 +34,14 @@ const char *const Template4[] = {
     "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
     "   </FRAMESET>",
     nullptr};
-const char *const Template5[] = {
-    "<FRAMESET COLS=\"15%,*,15% \"> <!-- Specify the size of your frames --> ",
-    "   <FRAME NAME=\"left\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"right\" SRC=\"Src file\"> ",
-    nullptr};
-const char *const Template6[] = {
-    "<FRAMESET ROWS=\"15%,*,15% \"> <!-- Specify the size of your frames --> ",
-    "   <FRAME NAME=\"top\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
-    "   <FRAME NAME=\"bottom\" SRC=\"Src file\"> ",
-    nullptr};
+const char *const Template5[] = {"<FRAMESET COLS=\"15%,*,15% \"> <!-- Specify the size of your frames --> ",
+                                 "   <FRAME NAME=\"left\" SRC=\"Src file\"> ",
+                                 "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
+                                 "   <FRAME NAME=\"right\" SRC=\"Src file\"> ", nullptr};
+const char *const Template6[] = {"<FRAMESET ROWS=\"15%,*,15% \"> <!-- Specify the size of your frames --> ",
+                                 "   <FRAME NAME=\"top\" SRC=\"Src file\"> ",
+                                 "   <FRAME NAME=\"main\" SRC=\"Src file\"> ",
+                                 "   <FRAME NAME=\"bottom\" SRC=\"Src file\"> ", nullptr};
 const char *const Template7[] = {
     "<FRAMESET ROWS=\"15%,*,15% \" FRAMESPACING=2> <!-- Specify the size of your frames --> ",
     "   <FRAME NAME=\"top\" SRC=\"Src file\"> ",
@@ -72,15 +63,11 @@ const char *const Template8[] = {
     nullptr};
 
 const char *const *const Templates[FrameTemplateCount] = {Template1, Template2, Template3, Template4,
-                                                           Template5, Template6, Template7, Template8};
+                                                          Template5, Template6, Template7, Template8};
 
 const char *const NoFramesTail[] = {
-    "<NOFRAMES>",
-    "<BODY>",
-    "This page uses frames but your browser does not support them.",
-    "</BODY>",
-    "</NOFRAMES>",
-    "</FRAMESET>",
+    "<NOFRAMES>", "<BODY>",      "This page uses frames but your browser does not support them.",
+    "</BODY>",    "</NOFRAMES>", "</FRAMESET>",
     nullptr};
 
 void addLines(QString &text, const char *const *lines)
@@ -99,7 +86,11 @@ const QList<QList<QRectF>> &layoutPanels()
         {{0, 0, 1, 0.15}, {0, 0.15, 0.2, 0.85}, {0.2, 0.15, 0.8, 0.85}},
         {{0, 0, 0.15, 1}, {0.15, 0, 0.7, 1}, {0.85, 0, 0.15, 1}},
         {{0, 0, 1, 0.15}, {0, 0.15, 1, 0.7}, {0, 0.85, 1, 0.15}},
-        {{0, 0, 1, 0.15}, {0, 0.15, 0.2, 0.7}, {0.2, 0.15, 0.6, 0.7}, {0.8, 0.15, 0.2, 0.7}, {0, 0.85, 1, 0.15}},
+        {{0, 0, 1, 0.15},
+         {0, 0.15, 0.2, 0.7},
+         {0.2, 0.15, 0.6, 0.7},
+         {0.8, 0.15, 0.2, 0.7},
+         {0, 0.85, 1, 0.15}},
         {{0, 0, 0.2, 0.75}, {0.2, 0, 0.6, 0.75}, {0.8, 0, 0.2, 0.75}, {0, 0.75, 1, 0.25}},
     };
     return panels;
@@ -108,7 +99,7 @@ const QList<QList<QRectF>> &layoutPanels()
 // A small page drawn as navy panels with white gutters; a click on it chooses its layout.
 class LayoutPicture : public QLabel
 {
-public:
+  public:
     LayoutPicture(const QList<QRectF> &panels, QRadioButton *button, QWidget *parent)
         : QLabel(parent), m_button(button)
     {
@@ -129,10 +120,10 @@ public:
         setAlignment(Qt::AlignCenter);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *) override { m_button->setChecked(true); }
 
-private:
+  private:
     QRadioButton *m_button;
 };
 
@@ -148,7 +139,8 @@ QString frameTemplate(int number)
     return text;
 }
 
-FrameTemplatesDialog::FrameTemplatesDialog(QWidget *parent) : ElementDialog(tr("Frame templates"), QString(), parent)
+FrameTemplatesDialog::FrameTemplatesDialog(QWidget *parent)
+    : ElementDialog(tr("Frame templates"), QString(), parent)
 {
     const QStringList descriptions{tr("Menu column and main page"),
                                    tr("Top banner and main page"),

@@ -18,13 +18,13 @@ class FrameTemplatesDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit FrameTemplatesDialog(QWidget *parent = nullptr);
 
     // 1 to 8.
     int selectedTemplate() const;
 
-private:
+  private:
     QButtonGroup *m_choices = nullptr;
 };
 

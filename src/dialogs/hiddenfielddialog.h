@@ -10,11 +10,11 @@ class QLineEdit;
 class HiddenFieldDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit HiddenFieldDialog(QWidget *parent = nullptr);
     HiddenFieldFields fields() const;
 
-private:
+  private:
     QLineEdit *m_name, *m_value;
 };
 

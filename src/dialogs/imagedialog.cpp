@@ -14,7 +14,7 @@
 
 QString imageAlignmentAttribute(ImageAlignment alignment)
 {
-    static const char *const values[] = {nullptr,   "middle",    "top",      "left",   "right",
+    static const char *const values[] = {nullptr,     "middle",    "top",      "left",   "right",
                                          "absmiddle", "absbottom", "baseline", "texttop"};
     const char *v = values[int(alignment)];
     return v ? QStringLiteral(" ALIGN=\"%1\"").arg(QLatin1String(v)) : QString();
@@ -23,9 +23,11 @@ QString imageAlignmentAttribute(ImageAlignment alignment)
 QStringList imagePieces(const ImageFields &f)
 {
     QStringList pieces;
-    pieces << QStringLiteral("<IMG SRC=\"%1\" BORDER=\"%2\" HEIGHT=\"%3\" WIDTH=\"%4\" ALT=\"%5\" HSPACE=\"%6\" VSPACE=\"%7\"")
-                  .arg(f.source, QString::number(f.border), QString::number(f.height), QString::number(f.width), f.alt,
-                       QString::number(f.horizontalSpacing), QString::number(f.verticalSpacing));
+    pieces << QStringLiteral("<IMG SRC=\"%1\" BORDER=\"%2\" HEIGHT=\"%3\" WIDTH=\"%4\" ALT=\"%5\" "
+                             "HSPACE=\"%6\" VSPACE=\"%7\"")
+                  .arg(f.source, QString::number(f.border), QString::number(f.height),
+                       QString::number(f.width), f.alt, QString::number(f.horizontalSpacing),
+                       QString::number(f.verticalSpacing));
     const QString align = imageAlignmentAttribute(f.alignment);
     if (!align.isEmpty())
         pieces << align;
@@ -34,8 +36,7 @@ QStringList imagePieces(const ImageFields &f)
 }
 
 ImageDialog::ImageDialog(ActiveDocument &doc, QWidget *parent)
-    : ElementDialog(tr("Image"), QStringLiteral("image.htm"), parent)
-    , m_doc(doc)
+    : ElementDialog(tr("Image"), QStringLiteral("image.htm"), parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("imagefrm"));
     auto *intro = new QLabel(tr("Insert an image and specify its properties"), this);

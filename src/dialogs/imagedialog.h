@@ -13,8 +13,7 @@ class SpinEdit;
 // The alignment buttons, in their order on screen.
 enum class ImageAlignment { Bottom, Middle, Top, Left, Right, AbsMiddle, AbsBottom, Baseline, TextTop };
 
-struct ImageFields
-{
+struct ImageFields {
     QString source;
     QString alt;
     int height = 0;
@@ -34,12 +33,12 @@ QStringList imagePieces(const ImageFields &fields);
 class ImageDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     ImageDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     ImageFields fields() const;
     void setFields(const ImageFields &fields);
 
-private:
+  private:
     void browse();
 
     ActiveDocument &m_doc;

@@ -23,7 +23,8 @@ QString circleArea(int x, int y, int radius, const QString &link)
 QString rectangleArea(int left, int top, int right, int bottom, const QString &link)
 {
     return QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"%1,%2,%3,%4\" HREF=\"%5\">")
-        .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom), link);
+        .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom),
+             link);
 }
 
 QString imageMapFragment(const ImageMapFields &f)
@@ -31,13 +32,12 @@ QString imageMapFragment(const ImageMapFields &f)
     QString text = QStringLiteral("<MAP NAME=\"") + f.name + QStringLiteral("\">");
     for (const QString &area : f.areas)
         text += area + QLatin1String("\r\n");
-    return text + QStringLiteral("</MAP><IMG SRC=\"") + f.source + QStringLiteral("\" USEMAP=\"#") + f.name
-           + QStringLiteral("\">");
+    return text + QStringLiteral("</MAP><IMG SRC=\"") + f.source + QStringLiteral("\" USEMAP=\"#") + f.name +
+           QStringLiteral("\">");
 }
 
 ImageMapDialog::ImageMapDialog(ActiveDocument &doc, QWidget *parent)
-    : ElementDialog(tr("Image map"), QStringLiteral("imagemap.htm"), parent)
-    , m_doc(doc)
+    : ElementDialog(tr("Image map"), QStringLiteral("imagemap.htm"), parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("mapfrm"));
     auto *intro = new QLabel(tr("Use image map to create multiple links on one image."), this);

@@ -11,8 +11,7 @@ class QPushButton;
 class QToolButton;
 class SpinEdit;
 
-struct ImageMapFields
-{
+struct ImageMapFields {
     QString name;      // the MAP's NAME, also the IMG's USEMAP
     QString source;    // the IMG's SRC
     QStringList areas; // finished AREA lines, in order of adding
@@ -27,11 +26,11 @@ QString imageMapFragment(const ImageMapFields &fields);
 class ImageMapDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     ImageMapDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     ImageMapFields fields() const;
 
-private:
+  private:
     void browse();
     void addCircle();
     void addRectangle();

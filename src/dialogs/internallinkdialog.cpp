@@ -9,17 +9,18 @@
 
 QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText)
 {
-    return QStringLiteral("<A HREF=\"") + f.page + QLatin1Char('#') + f.anchor + QStringLiteral("\">") + selectedText
-           + QStringLiteral("</A>");
+    return QStringLiteral("<A HREF=\"") + f.page + QLatin1Char('#') + f.anchor + QStringLiteral("\">") +
+           selectedText + QStringLiteral("</A>");
 }
 
 InternalLinkDialog::InternalLinkDialog(QWidget *parent)
     : ElementDialog(tr("Internal link"), QStringLiteral("ilink.htm"), parent)
 {
     setObjectName(QStringLiteral("lienifrm"));
-    auto *explanation = new QLabel(tr("Use an internal link to link to a specific place within a page. This specific "
-                                      "place must be identified by an anchor."),
-                                   this);
+    auto *explanation =
+        new QLabel(tr("Use an internal link to link to a specific place within a page. This specific "
+                      "place must be identified by an anchor."),
+                   this);
     explanation->setWordWrap(true);
     paintAsLabel(explanation);
     form()->addRow(explanation);

@@ -5,9 +5,8 @@
 class ActiveDocument;
 class QLineEdit;
 
-struct InternalLinkFields
-{
-    QString page;   // empty: the anchor is in the same page
+struct InternalLinkFields {
+    QString page; // empty: the anchor is in the same page
     QString anchor;
 };
 
@@ -17,11 +16,11 @@ QString internalLinkFragment(const InternalLinkFields &fields, const QString &se
 class InternalLinkDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit InternalLinkDialog(QWidget *parent = nullptr);
     InternalLinkFields fields() const;
 
-private:
+  private:
     QLineEdit *m_page;
     QLineEdit *m_anchor;
 };

@@ -16,13 +16,20 @@
 QString linkProtocolPrefix(LinkProtocol protocol)
 {
     switch (protocol) {
-    case LinkProtocol::None: return QString();
-    case LinkProtocol::Http: return QStringLiteral("Http://");
-    case LinkProtocol::Email: return QStringLiteral("mailto:");
-    case LinkProtocol::Ftp: return QStringLiteral("Ftp://");
-    case LinkProtocol::News: return QStringLiteral("News:");
-    case LinkProtocol::Gopher: return QStringLiteral("Gopher://");
-    case LinkProtocol::Telnet: return QStringLiteral("Telnet://");
+    case LinkProtocol::None:
+        return QString();
+    case LinkProtocol::Http:
+        return QStringLiteral("Http://");
+    case LinkProtocol::Email:
+        return QStringLiteral("mailto:");
+    case LinkProtocol::Ftp:
+        return QStringLiteral("Ftp://");
+    case LinkProtocol::News:
+        return QStringLiteral("News:");
+    case LinkProtocol::Gopher:
+        return QStringLiteral("Gopher://");
+    case LinkProtocol::Telnet:
+        return QStringLiteral("Telnet://");
     }
     return QString();
 }
@@ -51,14 +58,13 @@ QString linkFragment(const LinkFields &f, const QString &selectedText)
     if (f.frameTarget)
         attributes.append(QStringLiteral(" target=\"") + f.target + QLatin1Char('"'));
     if (f.mouseOver)
-        attributes.append(QStringLiteral(" OnMouseOver=\"window.status='") + statusMessageLiteral(f.message)
-                          + QStringLiteral("'; return true;\" OnMouseOut=\"window.status=''\""));
-    return QStringLiteral("<A HREF=\"") + f.address + QLatin1Char('"') + attributes.text() + QLatin1Char('>')
-           + selectedText + QStringLiteral("</A>");
+        attributes.append(QStringLiteral(" OnMouseOver=\"window.status='") + statusMessageLiteral(f.message) +
+                          QStringLiteral("'; return true;\" OnMouseOut=\"window.status=''\""));
+    return QStringLiteral("<A HREF=\"") + f.address + QLatin1Char('"') + attributes.text() +
+           QLatin1Char('>') + selectedText + QStringLiteral("</A>");
 }
 
-LinkDialog::LinkDialog(QWidget *parent)
-    : ElementDialog(tr("Link"), QStringLiteral("link.htm"), parent)
+LinkDialog::LinkDialog(QWidget *parent) : ElementDialog(tr("Link"), QStringLiteral("link.htm"), parent)
 {
     setObjectName(QStringLiteral("linkfrm"));
     const LinkFields defaults;
@@ -71,8 +77,8 @@ LinkDialog::LinkDialog(QWidget *parent)
     auto *type = new QGroupBox(tr("Type"), this);
     type->setObjectName(QStringLiteral("GroupBox1"));
     auto *typeGrid = new QGridLayout(type);
-    const char *captions[] = {QT_TR_NOOP("N&one"),   QT_TR_NOOP("&HTTP"),   QT_TR_NOOP("&E-mail"),
-                              QT_TR_NOOP("&FTP"),    QT_TR_NOOP("Ne&ws"),   QT_TR_NOOP("&Gopher"),
+    const char *captions[] = {QT_TR_NOOP("N&one"),  QT_TR_NOOP("&HTTP"), QT_TR_NOOP("&E-mail"),
+                              QT_TR_NOOP("&FTP"),   QT_TR_NOOP("Ne&ws"), QT_TR_NOOP("&Gopher"),
                               QT_TR_NOOP("Tel&net")};
     for (int i = 0; i < 7; ++i) {
         auto *b = new QRadioButton(tr(captions[i]), type);
@@ -94,7 +100,8 @@ LinkDialog::LinkDialog(QWidget *parent)
 
     m_mouseOver = new QCheckBox(tr("On&MouseOver"), this);
     m_mouseOver->setObjectName(QStringLiteral("CheckBox1"));
-    auto *explanation = new QLabel(tr("(Message appearing on status bar when cursor passes over the link"), this);
+    auto *explanation =
+        new QLabel(tr("(Message appearing on status bar when cursor passes over the link"), this);
     paintAsLabel(explanation);
     auto *mouseRow = new QHBoxLayout;
     mouseRow->addWidget(m_mouseOver);

@@ -13,8 +13,7 @@ class QRadioButton;
 // The protocol buttons of the link dialog, in their order on screen.
 enum class LinkProtocol { None, Http, Email, Ftp, News, Gopher, Telnet };
 
-struct LinkFields
-{
+struct LinkFields {
     QString address = QStringLiteral("Http://");
     LinkProtocol protocol = LinkProtocol::Http; // only a starting text for the address
     bool frameTarget = false;
@@ -34,11 +33,11 @@ QString linkFragment(const LinkFields &fields, const QString &selectedText);
 class LinkDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit LinkDialog(QWidget *parent = nullptr);
     LinkFields fields() const;
 
-private:
+  private:
     void chooseProtocol(LinkProtocol protocol);
     void updateOptionalFields();
 

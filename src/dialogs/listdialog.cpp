@@ -10,13 +10,13 @@
 
 using namespace ElementParts;
 
-ListDialog::ListDialog(QWidget *parent)
-    : ElementDialog(tr("List"), QStringLiteral("list.htm"), parent)
+ListDialog::ListDialog(QWidget *parent) : ElementDialog(tr("List"), QStringLiteral("list.htm"), parent)
 {
     auto *top = new QHBoxLayout;
-    top->addWidget(radioGroup(tr("List type"),
-                              {{"RadioButton1", tr("&Menu")}, {"RadioButton2", tr("&Ordered list")}, {"RadioButton5", tr("T&ree")}},
-                              &m_types));
+    top->addWidget(radioGroup(
+        tr("List type"),
+        {{"RadioButton1", tr("&Menu")}, {"RadioButton2", tr("&Ordered list")}, {"RadioButton5", tr("T&ree")}},
+        &m_types));
 
     // The three "Type" boxes share one place; the one of the chosen list type shows.
     m_typeBoxes = new QStackedWidget;

@@ -12,16 +12,16 @@ class SpinEdit;
 class ListDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit ListDialog(QWidget *parent = nullptr);
     ListFields fields() const;
 
-private:
+  private:
     void showTypeBox();
     void showPicture();
 
-    QList<QRadioButton *> m_types;   // Menu, Ordered list, Tree
-    QList<QRadioButton *> m_styles;  // Bullet, Numbers, Letters, Roman, Tree: in ListFields::Kind order
+    QList<QRadioButton *> m_types;  // Menu, Ordered list, Tree
+    QList<QRadioButton *> m_styles; // Bullet, Numbers, Letters, Roman, Tree: in ListFields::Kind order
     QStackedWidget *m_typeBoxes, *m_pictures;
     SpinEdit *m_items;
 };

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The markup of the list dialog, from its fields alone.
-struct ListFields
-{
+struct ListFields {
     enum class Kind { Bullet, Numbers, Letters, Roman, Definition };
     Kind kind = Kind::Bullet;
     int items = 1;

@@ -11,16 +11,20 @@
 QString metatagsFragment(const MetatagsFields &fields)
 {
     FragmentBuffer buffer;
-    buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") + fields.description + QLatin1String("\">"));
-    buffer.addLine(QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + fields.keywords + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") + fields.description +
+                   QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + fields.keywords +
+                   QLatin1String("\">"));
     buffer.addLine(QLatin1String("<META NAME=\"Author\" CONTENT=\"") + fields.author + QLatin1String("\">"));
     return buffer.text();
 }
 
-MetatagsDialog::MetatagsDialog(QWidget *parent) : ElementDialog(tr("Metatags"), QStringLiteral("metas.htm"), parent)
+MetatagsDialog::MetatagsDialog(QWidget *parent)
+    : ElementDialog(tr("Metatags"), QStringLiteral("metas.htm"), parent)
 {
     auto *explanation = new QLabel(
-        tr("Metags allow you to enter information that can be read by search engines to index your pages."), this);
+        tr("Metags allow you to enter information that can be read by search engines to index your pages."),
+        this);
     explanation->setWordWrap(true);
     paintAsLabel(explanation);
 

@@ -7,8 +7,7 @@
 class ActiveDocument;
 class QLineEdit;
 
-struct MetatagsFields
-{
+struct MetatagsFields {
     QString description;
     QString keywords;
     QString author;
@@ -21,12 +20,12 @@ class MetatagsDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit MetatagsDialog(QWidget *parent = nullptr);
 
     MetatagsFields fields() const;
 
-private:
+  private:
     QLineEdit *m_description = nullptr;
     QLineEdit *m_keywords = nullptr;
     QLineEdit *m_author = nullptr;

@@ -18,8 +18,9 @@ OptionListDialog::OptionListDialog(bool scrolling, QWidget *parent)
                     scrolling ? QStringLiteral("slistbox.htm") : QStringLiteral("listbox.htm"), parent),
       m_scrolling(scrolling)
 {
-    form()->addRow(explanation(scrolling ? tr("A scrolling listbox allow to select an item from a scrolling list.")
-                                         : tr("Allows user to select the items he wants within a list."),
+    form()->addRow(explanation(scrolling
+                                   ? tr("A scrolling listbox allow to select an item from a scrolling list.")
+                                   : tr("Allows user to select the items he wants within a list."),
                                420));
     m_name = named(new QLineEdit, "Edit1");
     form()->addRow(label(tr("&Box name:"), m_name), m_name);
@@ -83,7 +84,8 @@ OptionListFields OptionListDialog::fields() const
     return f;
 }
 
-namespace {
+namespace
+{
 void run(ActiveDocument &doc, bool scrolling)
 {
     OptionListDialog dlg(scrolling, doc.dialogParent());

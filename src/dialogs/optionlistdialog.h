@@ -13,14 +13,14 @@ class SpinEdit;
 class OptionListDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit OptionListDialog(bool scrolling, QWidget *parent = nullptr);
     OptionListFields fields() const;
 
-    void addItem();     // the item fields become an option line; both are emptied
-    void deleteItem();  // the selected option line, if any
+    void addItem();    // the item fields become an option line; both are emptied
+    void deleteItem(); // the selected option line, if any
 
-private:
+  private:
     bool m_scrolling;
     QLineEdit *m_name, *m_itemName, *m_itemValue;
     SpinEdit *m_lines = nullptr;

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-namespace {
-
-struct Cell
+namespace
 {
+
+struct Cell {
     int row, column, rowSpan, columnSpan;
     QColor color;
 };
@@ -30,7 +30,9 @@ std::vector<Cell> placeCells(const QString &markup, int *rows, int *columns)
                                             QRegularExpression::CaseInsensitiveOption);
     std::vector<Cell> cells;
     std::vector<std::vector<bool>> taken;
-    auto isTaken = [&](int r, int c) { return r < int(taken.size()) && c < int(taken[r].size()) && taken[r][c]; };
+    auto isTaken = [&](int r, int c) {
+        return r < int(taken.size()) && c < int(taken[r].size()) && taken[r][c];
+    };
     auto take = [&](int r, int c) {
         if (r >= int(taken.size()))
             taken.resize(r + 1);
@@ -81,7 +83,8 @@ QPixmap PreviewPictures::tableLayout(const QString &markup, const QSize &size)
     const qreal cw = area.width() / columns, rh = area.height() / rows;
     for (const Cell &cell : cells) {
         const int rowSpan = qMin(cell.rowSpan, rows - cell.row);
-        QRectF r(area.left() + cell.column * cw, area.top() + cell.row * rh, cell.columnSpan * cw, rowSpan * rh);
+        QRectF r(area.left() + cell.column * cw, area.top() + cell.row * rh, cell.columnSpan * cw,
+                 rowSpan * rh);
         r.adjust(1.5, 1.5, -1.5, -1.5);
         p.fillRect(r, cell.color);
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));

@@ -7,7 +7,8 @@
 #include <QString>
 
 // The small pictures beside the table templates and the list kinds, drawn from what they show.
-namespace PreviewPictures {
+namespace PreviewPictures
+{
 
 // The layout of a table given as markup: merged cells, row colours, a hint of text in each cell.
 QPixmap tableLayout(const QString &tableMarkup, const QSize &size);

@@ -14,16 +14,17 @@ QStringList rulePieces(const RuleFields &fields)
 {
     // WIDTH unquoted and "size" in lower case: the element has always been written this way.
     QStringList pieces;
-    pieces << QLatin1String("<HR WIDTH=") + QString::number(fields.width) + QLatin1String("% size=")
-                  + QString::number(fields.thickness) + QLatin1String(" COLOR=\"")
-                  + Colors::toHtml(fields.color) + QLatin1String("\"");
+    pieces << QLatin1String("<HR WIDTH=") + QString::number(fields.width) + QLatin1String("% size=") +
+                  QString::number(fields.thickness) + QLatin1String(" COLOR=\"") +
+                  Colors::toHtml(fields.color) + QLatin1String("\"");
     if (!fields.shaded)
         pieces << QStringLiteral(" NOSHADE");
     pieces << QStringLiteral(">");
     return pieces;
 }
 
-RuleDialog::RuleDialog(QWidget *parent) : ElementDialog(tr("Horizontal rule"), QStringLiteral("rule.htm"), parent)
+RuleDialog::RuleDialog(QWidget *parent)
+    : ElementDialog(tr("Horizontal rule"), QStringLiteral("rule.htm"), parent)
 {
     const RuleFields defaults;
     m_thickness = new SpinEdit(1, 10, defaults.thickness, this);

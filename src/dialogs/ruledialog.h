@@ -10,8 +10,7 @@ class ColorSwatch;
 class QCheckBox;
 class SpinEdit;
 
-struct RuleFields
-{
+struct RuleFields {
     int thickness = 1; // 1 to 10
     int width = 100;   // percent, 0 to 100
     QColor color = QColor(0x00, 0x00, 0x00);
@@ -25,12 +24,12 @@ class RuleDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit RuleDialog(QWidget *parent = nullptr);
 
     RuleFields fields() const;
 
-private:
+  private:
     SpinEdit *m_thickness = nullptr;
     SpinEdit *m_width = nullptr;
     ColorSwatch *m_color = nullptr;

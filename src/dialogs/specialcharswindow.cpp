@@ -14,12 +14,13 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // The list shows the space entry by name; the field still takes the space itself.
 class EntryDelegate : public QStyledItemDelegate
 {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
@@ -189,7 +190,8 @@ void runSpecialCharsWindow(ActiveDocument &document)
     SpecialCharsWindow *window = nullptr;
     // A closed window lingers hidden until it is deleted; only a shown one is reused.
     if (parent) {
-        for (SpecialCharsWindow *w : parent->findChildren<SpecialCharsWindow *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (SpecialCharsWindow *w :
+             parent->findChildren<SpecialCharsWindow *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (w->isVisible())
                 window = w;
         }

@@ -10,8 +10,7 @@ class QPushButton;
 class Workspace;
 
 // What the window shows: the character field and the tag that Insert writes.
-struct SpecialCharsFields
-{
+struct SpecialCharsFields {
     QString character = QStringLiteral("<");
     QString tag = QStringLiteral("&lt;");
 };
@@ -23,7 +22,7 @@ class SpecialCharsWindow : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit SpecialCharsWindow(Workspace &workspace, QWidget *parent = nullptr);
 
     SpecialCharsFields fields() const;
@@ -33,10 +32,10 @@ public:
     void insert();
     void openHelp();
 
-protected:
+  protected:
     void changeEvent(QEvent *event) override;
 
-private:
+  private:
     // The character field's text changed or an entry was picked.
     void characterChosen();
     void updateInsertEnabled();

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget *parent)
-    : QSpinBox(parent)
+SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget *parent) : QSpinBox(parent)
 {
     if (minimum == 0 && maximum == 0) {
         m_unbounded = true;

@@ -8,7 +8,7 @@
 class SpinEdit : public QSpinBox
 {
     Q_OBJECT
-public:
+  public:
     SpinEdit(int minimum, int maximum, int value, QWidget *parent = nullptr);
 
     // True when the field was made without a range.
@@ -17,10 +17,10 @@ public:
     // field to lose the focus.
     int textValue() const;
 
-protected:
+  protected:
     void fixup(QString &input) const override;
 
-private:
+  private:
     int interpret(const QString &text) const;
     bool m_unbounded = false;
 };

@@ -15,13 +15,13 @@ class StyleSheetDialog : public ElementDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit StyleSheetDialog(QWidget *parent = nullptr);
 
     // The box's whole text with CR LF line breaks.
     QString text() const;
 
-private:
+  private:
     QPlainTextEdit *m_text = nullptr;
 };
 

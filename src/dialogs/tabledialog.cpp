@@ -15,7 +15,8 @@
 
 using namespace ElementParts;
 
-namespace {
+namespace
+{
 
 // A percentage box limits its number to 100 while ticked and to 1000 once unticked; until it
 // is first clicked the number keeps the range it opened with.
@@ -97,10 +98,11 @@ TableDialog::TableDialog(ActiveDocument &doc, QWidget *parent)
     columns->addLayout(numbers);
     columns->addSpacing(16);
     columns->addLayout(looks);
-    form()->addRow(explanation(tr("Tables are really useful to set the layout of your pages. You can do almost "
-                                  "anything with them. This dialog allows you to set some of its properties. See "
-                                  "HTML reference for more."),
-                               480));
+    form()->addRow(
+        explanation(tr("Tables are really useful to set the layout of your pages. You can do almost "
+                       "anything with them. This dialog allows you to set some of its properties. See "
+                       "HTML reference for more."),
+                    480));
     form()->addRow(columns);
 
     connect(m_widthPercent, &QCheckBox::clicked, this, [this](bool on) { applyPercentRule(m_width, on); });

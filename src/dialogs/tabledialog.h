@@ -14,14 +14,14 @@ class SpinEdit;
 class TableDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     TableDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     TableFields fields() const;
 
     // The linked-file Browse into the background image field.
     void browse();
 
-private:
+  private:
     ActiveDocument &m_doc;
     SpinEdit *m_rows, *m_columns, *m_spacing, *m_padding, *m_border, *m_width, *m_height;
     QCheckBox *m_widthPercent, *m_heightPercent, *m_headingRow;

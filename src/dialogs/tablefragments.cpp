@@ -23,10 +23,10 @@ QString tableFragment(const TableFields &f)
         tag += QStringLiteral("\" CELLPADDING=\"") + QString::number(f.padding);
     if (f.spacing != 2)
         tag += QStringLiteral("\" CELLSPACING=\"") + QString::number(f.spacing);
-    tag += QStringLiteral("\" BGCOLOR=\"") + DialogKit::htmlColor(f.background) + QStringLiteral("\" BORDERCOLOR=\"")
-        + DialogKit::htmlColor(f.borderColor) + QStringLiteral("\" BORDERCOLORDARK=\"")
-        + DialogKit::htmlColor(f.darkColor) + QStringLiteral("\" BORDERCOLORLIGHT=\"")
-        + DialogKit::htmlColor(f.lightColor);
+    tag += QStringLiteral("\" BGCOLOR=\"") + DialogKit::htmlColor(f.background) +
+           QStringLiteral("\" BORDERCOLOR=\"") + DialogKit::htmlColor(f.borderColor) +
+           QStringLiteral("\" BORDERCOLORDARK=\"") + DialogKit::htmlColor(f.darkColor) +
+           QStringLiteral("\" BORDERCOLORLIGHT=\"") + DialogKit::htmlColor(f.lightColor);
     if (!f.backgroundImage.isEmpty())
         tag += QStringLiteral("\" BACKGROUND=\"") + f.backgroundImage;
     tag += QStringLiteral("\">");
@@ -61,20 +61,19 @@ QString tableFragment(const TableFields &f)
     return buffer.text();
 }
 
-namespace {
+namespace
+{
 
 // A paragraph cell (four lines) rather than a short one.
 const char Paragraph[] = "\x01";
 
-struct TemplateRow
-{
-    const char *attributes;              // nullptr: a plain "<TR> "
-    std::vector<const char *> cells;     // attribute lists; "" plain; Paragraph
+struct TemplateRow {
+    const char *attributes;          // nullptr: a plain "<TR> "
+    std::vector<const char *> cells; // attribute lists; "" plain; Paragraph
     bool spaceAfterOpening = true;
 };
 
-struct TableTemplate
-{
+struct TableTemplate {
     int width;
     const char *extra; // attributes after align, or nullptr
     std::vector<TemplateRow> rows;
@@ -98,36 +97,43 @@ std::vector<TableTemplate> templates()
             one.rows.push_back({stripe, {Paragraph, Paragraph, Paragraph}});
         t.push_back(one);
     }
-    t.push_back({58, nullptr,
+    t.push_back({58,
+                 nullptr,
                  {{nullptr, {"rowspan=\"3\" width=\"36%\"", Paragraph}},
                   {nullptr, {Paragraph}},
                   {nullptr, {Paragraph}}}});
-    t.push_back({60, nullptr,
+    t.push_back({60,
+                 nullptr,
                  {{nullptr, {plain, "rowspan=\"3\" width=\"35%\"", plain}},
                   {nullptr, {plain, "rowspan=\"2\""}},
                   {nullptr, {plain}}}});
-    t.push_back({61, "height=\"150\"",
+    t.push_back({61,
+                 "height=\"150\"",
                  {{nullptr, {"rowspan=\"2\"", "colspan=\"2\""}},
                   {nullptr, {"rowspan=\"2\"", plain}},
                   {nullptr, {plain, "rowspan=\"2\""}},
                   {nullptr, {"colspan=\"2\""}}}});
-    t.push_back({59, nullptr,
+    t.push_back({59,
+                 nullptr,
                  {{nullptr, {"rowspan=\"2\"", plain, plain, plain}},
                   {nullptr, {"colspan=\"2\" rowspan=\"3\"", plain}},
                   {nullptr, {plain, plain}},
                   {nullptr, {"rowspan=\"2\"", plain}},
                   {nullptr, {"height=\"26\"", "height=\"26\"", "height=\"26\""}}}});
     {
-        TableTemplate six{57, nullptr, {{"bgcolor=\"#DFDFFF\" align=\"none\"", {"colspan=\"2\" align=\"none\""}}}};
+        TableTemplate six{
+            57, nullptr, {{"bgcolor=\"#DFDFFF\" align=\"none\"", {"colspan=\"2\" align=\"none\""}}}};
         for (const TemplateRow &row : repeat(4, {"bgcolor=\"#FFFFCA\"", {"align=\"none\"", plain}}))
             six.rows.push_back(row);
         t.push_back(six);
     }
-    t.push_back({55, nullptr,
+    t.push_back({55,
+                 nullptr,
                  {{nullptr, {"rowspan=\"3\"", plain, "rowspan=\"3\"", plain}},
                   {nullptr, {plain, plain}, false},
                   {nullptr, {plain, plain}}}});
-    t.push_back({49, nullptr,
+    t.push_back({49,
+                 nullptr,
                  {{nullptr, {"colspan=\"2\" rowspan=\"2\"", plain}},
                   {nullptr, {plain}},
                   {nullptr, {plain, plain, plain}}}});

@@ -5,15 +5,14 @@
 
 // The markup of the table dialog and of the table templates, from their fields alone.
 
-struct TableFields
-{
+struct TableFields {
     int rows = 2, columns = 2;
-    int spacing = 2;  // left out of the tag at 2
-    int padding = 1;  // left out at 1
-    int border = 1;   // left out at 1
+    int spacing = 2; // left out of the tag at 2
+    int padding = 1; // left out at 1
+    int border = 1;  // left out at 1
     int width = 100;
     bool widthPercent = true;
-    int height = 0;   // 0: no HEIGHT
+    int height = 0; // 0: no HEIGHT
     bool heightPercent = false;
     QString title;
     QColor background = Qt::white;

@@ -14,9 +14,10 @@ using namespace ElementParts;
 TableTemplatesDialog::TableTemplatesDialog(QWidget *parent)
     : ElementDialog(tr("Table templates"), QString(), parent)
 {
-    form()->addRow(explanation(tr("Please choose the template that meets your needs. Note that you change all the "
-                                  "parameters once inserted in the editor."),
-                               420));
+    form()->addRow(
+        explanation(tr("Please choose the template that meets your needs. Note that you change all the "
+                       "parameters once inserted in the editor."),
+                    420));
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     auto *group = new QButtonGroup(this);

@@ -9,11 +9,11 @@ class QRadioButton;
 class TableTemplatesDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit TableTemplatesDialog(QWidget *parent = nullptr);
     int selectedTemplate() const; // 1 to 10
 
-private:
+  private:
     QList<QRadioButton *> m_choices;
 };
 

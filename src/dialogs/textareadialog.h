@@ -12,11 +12,11 @@ class SpinEdit;
 class TextAreaDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit TextAreaDialog(QWidget *parent = nullptr);
     TextAreaFields fields() const;
 
-private:
+  private:
     QLineEdit *m_name;
     SpinEdit *m_lines, *m_width;
     QPlainTextEdit *m_text;

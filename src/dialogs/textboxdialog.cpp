@@ -13,8 +13,10 @@ TextBoxDialog::TextBoxDialog(QWidget *parent)
     : ElementDialog(tr("Textbox and password box"), QStringLiteral("textbox.htm"), parent)
 {
     const TextBoxFields d;
-    form()->addRow(explanation(tr("Use textbox if you only need one line of text. Password box hides text (ex: ****).")));
-    form()->addRow(radioGroup(tr("Box type"), {{"RadioButton1", tr("Te&xtbox")}, {"RadioButton2", tr("&Password box")}},
+    form()->addRow(explanation(
+        tr("Use textbox if you only need one line of text. Password box hides text (ex: ****).")));
+    form()->addRow(radioGroup(tr("Box type"),
+                              {{"RadioButton1", tr("Te&xtbox")}, {"RadioButton2", tr("&Password box")}},
                               &m_types, Qt::Horizontal));
     m_name = named(new QLineEdit, "Edit1");
     form()->addRow(label(tr("&Box name:"), m_name), m_name);

@@ -12,11 +12,11 @@ class SpinEdit;
 class TextBoxDialog : public ElementDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit TextBoxDialog(QWidget *parent = nullptr);
     TextBoxFields fields() const;
 
-private:
+  private:
     QList<QRadioButton *> m_types;
     QLineEdit *m_name, *m_text;
     SpinEdit *m_maxLength, *m_width;

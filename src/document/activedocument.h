@@ -11,7 +11,7 @@ class Workspace;
 // the wrong one. Every call is harmless while no document is open.
 class ActiveDocument
 {
-public:
+  public:
     explicit ActiveDocument(Workspace &workspace) : m_workspace(workspace) {}
 
     bool isOpen() const;
@@ -34,7 +34,7 @@ public:
 
     Workspace &workspace() const { return m_workspace; }
 
-private:
+  private:
     SourceEditor *editor() const; // the only place that reaches the editor
     Workspace &m_workspace;
 };

@@ -6,8 +6,7 @@
 
 // A page's BODY start tag: its colours, background picture and margins. The body dialog and
 // the new page wizard write it by the same rule, so the rule lives here, below both.
-struct BodyTag
-{
+struct BodyTag {
     QColor background = QColor(0xFF, 0xFF, 0xFF);
     QString backgroundImage;
     QColor text = QColor(0x00, 0x00, 0x00);

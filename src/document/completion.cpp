@@ -1,66 +1,178 @@
 #include "completion.h"
 
-#include "document/documentwindow.h"
 #include "core/colors.h"
+#include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
+namespace
+{
 
 const char *const TagNames[] = {
-    "A", "ABBR", "ACRONYM", "ADDRESS", "APPLET", "AREA", "B", "BASE", "BASEFONT", "BDO", "BIG", "BLOCKQUOTE",
-    "BODY", "BR", "BUTTON", "CAPTION", "CENTER", "CITE", "CODE", "COL", "COLGROUP", "DD", "DEL", "DFN", "DIR",
-    "DIV", "DL", "DT", "EM", "FIELDSET", "FONT", "FORM", "FRAME", "FRAMESET", "H1", "H2", "H3", "H4", "H5", "H6",
-    "HEAD", "HR", "HTML", "I", "IFRAME", "IMG", "INPUT", "INS", "ISINDEX", "KBD", "LABEL", "LEGEND", "LI", "LINK",
-    "MAP", "MENU ", "META", "NOFRAMES", "NOSCRIPT", "OBJECT", "OL", "OPTGROUP", "OPTION", "P", "PARAM", "PRE", "Q",
-    "S", "SAMP", "SCRIPT", "SELECT", "SMALL", "SPAN", "STRIKE", "STRONG", "STYLE", "SUB", "SUP", "TABLE", "TBODY",
-    "TD", "TEXTAREA", "TFOOT", "TH", "THEAD", "TITLE", "TR", "TT", "U", "UL", "VAR",
+    "A",        "ABBR",   "ACRONYM",    "ADDRESS",  "APPLET",   "AREA",   "B",        "BASE",     "BASEFONT",
+    "BDO",      "BIG",    "BLOCKQUOTE", "BODY",     "BR",       "BUTTON", "CAPTION",  "CENTER",   "CITE",
+    "CODE",     "COL",    "COLGROUP",   "DD",       "DEL",      "DFN",    "DIR",      "DIV",      "DL",
+    "DT",       "EM",     "FIELDSET",   "FONT",     "FORM",     "FRAME",  "FRAMESET", "H1",       "H2",
+    "H3",       "H4",     "H5",         "H6",       "HEAD",     "HR",     "HTML",     "I",        "IFRAME",
+    "IMG",      "INPUT",  "INS",        "ISINDEX",  "KBD",      "LABEL",  "LEGEND",   "LI",       "LINK",
+    "MAP",      "MENU ",  "META",       "NOFRAMES", "NOSCRIPT", "OBJECT", "OL",       "OPTGROUP", "OPTION",
+    "P",        "PARAM",  "PRE",        "Q",        "S",        "SAMP",   "SCRIPT",   "SELECT",   "SMALL",
+    "SPAN",     "STRIKE", "STRONG",     "STYLE",    "SUB",      "SUP",    "TABLE",    "TBODY",    "TD",
+    "TEXTAREA", "TFOOT",  "TH",         "THEAD",    "TITLE",    "TR",     "TT",       "U",        "UL",
+    "VAR",
 };
 
 // Elements that have no closing tag.
 const char *const EmptyElements[] = {
-    "AREA", "BASE", "BASEFONT", "BR", "COL", "FRAME", "HR", "IMG", "INPUT", "ISINDEX", "LINK", "META", "PARAM",
+    "AREA", "BASE",  "BASEFONT", "BR",   "COL",  "FRAME", "HR",
+    "IMG",  "INPUT", "ISINDEX",  "LINK", "META", "PARAM",
 };
 
 const char *const Attributes[] = {
-    "ABOVE=\"\"", "ACCEPT=\"\"", "ACCESSKEY=\"\"", "ACTION=\"\"", "ALIGN=\"\"", "ALINK=\"\"", "ALT=\"\"",
-    "AUTOPLAY=\"\"", "AUTOSTART=\"\"", "BACKGROUND=\"\"", "BALANCE=\"\"", "BEHAVIOR=\"\"", "BELOW=\"\"",
-    "BGCOLOR=\"\"", "BGPROPERTIES=FIXED ", "BORDER=\"\"", "BORDERCOLOR=\"\"", "BORDERCOLORDARK=\"\"",
-    "BORDERCOLORLIGHT=\"\"", "CELLPADDING=\"\"", "CELLSPACING=\"\"", "CHALLENGE=\"\"", "CHECKED ", "CITE=\"\"",
-    "CLASS=\"\"", "CLASSID=\"\"", "CLEAR=\"\"", "CLIP=\"\"", "CODE=\"\"", "CODEBASE=\"\"", "CODETYPE=\"\"",
-    "COLOR=\"\"", "COLS=\"\"", "COLSPAN=\"\"", "COMPACT ", "CONTENT=\"\"", "CONTROLS=\"\"", "COORDS=\"\"",
-    "DATA=\"\"", "DATAFLD=\"\"", "DATAFORMATAS=\"\"", "DATASRC=\"\"", "DATETIME=\"\"", "DIRECTION=\"\"",
-    "DISABLED ", "DOWNLOAD=\"\"", "DYNSRC=\"\"", "ENCTYPE=\"\"", "EVENT=\"\"", "FACE=\"\"", "FOR=\"\"",
-    "FRAMEBORDER=\"\"", "FRAMESPACING=\"\"", "GUTTER=\"\"", "HEIGHT=\"\"", "HIDDEN=\"\"", "HREF=\"\"",
-    "HSPACE=\"\"", "HTTP-EQUIV=\"\"", "ID=\"\"", "IN=\"\"", "ISMAP=\"\"", "LANG=\"\"", "LANGUAGE=\"\"",
-    "LEFT=\"\"", "LEFTMARGIN=\"\"", "LIBRARY=\"\"", "LINK=\"\"", "LOOP=\"\"", "LOWSRC=\"\"", "MARGINHEIGHT=\"\"",
-    "MARGINWIDTH=\"\"", "MAXLENGTH=\"\"", "METHOD=\"\"", "METHODS=\"\"", "MULTIPLE ", "N=\"\"", "NAME=\"\"",
-    "NOHREF ", "NORESIZE=\"\"", "NOSHADE ", "NOWRAP ", "OBJECT=\"\"", "PAGEX=\"\"", "PAGEY=\"\"", "PALETTE=\"\"",
-    "PLUGINSPAGE=\"\"", "PROMPT=\"\"", "READONLY ", "REF=\"\"", "REL=\"\"", "REV=\"\"", "ROWS=\"\"",
-    "ROWSPAN=\"\"", "RULES=\"\"", "SCROLL=\"\"", "SCROLLAMOUNT=\"\"", "SCROLLDELAY=\"\"", "SCROLLING=\"\"",
-    "SHAPE=\"\"", "SIZE=\"\"", "SPAN=\"\"", "SRC=\"\"", "START=\"\"", "STYLE=\"\"", "TABINDEX=\"\"", "TARGET=\"\"",
-    "TEXT=\"\"", "TEXTTOP ", "TITLE=\"\"", "TOP ", "TOP=\"\"", "TOPMARGIN=\"\"", "TYPE=\"\"", "URN=\"\"",
-    "USEMAP=\"\"", "VALIGN=\"\"", "VALUE=\"\"", "VISIBILITY=\"\"", "VLINK=\"\"", "VOLUME=\"\"", "VRML=\"\"",
-    "VSPACE=\"\"", "WIDTH=\"\"", "WRAP=\"\"", "Z-INDEX=\"\"",
+    "ABOVE=\"\"",
+    "ACCEPT=\"\"",
+    "ACCESSKEY=\"\"",
+    "ACTION=\"\"",
+    "ALIGN=\"\"",
+    "ALINK=\"\"",
+    "ALT=\"\"",
+    "AUTOPLAY=\"\"",
+    "AUTOSTART=\"\"",
+    "BACKGROUND=\"\"",
+    "BALANCE=\"\"",
+    "BEHAVIOR=\"\"",
+    "BELOW=\"\"",
+    "BGCOLOR=\"\"",
+    "BGPROPERTIES=FIXED ",
+    "BORDER=\"\"",
+    "BORDERCOLOR=\"\"",
+    "BORDERCOLORDARK=\"\"",
+    "BORDERCOLORLIGHT=\"\"",
+    "CELLPADDING=\"\"",
+    "CELLSPACING=\"\"",
+    "CHALLENGE=\"\"",
+    "CHECKED ",
+    "CITE=\"\"",
+    "CLASS=\"\"",
+    "CLASSID=\"\"",
+    "CLEAR=\"\"",
+    "CLIP=\"\"",
+    "CODE=\"\"",
+    "CODEBASE=\"\"",
+    "CODETYPE=\"\"",
+    "COLOR=\"\"",
+    "COLS=\"\"",
+    "COLSPAN=\"\"",
+    "COMPACT ",
+    "CONTENT=\"\"",
+    "CONTROLS=\"\"",
+    "COORDS=\"\"",
+    "DATA=\"\"",
+    "DATAFLD=\"\"",
+    "DATAFORMATAS=\"\"",
+    "DATASRC=\"\"",
+    "DATETIME=\"\"",
+    "DIRECTION=\"\"",
+    "DISABLED ",
+    "DOWNLOAD=\"\"",
+    "DYNSRC=\"\"",
+    "ENCTYPE=\"\"",
+    "EVENT=\"\"",
+    "FACE=\"\"",
+    "FOR=\"\"",
+    "FRAMEBORDER=\"\"",
+    "FRAMESPACING=\"\"",
+    "GUTTER=\"\"",
+    "HEIGHT=\"\"",
+    "HIDDEN=\"\"",
+    "HREF=\"\"",
+    "HSPACE=\"\"",
+    "HTTP-EQUIV=\"\"",
+    "ID=\"\"",
+    "IN=\"\"",
+    "ISMAP=\"\"",
+    "LANG=\"\"",
+    "LANGUAGE=\"\"",
+    "LEFT=\"\"",
+    "LEFTMARGIN=\"\"",
+    "LIBRARY=\"\"",
+    "LINK=\"\"",
+    "LOOP=\"\"",
+    "LOWSRC=\"\"",
+    "MARGINHEIGHT=\"\"",
+    "MARGINWIDTH=\"\"",
+    "MAXLENGTH=\"\"",
+    "METHOD=\"\"",
+    "METHODS=\"\"",
+    "MULTIPLE ",
+    "N=\"\"",
+    "NAME=\"\"",
+    "NOHREF ",
+    "NORESIZE=\"\"",
+    "NOSHADE ",
+    "NOWRAP ",
+    "OBJECT=\"\"",
+    "PAGEX=\"\"",
+    "PAGEY=\"\"",
+    "PALETTE=\"\"",
+    "PLUGINSPAGE=\"\"",
+    "PROMPT=\"\"",
+    "READONLY ",
+    "REF=\"\"",
+    "REL=\"\"",
+    "REV=\"\"",
+    "ROWS=\"\"",
+    "ROWSPAN=\"\"",
+    "RULES=\"\"",
+    "SCROLL=\"\"",
+    "SCROLLAMOUNT=\"\"",
+    "SCROLLDELAY=\"\"",
+    "SCROLLING=\"\"",
+    "SHAPE=\"\"",
+    "SIZE=\"\"",
+    "SPAN=\"\"",
+    "SRC=\"\"",
+    "START=\"\"",
+    "STYLE=\"\"",
+    "TABINDEX=\"\"",
+    "TARGET=\"\"",
+    "TEXT=\"\"",
+    "TEXTTOP ",
+    "TITLE=\"\"",
+    "TOP ",
+    "TOP=\"\"",
+    "TOPMARGIN=\"\"",
+    "TYPE=\"\"",
+    "URN=\"\"",
+    "USEMAP=\"\"",
+    "VALIGN=\"\"",
+    "VALUE=\"\"",
+    "VISIBILITY=\"\"",
+    "VLINK=\"\"",
+    "VOLUME=\"\"",
+    "VRML=\"\"",
+    "VSPACE=\"\"",
+    "WIDTH=\"\"",
+    "WRAP=\"\"",
+    "Z-INDEX=\"\"",
 };
 
 const CodeCompletion::BoxColour Colours[] = {
-    {"black", 0x000000},  {"maroon", 0x800000}, {"green", 0x008000}, {"olive", 0x808000},
-    {"navy", 0x000080},   {"purple", 0x800080}, {"teal", 0x008080},  {"grey", 0x808080},
-    {"silver", 0xC0C0C0}, {"red", 0xFF0000},    {"lime", 0x00FF00},  {"yellow", 0xFFFF00},
-    {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF}, {"white", 0xFFFFFF},
+    {"black", 0x000000},  {"maroon", 0x800000},  {"green", 0x008000}, {"olive", 0x808000},
+    {"navy", 0x000080},   {"purple", 0x800080},  {"teal", 0x008080},  {"grey", 0x808080},
+    {"silver", 0xC0C0C0}, {"red", 0xFF0000},     {"lime", 0x00FF00},  {"yellow", 0xFFFF00},
+    {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF},  {"white", 0xFFFFFF},
 };
 
-template <std::size_t N>
-QStringList toList(const char *const (&entries)[N])
+template <std::size_t N> QStringList toList(const char *const (&entries)[N])
 {
     QStringList list;
     list.reserve(int(N));
@@ -118,8 +230,8 @@ QList<CodeCompletion::BoxColour> CodeCompletion::boxColours()
 
 QStringList CodeCompletion::colourAttributes()
 {
-    return {QStringLiteral("link"), QStringLiteral("alink"), QStringLiteral("vlink"),
-            QStringLiteral("color"), QStringLiteral("text"), QStringLiteral("bgcolor")};
+    return {QStringLiteral("link"),  QStringLiteral("alink"), QStringLiteral("vlink"),
+            QStringLiteral("color"), QStringLiteral("text"),  QStringLiteral("bgcolor")};
 }
 
 QString CodeCompletion::colourValue(const QColor &colour)
@@ -153,7 +265,8 @@ CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(for
     m_colourBox->hide();
 
     connect(m_tagList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_tagList); });
-    connect(m_closingTagList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_closingTagList); });
+    connect(m_closingTagList, &QListWidget::itemDoubleClicked, this,
+            [this] { listChosen(m_closingTagList); });
     connect(m_attributeList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_attributeList); });
 
     connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::EditorKeyPress);
@@ -284,8 +397,8 @@ bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
     // A typed letter moves to the next entry beginning with it, wrapping round, as list boxes
     // do; each letter is a search of its own ("T" then "E" reaches EM, not TEXTAREA).
     const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const int count = list->count();
         const int from = list->selectedItems().isEmpty() ? -1 : list->currentRow();
         for (int step = 1; step <= count; ++step) {
@@ -299,8 +412,8 @@ bool CodeCompletion::listKeyPress(QListWidget *list, QKeyEvent *event)
     }
     // With nothing chosen yet, the first arrow press chooses the first entry rather than
     // skipping past it.
-    if (list->selectedItems().isEmpty() && list->count() > 0
-        && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+    if (list->selectedItems().isEmpty() && list->count() > 0 &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
         list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         return true;
     }

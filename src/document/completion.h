@@ -20,15 +20,14 @@ class CodeCompletion : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     QListWidget *tagList() const { return m_tagList; }
     QListWidget *closingTagList() const { return m_closingTagList; }
     QListWidget *attributeList() const { return m_attributeList; }
     QComboBox *colourBox() const { return m_colourBox; }
     explicit CodeCompletion(DocumentWindow *form);
 
-    struct BoxColour
-    {
+    struct BoxColour {
         const char *name;
         QRgb rgb;
     };
@@ -43,17 +42,16 @@ public:
     // What the colour box writes for a colour: "\"#RRGGBB\"".
     static QString colourValue(const QColor &colour);
 
-
     void Showcolorbox();
 
     // Switches the pop-ups that typing opens; Ctrl+A and Ctrl+R always work.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void EditorKeyPress(QKeyEvent *event);
     void EditorKeyDown(QKeyEvent *event);
     bool listKeyPress(QListWidget *list, QKeyEvent *event);
@@ -70,10 +68,10 @@ private:
 
     DocumentWindow *m_form;
     bool m_enabled = true;
-private:
+
+  private:
     QListWidget *m_tagList = nullptr;
     QListWidget *m_closingTagList = nullptr;
     QListWidget *m_attributeList = nullptr;
     QComboBox *m_colourBox = nullptr;
-
 };

@@ -11,12 +11,14 @@ LoadedDocument loadDocumentFile(const QString &path)
     LoadedDocument d;
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
-        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
+        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1")
+                      .arg(QDir::toNativeSeparators(path));
         return d;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1").arg(QDir::toNativeSeparators(path));
+        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1")
+                      .arg(QDir::toNativeSeparators(path));
         return d;
     }
     d.format = detectFormat(bytes);
@@ -39,14 +41,15 @@ SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, T
 
     const QFileInfo info(path);
     // A read-only file is refused even where the folder would let us replace it.
-    bool ok = info.absoluteDir().exists() && !info.isDir()
-              && !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
+    bool ok = info.absoluteDir().exists() && !info.isDir() &&
+              !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
     if (ok) {
         QSaveFile f(path);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }
     if (!ok) {
-        *error = QCoreApplication::translate("DocumentWindow", "Cannot create file %1").arg(QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("DocumentWindow", "Cannot create file %1")
+                     .arg(QDir::toNativeSeparators(path));
         return SaveResult::Failed;
     }
     if (result == SaveResult::SavedAsUtf8)

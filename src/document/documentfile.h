@@ -6,12 +6,11 @@
 #include <QString>
 
 // Reading and writing a document's file. Errors come back as text; only windows show them.
-struct LoadedDocument
-{
+struct LoadedDocument {
     bool ok = false;
     QByteArray editorUtf8; // UTF-8 with CR LF breaks, ready for the editor
     TextFormat format;
-    QString error;         // "Cannot open file <path>"
+    QString error; // "Cannot open file <path>"
 };
 
 LoadedDocument loadDocumentFile(const QString &path);

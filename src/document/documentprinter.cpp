@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Tabs as spaces to the next multiple of eight, as the editor shows them.
 QString expandTabs(const QString &line)
@@ -61,7 +62,8 @@ QStringList wrapLines(const QString &text, const QFont &font, QPaintDevice *devi
 
 } // namespace
 
-namespace DocumentPrinter {
+namespace DocumentPrinter
+{
 
 QPrinter &currentPrinter()
 {

@@ -10,7 +10,8 @@ class QWidget;
 
 // Printing a document's text: one print job, a page break per page, each page headed by the
 // document's file name.
-namespace DocumentPrinter {
+namespace DocumentPrinter
+{
 
 // The program's current printer: what Printer setup chose last, shared by every document.
 QPrinter &currentPrinter();

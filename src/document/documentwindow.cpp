@@ -1,19 +1,19 @@
 #include "document/documentwindow.h"
 
 #include "completion.h"
+#include "core/appinfo.h"
+#include "core/commands.h"
+#include "core/services.h"
+#include "document/documentprinter.h"
+#include "document/pageview.h"
+#include "document/previewfile.h"
+#include "document/sourceeditor.h"
+#include "document/specialcharacters.h"
+#include "document/workspace.h"
 #include "documentfile.h"
 #include "findreplace.h"
 #include "highlight/htmlpalettes.h"
 #include "settings/settings.h"
-#include "document/workspace.h"
-#include "core/appinfo.h"
-#include "core/commands.h"
-#include "core/services.h"
-#include "document/sourceeditor.h"
-#include "document/documentprinter.h"
-#include "document/pageview.h"
-#include "document/previewfile.h"
-#include "document/specialcharacters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,17 +23,18 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
-#include <QTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 const QString DocumentWindow::Untitled = QStringLiteral("Untitled");
 
-namespace {
+namespace
+{
 
 // The text every new document starts with.
 QString standardTemplate()
@@ -43,7 +44,8 @@ QString standardTemplate()
         QStringLiteral("<!-- Created with HTML Quillmere  -->"),
         QStringLiteral("<HEAD>"),
         QStringLiteral("<TITLE></TITLE>"),
-        QStringLiteral("<META NAME=\"Generator\" CONTENT=\"%1\">").arg(QLatin1String(AppInfo::NameAndVersion)),
+        QStringLiteral("<META NAME=\"Generator\" CONTENT=\"%1\">")
+            .arg(QLatin1String(AppInfo::NameAndVersion)),
         QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">"),
         QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">"),
         QStringLiteral("<META NAME=\"Author\" CONTENT=\"\">"),
@@ -73,8 +75,8 @@ QStringList saveFilters()
 
 } // namespace
 
-DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighter, const EditorOptions &options,
-                               int untitledNumber, QWidget *parent)
+DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighter,
+                               const EditorOptions &options, int untitledNumber, QWidget *parent)
     : QWidget(parent), m_workspace(workspace), m_highlighter(highlighter)
 {
     setObjectName(QStringLiteral("EditForm"));
@@ -149,25 +151,30 @@ void DocumentWindow::createMenus()
                            tr("Save file as a new name"));
     QAction *saveAll = make(Cmd::SaveAll, tr("Save a&ll"));
     // Ctrl+W closes the window; Ctrl+F4 belongs to the Forms toolbar's item.
-    QAction *close = make(Cmd::Close, tr("&Close"), QKeySequence(QStringLiteral("Ctrl+W")), tr("Close active window"));
+    QAction *close =
+        make(Cmd::Close, tr("&Close"), QKeySequence(QStringLiteral("Ctrl+W")), tr("Close active window"));
     QAction *closeAll = make(Cmd::CloseAll, tr("Close all"));
     m_fileMenu->addActions({make(Cmd::DocNew, tr("&New ..."), QKeySequence(QStringLiteral("Ctrl+N"))),
                             make(Cmd::DocWizard, tr("Wizard ...")),
                             make(Cmd::DocNewStandard, tr("Ne&w (standard)"),
                                  QKeySequence(QStringLiteral("Ctrl+Shift+N")), QStringLiteral("1")),
-                            make(Cmd::DocOpen, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O"))), save, saveAs,
-                            saveAll, close, closeAll});
+                            make(Cmd::DocOpen, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O"))), save,
+                            saveAs, saveAll, close, closeAll});
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({make(Cmd::PrinterSetup, tr("Printer setup..."), {}, tr("Printer setup")),
-                            make(Cmd::Print, tr("Print"), QKeySequence(QStringLiteral("Ctrl+I")), tr("Print document"))});
+    m_fileMenu->addActions(
+        {make(Cmd::PrinterSetup, tr("Printer setup..."), {}, tr("Printer setup")),
+         make(Cmd::Print, tr("Print"), QKeySequence(QStringLiteral("Ctrl+I")), tr("Print document"))});
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(make(Cmd::DocQuit, tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")), tr("Quit application")));
+    m_fileMenu->addAction(
+        make(Cmd::DocQuit, tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")), tr("Quit application")));
 
     m_editMenu = new QMenu(tr("E&dit"), this);
     m_editMenu->setObjectName(QStringLiteral("EditMenu"));
-    QAction *undo = make(Cmd::Undo, tr("&Cancel"), QKeySequence(QStringLiteral("Ctrl+Z")), tr("Undo last action"));
+    QAction *undo =
+        make(Cmd::Undo, tr("&Cancel"), QKeySequence(QStringLiteral("Ctrl+Z")), tr("Undo last action"));
     QAction *redo = make(Cmd::Redo, tr("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-    QAction *cut = make(Cmd::Cut, tr("Cut"), QKeySequence(QStringLiteral("Ctrl+X")), tr("Cut selected text to clipboard"));
+    QAction *cut = make(Cmd::Cut, tr("Cut"), QKeySequence(QStringLiteral("Ctrl+X")),
+                        tr("Cut selected text to clipboard"));
     QAction *copy = make(Cmd::Copy, tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
                          tr("Copy selected text to clipboard"));
     QAction *paste = make(Cmd::Paste, tr("Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
@@ -310,7 +317,8 @@ DocumentState DocumentWindow::state() const
 void DocumentWindow::updateOwnActions()
 {
     const DocumentState s = state();
-    for (const char *name : {Cmd::Copy, Cmd::Cut, Cmd::PopupCut, Cmd::PopupCopy, Cmd::Delete, Cmd::PopupDelete})
+    for (const char *name :
+         {Cmd::Copy, Cmd::Cut, Cmd::PopupCut, Cmd::PopupCopy, Cmd::Delete, Cmd::PopupDelete})
         action(name)->setEnabled(s.hasSelection);
     action(Cmd::Paste)->setEnabled(true);
     action(Cmd::Save)->setEnabled(s.modified);
@@ -330,7 +338,8 @@ void DocumentWindow::print()
 {
     QPrinter &printer = DocumentPrinter::currentPrinter();
     if (!DocumentPrinter::print(printer, m_fileName, m_editor->wholeText(), m_editor->editorFont()))
-        Services::prompts().error(this, tr("The printer could not be started. Choose one with Printer setup."));
+        Services::prompts().error(this,
+                                  tr("The printer could not be started. Choose one with Printer setup."));
 }
 
 void DocumentWindow::printerSetup()
@@ -376,7 +385,8 @@ void DocumentWindow::refreshPreview()
         m_pageView = PageViews::create(m_previewPage);
         QWidget *view = m_pageView ? m_pageView->widget() : nullptr;
         if (!view) {
-            auto *notice = new QLabel(tr("No browser engine is available to show the preview."), m_previewPage);
+            auto *notice =
+                new QLabel(tr("No browser engine is available to show the preview."), m_previewPage);
             notice->setAlignment(Qt::AlignCenter);
             view = notice;
         }
@@ -432,10 +442,10 @@ bool DocumentWindow::saveAs()
         return false;
     }
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (QFileInfo::exists(path)
-        && Services::prompts().question(this, tr("Would you like to save this file as %1 ?").arg(QDir::toNativeSeparators(path)),
-                                        QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes) {
+    if (QFileInfo::exists(path) &&
+        Services::prompts().question(
+            this, tr("Would you like to save this file as %1 ?").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         updateOwnActions();
         return false;
     }
@@ -500,10 +510,31 @@ void DocumentWindow::closeWindow()
         close();
 }
 
-void DocumentWindow::undo() { m_editor->undo(); }
-void DocumentWindow::redo() { m_editor->redo(); }
-void DocumentWindow::cut() { m_editor->cut(); }
-void DocumentWindow::copy() { m_editor->copy(); }
-void DocumentWindow::paste() { m_editor->paste(); }
-void DocumentWindow::deleteSelection() { m_editor->deleteSelection(); }
-void DocumentWindow::selectAll() { m_editor->selectAll(true); }
+void DocumentWindow::undo()
+{
+    m_editor->undo();
+}
+void DocumentWindow::redo()
+{
+    m_editor->redo();
+}
+void DocumentWindow::cut()
+{
+    m_editor->cut();
+}
+void DocumentWindow::copy()
+{
+    m_editor->copy();
+}
+void DocumentWindow::paste()
+{
+    m_editor->paste();
+}
+void DocumentWindow::deleteSelection()
+{
+    m_editor->deleteSelection();
+}
+void DocumentWindow::selectAll()
+{
+    m_editor->selectAll(true);
+}

@@ -20,8 +20,7 @@ class SourceEditor;
 class Workspace;
 
 // What the frame shows of the active document: its commands' state and status panels.
-struct DocumentState
-{
+struct DocumentState {
     bool modified = false;
     bool canUndo = false;
     bool canRedo = false;
@@ -40,7 +39,7 @@ class DocumentWindow : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     // The untitled marker: the file name of a document never saved.
     static const QString Untitled;
 
@@ -111,16 +110,16 @@ public:
     // The browser, made the first time the preview is shown; nullptr before.
     PageView *pageView() const { return m_pageView; }
 
-signals:
+  signals:
     // Modified flag, undo/redo, selection, caret or overwrite mode changed.
     void stateChanged();
     void closeAccepted(DocumentWindow *self);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
-private:
+  private:
     void createMenus();
     void updateOwnActions();
     void editorChanged();

@@ -2,9 +2,9 @@
 
 #include "core/commands.h"
 
+#include "core/services.h"
 #include "document/documentwindow.h"
 #include "document/replaceconfirmdialog.h"
-#include "core/services.h"
 #include "document/sourceeditor.h"
 
 #include <QAction>
@@ -19,7 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // A selection this long or longer is not taken as the search text.
 constexpr int MaxPresetLength = 64;
@@ -28,7 +29,7 @@ constexpr int MaxPresetLength = 64;
 // the user never answers a question under a busy cursor.
 class WaitCursor
 {
-public:
+  public:
     WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WaitCursor() { restore(); }
     void restore()
@@ -39,18 +40,18 @@ public:
         }
     }
 
-private:
+  private:
     bool m_on = true;
 };
 
 // Holds back the editor's change and caret notices over a run of edits.
 class ChangeBatch
 {
-public:
+  public:
     explicit ChangeBatch(SourceEditor *editor) : m_editor(editor) { m_editor->beginChangeBatch(); }
     ~ChangeBatch() { m_editor->endChangeBatch(); }
 
-private:
+  private:
     SourceEditor *m_editor;
 };
 
@@ -100,12 +101,30 @@ void FindDialogBase::updateButtons()
             b->setEnabled(any);
 }
 
-QString FindDialogBase::FindText() const { return m_findEdit->text(); }
-void FindDialogBase::setFindText(const QString &text) { m_findEdit->setText(text); }
-bool FindDialogBase::MatchCase() const { return m_matchCaseBox->isChecked(); }
-void FindDialogBase::setMatchCase(bool on) { m_matchCaseBox->setChecked(on); }
-bool FindDialogBase::WholeWord() const { return m_wholeWordBox->isChecked(); }
-void FindDialogBase::setWholeWord(bool on) { m_wholeWordBox->setChecked(on); }
+QString FindDialogBase::FindText() const
+{
+    return m_findEdit->text();
+}
+void FindDialogBase::setFindText(const QString &text)
+{
+    m_findEdit->setText(text);
+}
+bool FindDialogBase::MatchCase() const
+{
+    return m_matchCaseBox->isChecked();
+}
+void FindDialogBase::setMatchCase(bool on)
+{
+    m_matchCaseBox->setChecked(on);
+}
+bool FindDialogBase::WholeWord() const
+{
+    return m_wholeWordBox->isChecked();
+}
+void FindDialogBase::setWholeWord(bool on)
+{
+    m_wholeWordBox->setChecked(on);
+}
 
 void FindDialogBase::Execute()
 {
@@ -152,12 +171,16 @@ FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
     auto *top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
-    chainTabOrder({m_findEdit, m_wholeWordBox, m_matchCaseBox, m_upButton, m_downButton, m_findNextButton, m_cancelButton});
+    chainTabOrder({m_findEdit, m_wholeWordBox, m_matchCaseBox, m_upButton, m_downButton, m_findNextButton,
+                   m_cancelButton});
     updateButtons();
     setFixedSize(sizeHint());
 }
 
-bool FindDialog::Down() const { return m_downButton->isChecked(); }
+bool FindDialog::Down() const
+{
+    return m_downButton->isChecked();
+}
 
 void FindDialog::setDown(bool down)
 {
@@ -201,16 +224,22 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
-    chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_findNextButton, m_replaceButton, m_replaceAllButton,
-                   m_cancelButton});
+    chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_findNextButton,
+                   m_replaceButton, m_replaceAllButton, m_cancelButton});
     connect(m_replaceButton, &QPushButton::clicked, this, [this] { emit OnReplace(false); });
     connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { emit OnReplace(true); });
     updateButtons();
     setFixedSize(sizeHint());
 }
 
-QString ReplaceDialog::ReplaceText() const { return m_replaceEdit->text(); }
-void ReplaceDialog::setReplaceText(const QString &text) { m_replaceEdit->setText(text); }
+QString ReplaceDialog::ReplaceText() const
+{
+    return m_replaceEdit->text();
+}
+void ReplaceDialog::setReplaceText(const QString &text)
+{
+    m_replaceEdit->setText(text);
+}
 
 // ---------------------------------------------------------------------------------------
 // Commands
@@ -262,7 +291,8 @@ void FindReplace::Rpter1Click()
 
 bool FindReplace::search(const FindDialogBase *dialog)
 {
-    return m_form->editor()->findText(dialog->FindText(), dialog->Down(), dialog->MatchCase(), dialog->WholeWord());
+    return m_form->editor()->findText(dialog->FindText(), dialog->Down(), dialog->MatchCase(),
+                                      dialog->WholeWord());
 }
 
 void FindReplace::notFound(const QString &searchText)

@@ -15,7 +15,7 @@ class FindDialogBase : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     QLineEdit *findEdit() const { return m_findEdit; }
     QCheckBox *wholeWordBox() const { return m_wholeWordBox; }
     QCheckBox *matchCaseBox() const { return m_matchCaseBox; }
@@ -32,21 +32,20 @@ public:
     // Shows the dialog (or brings it back to the front) with the search text ready to type over.
     void Execute();
 
-
-signals:
+  signals:
     void OnFind();
 
-protected:
+  protected:
     explicit FindDialogBase(QWidget *parent);
     void buildOptions();
     void updateButtons();
-protected:
+
+  protected:
     QLineEdit *m_findEdit = nullptr;
     QCheckBox *m_wholeWordBox = nullptr;
     QCheckBox *m_matchCaseBox = nullptr;
     QPushButton *m_findNextButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-
 };
 
 // The find dialog: search text, whole word, match case and the direction.
@@ -54,17 +53,16 @@ class FindDialog : public FindDialogBase
 {
     Q_OBJECT
 
-public:
+  public:
     QRadioButton *upButton() const { return m_upButton; }
     QRadioButton *downButton() const { return m_downButton; }
     explicit FindDialog(QWidget *parent);
     bool Down() const override;
     void setDown(bool down);
 
-private:
+  private:
     QRadioButton *m_upButton = nullptr;
     QRadioButton *m_downButton = nullptr;
-
 };
 
 // The replace dialog: search text, replacement, whole word and match case. It always
@@ -73,7 +71,7 @@ class ReplaceDialog : public FindDialogBase
 {
     Q_OBJECT
 
-public:
+  public:
     QLineEdit *replaceEdit() const { return m_replaceEdit; }
     QPushButton *replaceButton() const { return m_replaceButton; }
     QPushButton *replaceAllButton() const { return m_replaceAllButton; }
@@ -82,15 +80,14 @@ public:
     QString ReplaceText() const;
     void setReplaceText(const QString &text);
 
-
-signals:
+  signals:
     // Replace (all false) or Replace All (all true).
     void OnReplace(bool all);
-private:
+
+  private:
     QLineEdit *m_replaceEdit = nullptr;
     QPushButton *m_replaceButton = nullptr;
     QPushButton *m_replaceAllButton = nullptr;
-
 };
 
 // The find and replace commands of one document window: "Find ...", "Find again" and
@@ -99,11 +96,10 @@ class FindReplace : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     FindDialog *findDialog() const { return m_findDialog; }
     ReplaceDialog *replaceDialog() const { return m_replaceDialog; }
     explicit FindReplace(DocumentWindow *form);
-
 
     void Rechercher1Click();
     void Rpter1Click();
@@ -118,7 +114,7 @@ public:
 
     static QString notFoundText(const QString &searchText);
 
-private:
+  private:
     void presetSearchText(FindDialogBase *dialog);
     bool search(const FindDialogBase *dialog);
     void dropForwardSelection();
@@ -126,8 +122,8 @@ private:
     void focusDocument();
 
     DocumentWindow *m_form;
-private:
+
+  private:
     FindDialog *m_findDialog = nullptr;
     ReplaceDialog *m_replaceDialog = nullptr;
-
 };

@@ -98,16 +98,14 @@ int markLength(const QString &text, int offset)
     return i - offset;
 }
 
-struct Attribute
-{
+struct Attribute {
     QString name; // lower case
     QString value;
     int valueOffset = 0;
     int valueLength = 0;
 };
 
-struct Tag
-{
+struct Tag {
     QString name; // lower case
     int offset = 0;
     int length = 0;
@@ -139,7 +137,8 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
             i = end < 0 ? n : end + 3;
             continue;
         }
-        if (i + 1 < n && (d[i + 1] == QLatin1Char('!') || d[i + 1] == QLatin1Char('?') || d[i + 1] == QLatin1Char('/'))) {
+        if (i + 1 < n &&
+            (d[i + 1] == QLatin1Char('!') || d[i + 1] == QLatin1Char('?') || d[i + 1] == QLatin1Char('/'))) {
             const int end = text.indexOf(QLatin1Char('>'), i + 1);
             i = end < 0 ? n : end + 1;
             continue;
@@ -164,8 +163,8 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
                 break; // an unclosed tag: the next one starts here
             Attribute a;
             const int nameStart = j;
-            while (j < n && !d[j].isSpace() && d[j] != QLatin1Char('=') && d[j] != QLatin1Char('>')
-                   && d[j] != QLatin1Char('/') && d[j] != QLatin1Char('<'))
+            while (j < n && !d[j].isSpace() && d[j] != QLatin1Char('=') && d[j] != QLatin1Char('>') &&
+                   d[j] != QLatin1Char('/') && d[j] != QLatin1Char('<'))
                 ++j;
             if (j == nameStart) {
                 ++j; // a stray '=' or quote
@@ -251,8 +250,8 @@ QString localTarget(const QString &value, bool *needsFolder)
     return v;
 }
 
-void checkReferences(const QString &text, const QList<Tag> &tags, const QString &folder, const LineIndex &lines,
-                     QList<PageProblem> &out)
+void checkReferences(const QString &text, const QList<Tag> &tags, const QString &folder,
+                     const LineIndex &lines, QList<PageProblem> &out)
 {
     // A BASE address moves every relative reference somewhere this check cannot follow.
     bool hasBase = false;
@@ -261,7 +260,10 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             hasBase = true;
     }
 
-    struct Anchor { int offset; int length; };
+    struct Anchor {
+        int offset;
+        int length;
+    };
     QHash<QString, Anchor> anchors;
     QList<const Attribute *> internalLinks;
     QHash<QString, bool> exists;
@@ -271,15 +273,16 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
     for (const Tag &t : tags) {
         QSet<QString> namesHere; // NAME and ID may well agree on one element
         for (const Attribute &a : t.attributes) {
-            const bool anchor = a.name == QLatin1String("id")
-                                || (a.name == QLatin1String("name") && t.name == QLatin1String("a"));
+            const bool anchor = a.name == QLatin1String("id") ||
+                                (a.name == QLatin1String("name") && t.name == QLatin1String("a"));
             if (anchor && !a.value.isEmpty()) {
                 if (namesHere.contains(a.value))
                     continue;
                 namesHere.insert(a.value);
                 const auto first = anchors.constFind(a.value);
                 if (first != anchors.constEnd()) {
-                    out.append(makeProblem(lines, a.valueOffset, a.valueLength, PageProblem::Severity::Warning,
+                    out.append(makeProblem(lines, a.valueOffset, a.valueLength,
+                                           PageProblem::Severity::Warning,
                                            tr("Anchor \"%1\" is already defined on line %2")
                                                .arg(a.value)
                                                .arg(lines.lineColumn(first->offset).first)));
@@ -288,8 +291,8 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
                 }
                 continue;
             }
-            const bool reference = a.name == QLatin1String("href") || a.name == QLatin1String("src")
-                                   || a.name == QLatin1String("background");
+            const bool reference = a.name == QLatin1String("href") || a.name == QLatin1String("src") ||
+                                   a.name == QLatin1String("background");
             if (!reference || a.valueLength == 0)
                 continue;
             const QString value = a.value.trimmed();
@@ -305,7 +308,8 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             if (relative && folder.isEmpty()) {
                 if (!saidUntitled) {
                     saidUntitled = true;
-                    out.append(makeProblem(lines, a.valueOffset, a.valueLength, PageProblem::Severity::Warning,
+                    out.append(makeProblem(lines, a.valueOffset, a.valueLength,
+                                           PageProblem::Severity::Warning,
                                            tr("The page has not been saved yet: its local links and pictures "
                                               "are not checked")));
                 }
@@ -327,7 +331,8 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
     for (const Attribute *a : std::as_const(internalLinks)) {
         const QString name = QUrl::fromPercentEncoding(a->value.trimmed().mid(1).toUtf8());
         // "#" alone and "#top" lead to the top of the page without any anchor.
-        if (name.isEmpty() || name.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0 || anchors.contains(name))
+        if (name.isEmpty() || name.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0 ||
+            anchors.contains(name))
             continue;
         out.append(makeProblem(lines, a->valueOffset, a->valueLength, PageProblem::Severity::Error,
                                tr("No anchor \"%1\" in this page").arg(name)));
@@ -346,12 +351,13 @@ QList<PageProblem> markupProblems(const QString &text, const LineIndex &lines)
     }
     for (const TidyReport &r : tidyReports(utf8)) {
         // These two are this check's own, with the places the author wrote them.
-        if (r.key == QLatin1String("ANCHOR_NOT_UNIQUE")
-            || (r.key == QLatin1String("MISSING_ATTRIBUTE") && r.message.contains(QLatin1String("\"alt\""))))
+        if (r.key == QLatin1String("ANCHOR_NOT_UNIQUE") ||
+            (r.key == QLatin1String("MISSING_ATTRIBUTE") && r.message.contains(QLatin1String("\"alt\""))))
             continue;
         const int offset = lines.offset(r.line, r.column);
         out.append(makeProblem(lines, offset, markLength(text, offset),
-                               r.error ? PageProblem::Severity::Error : PageProblem::Severity::Warning, r.message));
+                               r.error ? PageProblem::Severity::Error : PageProblem::Severity::Warning,
+                               r.message));
     }
     return out;
 }
@@ -362,7 +368,8 @@ QList<PageProblem> checkMarkup(const QString &text)
 {
     const LineIndex lines(text);
     QList<PageProblem> out = markupProblems(text, lines);
-    std::stable_sort(out.begin(), out.end(), [](const PageProblem &a, const PageProblem &b) { return a.offset < b.offset; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PageProblem &a, const PageProblem &b) { return a.offset < b.offset; });
     return out;
 }
 
@@ -378,6 +385,7 @@ QList<PageProblem> checkPage(const QString &text, const QString &folder, const s
     if (cancelled(cancel))
         return {};
     checkReferences(text, tags, folder, lines, out);
-    std::stable_sort(out.begin(), out.end(), [](const PageProblem &a, const PageProblem &b) { return a.offset < b.offset; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PageProblem &a, const PageProblem &b) { return a.offset < b.offset; });
     return out;
 }

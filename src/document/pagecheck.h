@@ -6,8 +6,7 @@
 #include <atomic>
 
 // One thing wrong with a page, placed in the page's own text.
-struct PageProblem
-{
+struct PageProblem {
     enum class Severity { Error, Warning };
 
     int line = 0;   // 1-based
@@ -19,8 +18,8 @@ struct PageProblem
 
     bool operator==(const PageProblem &o) const
     {
-        return line == o.line && column == o.column && offset == o.offset && length == o.length
-               && severity == o.severity && message == o.message;
+        return line == o.line && column == o.column && offset == o.offset && length == o.length &&
+               severity == o.severity && message == o.message;
     }
 };
 
@@ -30,7 +29,8 @@ struct PageProblem
 // not have, anchors defined twice and pictures without ALT. Pure and thread-safe: it reads the
 // file system but changes nothing. The problems come in text order. A set cancel flag makes it
 // return early with what it has; the caller throws that away.
-QList<PageProblem> checkPage(const QString &text, const QString &folder, const std::atomic_bool *cancel = nullptr);
+QList<PageProblem> checkPage(const QString &text, const QString &folder,
+                             const std::atomic_bool *cancel = nullptr);
 
 // Only Tidy's part of the check, for comparison and for callers that want markup problems alone.
 QList<PageProblem> checkMarkup(const QString &text);

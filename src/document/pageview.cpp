@@ -1,6 +1,7 @@
 #include "document/pageview.h"
 
-namespace {
+namespace
+{
 
 PageViews::Factory &factory()
 {
@@ -10,7 +11,8 @@ PageViews::Factory &factory()
 
 } // namespace
 
-namespace PageViews {
+namespace PageViews
+{
 
 void setFactory(Factory f)
 {

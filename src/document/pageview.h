@@ -10,7 +10,7 @@ class QWidget;
 // the program installs a factory for the real engine, so the core library never links one.
 class PageView
 {
-public:
+  public:
     virtual ~PageView() = default;
     // The widget that shows the page (owned by the parent given to the factory).
     virtual QWidget *widget() = 0;
@@ -18,7 +18,8 @@ public:
     virtual void showPage(const QUrl &url) = 0;
 };
 
-namespace PageViews {
+namespace PageViews
+{
 
 using Factory = std::function<PageView *(QWidget *parent)>;
 

@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace PreviewFile {
+namespace PreviewFile
+{
 
 QString path(const QString &documentPath)
 {
@@ -39,7 +40,8 @@ bool write(DocumentWindow &doc)
     // A copy: the preview must not switch the document's own encoding.
     TextFormat format = doc.format();
     QString error;
-    if (saveDocumentFile(path(doc.fileName()), doc.editor()->utf8Text(), &format, &error) == SaveResult::Failed) {
+    if (saveDocumentFile(path(doc.fileName()), doc.editor()->utf8Text(), &format, &error) ==
+        SaveResult::Failed) {
         Services::prompts().error(&doc, error);
         return false;
     }

@@ -8,7 +8,8 @@ class DocumentWindow;
 // The preview file that both the Preview tab and the external browser show: the document's
 // current text, written beside its file so relative pictures, style sheets and scripts
 // resolve as they would from the real page.
-namespace PreviewFile {
+namespace PreviewFile
+{
 
 inline constexpr char FileName[] = "HTMLtmp.htm";
 

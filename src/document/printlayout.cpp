@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace PrintLayout {
+namespace PrintLayout
+{
 
 int roundEven(double value)
 {

@@ -1,8 +1,8 @@
 #include "document/replaceconfirmdialog.h"
 
-#include "findreplace.h"
 #include "document/documentwindow.h"
 #include "document/workspace.h"
+#include "findreplace.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,26 +12,25 @@ class ReplaceConfirmDialog : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     QLabel *questionLabel() const { return m_questionLabel; }
     QPushButton *replaceButton() const { return m_replaceButton; }
     QPushButton *replaceAllButton() const { return m_replaceAllButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
     explicit ReplaceConfirmDialog(DocumentWindow *owner);
 
-
     void Button1Click();
     void Button2Click();
     void Button3Click();
 
-private:
+  private:
     DocumentWindow *target() const;
 
     DocumentWindow *m_owner;
-private:
+
+  private:
     QLabel *m_questionLabel = nullptr;
     QPushButton *m_replaceButton = nullptr;
     QPushButton *m_replaceAllButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-
 };

@@ -4,7 +4,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
-namespace {
+namespace
+{
 // Added to Scintilla after the QScintilla headers were cut for some releases.
 #ifndef SCI_LINEFROMINDEXPOSITION
 constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = 2713;
@@ -67,8 +68,8 @@ void installPlainEditorAccessible()
 
 SourceEditor::SourceEditor(QWidget *parent)
     : QsciScintilla(parent),
-      m_options(Option::WrapCaret | Option::InsertKeyActive | Option::WideOverwriteCaret | Option::AutoScrollBars
-                | Option::AutoIndent | Option::BackIndent),
+      m_options(Option::WrapCaret | Option::InsertKeyActive | Option::WideOverwriteCaret |
+                Option::AutoScrollBars | Option::AutoIndent | Option::BackIndent),
       m_separators(QStringLiteral("\t \"#,.:;<=>")),
       m_textColor(Qt::black), // with the white paper, whatever colours the desktop theme has
       m_backColor(Qt::white)
@@ -179,8 +180,10 @@ int SourceEditor::charToPos(int offset) const
 {
     if (offset <= 0)
         return 0;
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION_, static_cast<unsigned long>(offset), kUtf16Index);
-    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
+    const long line =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION_, static_cast<unsigned long>(offset), kUtf16Index);
+    const long lineChar =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     return static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(linePos),
                                           static_cast<long>(offset - lineChar)));
@@ -191,14 +194,21 @@ int SourceEditor::posToChar(int pos) const
     if (pos <= 0)
         return 0;
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
+    const long lineChar =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(lineChar
-                            + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), static_cast<long>(pos)));
+    return static_cast<int>(lineChar + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos),
+                                                     static_cast<long>(pos)));
 }
 
-long SourceEditor::caretPos() const { return SendScintilla(SCI_GETCURRENTPOS); }
-long SourceEditor::anchorPos() const { return SendScintilla(SCI_GETANCHOR); }
+long SourceEditor::caretPos() const
+{
+    return SendScintilla(SCI_GETCURRENTPOS);
+}
+long SourceEditor::anchorPos() const
+{
+    return SendScintilla(SCI_GETANCHOR);
+}
 
 int SourceEditor::caretOffset() const
 {
@@ -240,8 +250,10 @@ void SourceEditor::replaceSelection(const QString &text)
         // The same edit without SCI_REPLACESEL's caret scrolling.
         const long caret = caretPos();
         const long anchor = anchorPos();
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(qMin(caret, anchor)), qMax(caret, anchor));
-        const long inserted = SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(qMin(caret, anchor)),
+                      qMax(caret, anchor));
+        const long inserted =
+            SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
         SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(qMin(caret, anchor) + inserted));
     } else {
         SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
@@ -286,7 +298,8 @@ int SourceEditor::caretColumn() const
 {
     const long line = caretLine();
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), caretPos()));
+    return static_cast<int>(
+        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), caretPos()));
 }
 
 QString SourceEditor::wordAtCaret() const
@@ -336,8 +349,14 @@ void SourceEditor::setModified(bool modified)
         emit modifiedChanged();
 }
 
-bool SourceEditor::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
-bool SourceEditor::canRedo() const { return SendScintilla(SCI_CANREDO) != 0; }
+bool SourceEditor::canUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+bool SourceEditor::canRedo() const
+{
+    return SendScintilla(SCI_CANREDO) != 0;
+}
 
 QString SourceEditor::lineText(int line) const
 {
@@ -354,10 +373,11 @@ bool SourceEditor::findText(const QString &what, bool forward, bool matchCase, b
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int lines = LineCount();
     const long caret = caretPos();
-    const int caretLine = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
+    const int caretLine =
+        static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
     const long caretLinePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine));
-    const int caretCol = static_cast<int>(
-        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(caretLinePos), caret));
+    const int caretCol =
+        static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(caretLinePos), caret));
 
     auto isWhole = [&](const QString &s, int at) {
         if (!wholeWord)

@@ -20,7 +20,7 @@ class SourceEditor : public QsciScintilla
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
 
-public:
+  public:
     enum class Option {
         WrapCaret = 0x1,
         InsertKeyActive = 0x2,
@@ -109,7 +109,7 @@ public:
     // A key handler connected to keyPressed or charTyped may take the key for itself.
     void consumeKey() { m_keyConsumed = true; }
 
-signals:
+  signals:
     // The modified flag was set or cleared from outside (a load, a save).
     void modifiedChanged();
     void edited();
@@ -120,7 +120,7 @@ signals:
     void returnPressed();
     void clicked();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
@@ -128,7 +128,7 @@ protected:
     void dropEvent(QDropEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
 
-private:
+  private:
     void textAboutToChange();
     void flushChange();
     void notifyChange();

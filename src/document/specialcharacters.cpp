@@ -7,9 +7,11 @@
 
 #include <array>
 
-namespace SpecialCharacters {
+namespace SpecialCharacters
+{
 
-namespace {
+namespace
+{
 
 constexpr int FirstConverted = 4; // after < > & "
 constexpr int ConvertedCount = 62;
@@ -38,39 +40,71 @@ inline int rowOf(char16_t c)
 const QList<Entry> &windowEntries()
 {
     static const QList<Entry> entries = {
-        {QChar(0x3C), QLatin1String("&lt;")},     {QChar(0x3E), QLatin1String("&gt;")},
-        {QChar(0x26), QLatin1String("&amp;")},    {QChar(0x22), QLatin1String("&quot;")},
+        {QChar(0x3C), QLatin1String("&lt;")},
+        {QChar(0x3E), QLatin1String("&gt;")},
+        {QChar(0x26), QLatin1String("&amp;")},
+        {QChar(0x22), QLatin1String("&quot;")},
         // From here on the conversion's rows, in its order.
-        {QChar(0xAE), QLatin1String("&reg;")},    {QChar(0xA9), QLatin1String("&copy;")},
-        {QChar(0xC0), QLatin1String("&Agrave;")}, {QChar(0xC1), QLatin1String("&Aacute;")},
-        {QChar(0xC2), QLatin1String("&Acirc;")},  {QChar(0xC3), QLatin1String("&Atilde;")},
-        {QChar(0xC4), QLatin1String("&Auml;")},   {QChar(0xC5), QLatin1String("&Aring;")},
-        {QChar(0xC6), QLatin1String("&AElig;")},  {QChar(0xC7), QLatin1String("&Ccedil;")},
-        {QChar(0xC8), QLatin1String("&Egrave;")}, {QChar(0xC9), QLatin1String("&Eacute;")},
-        {QChar(0xCA), QLatin1String("&Ecirc;")},  {QChar(0xCB), QLatin1String("&Euml;")},
-        {QChar(0xCC), QLatin1String("&Igrave;")}, {QChar(0xCD), QLatin1String("&Iacute;")},
-        {QChar(0xCE), QLatin1String("&Icirc;")},  {QChar(0xCF), QLatin1String("&Iuml;")},
-        {QChar(0xD0), QLatin1String("&ETH;")},    {QChar(0xD1), QLatin1String("&Ntilde;")},
-        {QChar(0xD2), QLatin1String("&Ograve;")}, {QChar(0xD3), QLatin1String("&Oacute;")},
-        {QChar(0xD4), QLatin1String("&Ocirc;")},  {QChar(0xD5), QLatin1String("&Otilde;")},
-        {QChar(0xD6), QLatin1String("&Ouml;")},   {QChar(0xD8), QLatin1String("&Oslash;")},
-        {QChar(0xDA), QLatin1String("&Uacute;")}, {QChar(0xD9), QLatin1String("&Ugrave;")},
-        {QChar(0xDB), QLatin1String("&Ucirc;")},  {QChar(0xDC), QLatin1String("&Uuml;")},
-        {QChar(0xDD), QLatin1String("&Yacute;")}, {QChar(0xDE), QLatin1String("&THORN;")},
-        {QChar(0xDF), QLatin1String("&szlig;")},  {QChar(0xE1), QLatin1String("&aacute;")},
-        {QChar(0xE0), QLatin1String("&agrave;")}, {QChar(0xE2), QLatin1String("&acirc;")},
-        {QChar(0xE3), QLatin1String("&atilde;")}, {QChar(0xE4), QLatin1String("&auml;")},
-        {QChar(0xE5), QLatin1String("&aring;")},  {QChar(0xE6), QLatin1String("&aelig;")},
-        {QChar(0xE7), QLatin1String("&ccedil;")}, {QChar(0xE8), QLatin1String("&egrave;")},
-        {QChar(0xE9), QLatin1String("&eacute;")}, {QChar(0xEA), QLatin1String("&ecirc;")},
-        {QChar(0xEB), QLatin1String("&euml;")},   {QChar(0xEC), QLatin1String("&igrave;")},
-        {QChar(0xED), QLatin1String("&iacute;")}, {QChar(0xEE), QLatin1String("&icirc;")},
-        {QChar(0xEF), QLatin1String("&iuml;")},   {QChar(0xF0), QLatin1String("&eth;")},
-        {QChar(0xF1), QLatin1String("&ntilde;")}, {QChar(0xF3), QLatin1String("&oacute;")},
-        {QChar(0xF2), QLatin1String("&ograve;")}, {QChar(0xF4), QLatin1String("&ocirc;")},
-        {QChar(0xF5), QLatin1String("&otilde;")}, {QChar(0xF6), QLatin1String("&ouml;")},
-        {QChar(0xF8), QLatin1String("&oslash;")}, {QChar(0xF9), QLatin1String("&ugrave;")},
-        {QChar(0xFA), QLatin1String("&uacute;")}, {QChar(0xFB), QLatin1String("&ucirc;")},
+        {QChar(0xAE), QLatin1String("&reg;")},
+        {QChar(0xA9), QLatin1String("&copy;")},
+        {QChar(0xC0), QLatin1String("&Agrave;")},
+        {QChar(0xC1), QLatin1String("&Aacute;")},
+        {QChar(0xC2), QLatin1String("&Acirc;")},
+        {QChar(0xC3), QLatin1String("&Atilde;")},
+        {QChar(0xC4), QLatin1String("&Auml;")},
+        {QChar(0xC5), QLatin1String("&Aring;")},
+        {QChar(0xC6), QLatin1String("&AElig;")},
+        {QChar(0xC7), QLatin1String("&Ccedil;")},
+        {QChar(0xC8), QLatin1String("&Egrave;")},
+        {QChar(0xC9), QLatin1String("&Eacute;")},
+        {QChar(0xCA), QLatin1String("&Ecirc;")},
+        {QChar(0xCB), QLatin1String("&Euml;")},
+        {QChar(0xCC), QLatin1String("&Igrave;")},
+        {QChar(0xCD), QLatin1String("&Iacute;")},
+        {QChar(0xCE), QLatin1String("&Icirc;")},
+        {QChar(0xCF), QLatin1String("&Iuml;")},
+        {QChar(0xD0), QLatin1String("&ETH;")},
+        {QChar(0xD1), QLatin1String("&Ntilde;")},
+        {QChar(0xD2), QLatin1String("&Ograve;")},
+        {QChar(0xD3), QLatin1String("&Oacute;")},
+        {QChar(0xD4), QLatin1String("&Ocirc;")},
+        {QChar(0xD5), QLatin1String("&Otilde;")},
+        {QChar(0xD6), QLatin1String("&Ouml;")},
+        {QChar(0xD8), QLatin1String("&Oslash;")},
+        {QChar(0xDA), QLatin1String("&Uacute;")},
+        {QChar(0xD9), QLatin1String("&Ugrave;")},
+        {QChar(0xDB), QLatin1String("&Ucirc;")},
+        {QChar(0xDC), QLatin1String("&Uuml;")},
+        {QChar(0xDD), QLatin1String("&Yacute;")},
+        {QChar(0xDE), QLatin1String("&THORN;")},
+        {QChar(0xDF), QLatin1String("&szlig;")},
+        {QChar(0xE1), QLatin1String("&aacute;")},
+        {QChar(0xE0), QLatin1String("&agrave;")},
+        {QChar(0xE2), QLatin1String("&acirc;")},
+        {QChar(0xE3), QLatin1String("&atilde;")},
+        {QChar(0xE4), QLatin1String("&auml;")},
+        {QChar(0xE5), QLatin1String("&aring;")},
+        {QChar(0xE6), QLatin1String("&aelig;")},
+        {QChar(0xE7), QLatin1String("&ccedil;")},
+        {QChar(0xE8), QLatin1String("&egrave;")},
+        {QChar(0xE9), QLatin1String("&eacute;")},
+        {QChar(0xEA), QLatin1String("&ecirc;")},
+        {QChar(0xEB), QLatin1String("&euml;")},
+        {QChar(0xEC), QLatin1String("&igrave;")},
+        {QChar(0xED), QLatin1String("&iacute;")},
+        {QChar(0xEE), QLatin1String("&icirc;")},
+        {QChar(0xEF), QLatin1String("&iuml;")},
+        {QChar(0xF0), QLatin1String("&eth;")},
+        {QChar(0xF1), QLatin1String("&ntilde;")},
+        {QChar(0xF3), QLatin1String("&oacute;")},
+        {QChar(0xF2), QLatin1String("&ograve;")},
+        {QChar(0xF4), QLatin1String("&ocirc;")},
+        {QChar(0xF5), QLatin1String("&otilde;")},
+        {QChar(0xF6), QLatin1String("&ouml;")},
+        {QChar(0xF8), QLatin1String("&oslash;")},
+        {QChar(0xF9), QLatin1String("&ugrave;")},
+        {QChar(0xFA), QLatin1String("&uacute;")},
+        {QChar(0xFB), QLatin1String("&ucirc;")},
         {QChar(0xFC), QLatin1String("&uuml;")},
         // Small y with diaeresis, with its own entity (ý is not in the list).
         {QChar(0xFF), QLatin1String("&yuml;")},
@@ -184,9 +218,10 @@ int convertDocument(SourceEditor &editor)
 
 void askAndConvert(QWidget *parent, SourceEditor &editor)
 {
-    const QString question =
-        QCoreApplication::translate("SpecialCharacters", "Would you like to convert special characters to HTML tags?");
-    if (Services::prompts().question(parent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    const QString question = QCoreApplication::translate(
+        "SpecialCharacters", "Would you like to convert special characters to HTML tags?");
+    if (Services::prompts().question(parent, question, QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
         convertDocument(editor);
 }
 

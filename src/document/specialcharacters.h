@@ -8,10 +8,10 @@ class SourceEditor;
 
 // The characters that have a named HTML entity in this program: the whole-document conversion
 // of the Edit menu and the special characters window share one table.
-namespace SpecialCharacters {
-
-struct Entry
+namespace SpecialCharacters
 {
+
+struct Entry {
     QChar character;
     QLatin1String entity;
 };
@@ -30,8 +30,7 @@ int conversionRow(QChar c);
 
 // One replacement of the conversion: the character at offset (in the text before any
 // replacement) becomes the entity of the conversion row.
-struct Replacement
-{
+struct Replacement {
     int offset;
     int row;
 };
@@ -43,8 +42,7 @@ QList<Replacement> plannedReplacements(const QString &text);
 
 // The converted text and where the caret ends (after the last entity written; -1 when
 // nothing was converted).
-struct Converted
-{
+struct Converted {
     QString text;
     int caret = -1;
 };

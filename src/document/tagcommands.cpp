@@ -1,8 +1,8 @@
 #include "tagcommands.h"
 
-#include "document/sourceeditor.h"
 #include "core/colors.h"
 #include "core/services.h"
+#include "document/sourceeditor.h"
 
 namespace TagCommands
 {

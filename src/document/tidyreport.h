@@ -6,8 +6,7 @@
 
 // What HTML Tidy says about a page, in Tidy's own words and positions (1-based line and
 // column; a tab counts as one column). The only place that speaks to libtidy.
-struct TidyReport
-{
+struct TidyReport {
     int line = 0;
     int column = 0;
     bool error = false; // else a warning

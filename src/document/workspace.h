@@ -13,7 +13,7 @@ class WorkspaceEvents : public QObject
 {
     Q_OBJECT
 
-signals:
+  signals:
     // Another document, or none, may be the active one now.
     void activeDocumentChanged();
 };
@@ -22,7 +22,7 @@ signals:
 // documents. The frame implements it; nothing below the shell knows the frame itself.
 class Workspace
 {
-public:
+  public:
     virtual ~Workspace() = default;
     // nullptr while no document is open.
     virtual DocumentWindow *activeDocument() const = 0;
@@ -44,6 +44,6 @@ public:
 
     WorkspaceEvents &events() { return m_events; }
 
-private:
+  private:
     WorkspaceEvents m_events;
 };

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <typeinfo>
 
-namespace {
+namespace
+{
 
 char upper(char c)
 {
@@ -31,8 +32,17 @@ bool matchAt(const QByteArray &text, int pos, const QByteArray &key, bool matchC
 }
 
 // The value types of the stored form, as the platform's filer writes them.
-enum ValueType : quint8 { vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaString = 6,
-                          vaFalse = 8, vaTrue = 9, vaLString = 12 };
+enum ValueType : quint8 {
+    vaNull = 0,
+    vaList = 1,
+    vaInt8 = 2,
+    vaInt16 = 3,
+    vaInt32 = 4,
+    vaString = 6,
+    vaFalse = 8,
+    vaTrue = 9,
+    vaLString = 12
+};
 
 void writeInt(QByteArray &out, int v)
 {
@@ -71,7 +81,7 @@ void writeName(QByteArray &out, const char *name)
 
 class Reader
 {
-public:
+  public:
     Reader(const QByteArray &in, int *offset) : d(in), o(offset) {}
     bool ok() const { return good; }
     quint8 peek() const { return *o < d.size() ? quint8(d[*o]) : 0xFF; }
@@ -102,10 +112,15 @@ public:
     int integer()
     {
         switch (byte()) {
-        case vaInt8: return qint8(byte());
-        case vaInt16: return qint16(raw(2));
-        case vaInt32: return qint32(raw(4));
-        default: good = false; return 0;
+        case vaInt8:
+            return qint8(byte());
+        case vaInt16:
+            return qint16(raw(2));
+        case vaInt32:
+            return qint32(raw(4));
+        default:
+            good = false;
+            return 0;
         }
     }
     bool boolean()
@@ -134,23 +149,21 @@ public:
         return s;
     }
 
-private:
+  private:
     const QByteArray &d;
     int *o;
     bool good = true;
 };
 
 // Keyword and start/stop records store the same eight numbers, in this order.
-template <typename Record>
-void writeRecordNumbers(QByteArray &out, const Record &r)
+template <typename Record> void writeRecordNumbers(QByteArray &out, const Record &r)
 {
-    for (int v : {int(r.options), int(r.style), int(r.contextCode), int(r.pointer), r.background, r.foreground,
-                  int(r.requiredContext), int(r.level)})
+    for (int v : {int(r.options), int(r.style), int(r.contextCode), int(r.pointer), r.background,
+                  r.foreground, int(r.requiredContext), int(r.level)})
         writeInt(out, v);
 }
 
-template <typename Record>
-void readRecordNumbers(Reader &r, Record &rec)
+template <typename Record> void readRecordNumbers(Reader &r, Record &rec)
 {
     rec.options = quint8(r.integer());
     rec.style = quint8(r.integer());
@@ -166,9 +179,9 @@ void readRecordNumbers(Reader &r, Record &rec)
 
 bool ContextMark::operator==(const ContextMark &o) const
 {
-    return pos == o.pos && style == o.style && depth == o.depth && background == o.background
-        && foreground == o.foreground && contextCode == o.contextCode && pointer == o.pointer
-        && stack == o.stack && startLength == o.startLength && stopLength == o.stopLength;
+    return pos == o.pos && style == o.style && depth == o.depth && background == o.background &&
+           foreground == o.foreground && contextCode == o.contextCode && pointer == o.pointer &&
+           stack == o.stack && startLength == o.startLength && stopLength == o.stopLength;
 }
 
 MarkedParagraph::MarkedParagraph(QByteArray t, ContextMark carried) : text(std::move(t))
@@ -425,7 +438,8 @@ int TCustomExtHighlighter::levelOf(const ContextMark &m, int base) const
     return 0;
 }
 
-bool TCustomExtHighlighter::allowed(quint16 requiredContext, quint16 level, const ContextMark &m, int base) const
+bool TCustomExtHighlighter::allowed(quint16 requiredContext, quint16 level, const ContextMark &m,
+                                    int base) const
 {
     if (requiredContext != 0)
         return m.depth >= 0 && m.contextCode == requiredContext;
@@ -440,7 +454,10 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
     const QByteArray upperText = upperAscii(text);
     from = std::max(0, from);
     to = std::min(p.length(), to);
-    struct Hit { int pos; int index; };
+    struct Hit {
+        int pos;
+        int index;
+    };
     std::vector<Hit> hits;
     for (int k = 0; k < Keywords.count(); ++k) {
         const TExtKeywordInfo &info = Keywords.info(k);
@@ -449,7 +466,8 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
         const QByteArray &hay = matchCase ? text : upperText;
         if (key.isEmpty())
             continue;
-        for (int pos = hay.indexOf(key, from); pos >= 0 && pos + key.size() <= to; pos = hay.indexOf(key, pos + 1)) {
+        for (int pos = hay.indexOf(key, from); pos >= 0 && pos + key.size() <= to;
+             pos = hay.indexOf(key, pos + 1)) {
             if (info.options & eoWholeWords) {
                 const int end = pos + int(key.size());
                 if (!(pos == from || isSeparator(text[pos - 1])) || !(end == to || isSeparator(text[end])))
@@ -508,7 +526,8 @@ ContextMark TCustomExtHighlighter::enclosingOf(const MarkedParagraph &p, size_t 
     m.depth = qint8(depth);
     m.startLength = m.stopLength = 0;
     const int index = (open.stack[size_t(depth)] & 0x7FFF) - base;
-    if ((open.stack[size_t(depth)] & ContextMark::HighlighterFlag) && index >= 0 && index < StartStopKeys.count()) {
+    if ((open.stack[size_t(depth)] & ContextMark::HighlighterFlag) && index >= 0 &&
+        index < StartStopKeys.count()) {
         const TExtStartStopInfo &r = StartStopKeys.item(index);
         m.style = quint8(r.style | ContextMark::HighlighterBits);
         m.background = r.background;
@@ -638,8 +657,8 @@ bool TCustomExtHighlighter::FindContextEnd(MarkedParagraph &p, int current, int 
     int next = -1;
     for (int j = index + 1; j < StartStopKeys.count() && next < 0; ++j) {
         const TExtStartStopInfo &o = StartStopKeys.item(j);
-        if ((o.sameStartIndex == firstOfKey || j == firstOfKey) && o.requiredContext == r.requiredContext
-            && o.level == r.level)
+        if ((o.sameStartIndex == firstOfKey || j == firstOfKey) && o.requiredContext == r.requiredContext &&
+            o.level == r.level)
             next = j;
     }
     ContextMark after;

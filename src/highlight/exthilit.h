@@ -16,11 +16,10 @@
 // empty; the HTML highlighter builds on the framework for its shape, not its lists.
 
 // One context mark, as an editor keeps them per paragraph.
-struct ContextMark
-{
+struct ContextMark {
     int pos = 0;
-    quint8 style = 0;       // bits 0-3 font style, bit 5 alternative font, 6 and 7 set by highlighters
-    qint8 depth = -1;       // innermost open context, -1 when none
+    quint8 style = 0; // bits 0-3 font style, bit 5 alternative font, 6 and 7 set by highlighters
+    qint8 depth = -1; // innermost open context, -1 when none
     int background = -1;
     int foreground = -1;
     quint16 contextCode = 0;
@@ -40,8 +39,7 @@ struct ContextMark
 
 // One paragraph's text and marks; the first mark is the one carried in from the paragraph
 // before. Of several marks at one position, the last is in force.
-struct MarkedParagraph
-{
+struct MarkedParagraph {
     QByteArray text;
     std::vector<ContextMark> marks;
 
@@ -59,8 +57,7 @@ struct MarkedParagraph
 enum ExtOption : quint8 { eoMatchCase = 0x1, eoWholeWords = 0x2 };
 
 // The record of a plain keyword list item.
-struct TKeywordInfo
-{
+struct TKeywordInfo {
     quint8 options = 0;
     quint8 style = 0;
     quint16 contextCode = 0;
@@ -73,7 +70,7 @@ struct TKeywordInfo
 // The plain keyword list of the editor control: strings, each with a record.
 class TKeywordList
 {
-public:
+  public:
     virtual ~TKeywordList() = default;
     virtual void AddKeyword(const QString &word, const TKeywordInfo &info);
     int count() const { return int(m_words.size()); }
@@ -82,20 +79,19 @@ public:
     virtual void Delete(int i);
     virtual void Clear();
 
-protected:
+  protected:
     QStringList m_words;
     std::vector<TKeywordInfo> m_base;
 };
 
-struct TExtKeywordInfo : TKeywordInfo
-{
+struct TExtKeywordInfo : TKeywordInfo {
     quint16 requiredContext = 0; // 0: the level test decides
     quint16 level = 0;
 };
 
 class TExtKeywordList : public TKeywordList
 {
-public:
+  public:
     void AddKeyword(const QString &word, const TKeywordInfo &info) override;
     void AddExtKeyword(const QString &word, const TExtKeywordInfo &info);
     void Delete(int i) override;
@@ -111,12 +107,11 @@ public:
     void writeStrings(QByteArray &out) const;
     bool readStrings(const QByteArray &in, int *offset);
 
-private:
+  private:
     std::vector<TExtKeywordInfo> m_ext;
 };
 
-struct TExtStartStopInfo
-{
+struct TExtStartStopInfo {
     quint8 options = 0;
     quint8 style = 0;
     quint16 contextCode = 0;
@@ -137,7 +132,7 @@ struct TExtStartStopInfo
 
 class TExtStartStopList
 {
-public:
+  public:
     // Keys are stored upper-cased unless the item matches case.
     int AddStartStopKey(const QByteArray &startKey, const QByteArray &stopKey, const TExtStartStopInfo &info);
     int count() const { return int(m_items.size()); }
@@ -153,7 +148,7 @@ public:
     void writeKeys(QByteArray &out) const;
     bool readKeys(const QByteArray &in, int *offset);
 
-private:
+  private:
     void recompute();
 
     std::vector<TExtStartStopInfo> m_items;
@@ -169,7 +164,7 @@ class TCustomExtHighlighter : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TCustomExtHighlighter(QObject *parent = nullptr);
 
     TExtKeywordList Keywords;
@@ -190,7 +185,7 @@ public:
     // context of the editor's own keys, the item's level in a context of the start/stop list.
     int levelOf(const ContextMark &m, int base) const;
 
-protected:
+  protected:
     bool allowed(quint16 requiredContext, quint16 level, const ContextMark &m, int base) const;
     bool isSeparator(char c) const { return Separators.test(quint8(c)); }
     ContextMark enclosingOf(const MarkedParagraph &p, size_t openIndex, int base) const;

@@ -12,7 +12,7 @@
 // the editor's own colour shows.
 class HighlightStyle
 {
-public:
+  public:
     static constexpr int clNone = -1;
 
     enum FontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
@@ -49,13 +49,13 @@ public:
 
     bool sameValues(const HighlightStyle &o) const
     {
-        return m_altFont == o.m_altFont && m_style == o.m_style && m_background == o.m_background
-            && m_foreground == o.m_foreground;
+        return m_altFont == o.m_altFont && m_style == o.m_style && m_background == o.m_background &&
+               m_foreground == o.m_foreground;
     }
 
     void setOnChange(std::function<void()> callback) { m_onChange = std::move(callback); }
 
-private:
+  private:
     void changed() const
     {
         if (m_onChange)

@@ -3,10 +3,10 @@
 using HtmlScan::Category;
 using FS = HighlightStyle::FontStyles;
 
-namespace {
-
-struct Values
+namespace
 {
+
+struct Values {
     Category category;
     bool altFont;
     FS style;

@@ -16,7 +16,7 @@ class HtmlHighlighter : public TCustomExtHighlighter
 {
     Q_OBJECT
 
-public:
+  public:
     // The records start with the component's own values.
     explicit HtmlHighlighter(QObject *parent = nullptr);
 
@@ -58,12 +58,12 @@ public:
         return HtmlScan::scanParagraph(text, length, start, marks);
     }
 
-signals:
+  signals:
     // A record really changed. Documents do not follow by themselves: a document shows the
     // new values when it is highlighted again (HtmlLexer::rehighlight).
     void styleChanged(int category);
 
-private:
+  private:
     static size_t index(HtmlScan::Category c)
     {
         return c > HtmlScan::None && c < HtmlScan::CategoryCount ? size_t(c - 1) : 0;

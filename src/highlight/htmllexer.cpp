@@ -8,11 +8,11 @@
 
 using namespace HtmlScan;
 
-namespace {
+namespace
+{
 
 // The editor's own font and colours, which plain text and "none" colours use.
-struct EditorLook
-{
+struct EditorLook {
     QFont font;
     QColor fore;
     QColor back;
@@ -45,9 +45,9 @@ HtmlLexer::HtmlLexer(HtmlHighlighter *highlighter, QObject *parent)
 QString HtmlLexer::description(int style) const
 {
     static const char *const names[CategoryCount] = {
-        "Default",      "Bracket",          "DefaultText",        "HtmlKeyword",
-        "HtmlTag",      "HtmlComment",      "HtmlAttribute",      "HtmlAttributeValue",
-        "ScriptTag",    "ScriptContent",    "UnknownTag"};
+        "Default",   "Bracket",       "DefaultText",   "HtmlKeyword",
+        "HtmlTag",   "HtmlComment",   "HtmlAttribute", "HtmlAttributeValue",
+        "ScriptTag", "ScriptContent", "UnknownTag"};
     return style >= 0 && style < CategoryCount ? QString::fromLatin1(names[style]) : QString();
 }
 
@@ -142,10 +142,10 @@ void HtmlLexer::styleText(int start, int end)
     const int lastLine = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(qMax(start, end - 1))));
     const int lineCount = int(ed->SendScintilla(SB::SCI_GETLINECOUNT));
 
-    State state = line > 0 ? State::unpack(int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1)))
-                           : State();
+    State state = line > 0 ? State::unpack(int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1))) : State();
     const long from = ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line);
-    const long to = lastLine + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, lastLine + 1) : docLength;
+    const long to =
+        lastLine + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, lastLine + 1) : docLength;
     if (to <= from)
         return;
     // One look at the text and one styling call per large block: every styling call makes the
@@ -160,7 +160,8 @@ void HtmlLexer::styleText(int start, int end)
     long lineStart = from;
     for (; line <= lastLine; ++line) {
         const long contentEnd = ed->SendScintilla(SB::SCI_GETLINEENDPOSITION, line);
-        const long nextStart = line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
+        const long nextStart =
+            line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
         const int length = int(contentEnd - lineStart);
         state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
 

@@ -26,7 +26,7 @@ class HtmlLexer : public QsciLexerCustom
 {
     Q_OBJECT
 
-public:
+  public:
     HtmlLexer(HtmlHighlighter *highlighter, QObject *parent = nullptr);
 
     const char *language() const override { return "HTML"; }
@@ -50,9 +50,8 @@ public:
     // Strike-out is drawn with an indicator, as QScintilla's styles have none.
     static constexpr int FirstStrikeIndicator = 20;
 
-private:
-    struct Look
-    {
+  private:
+    struct Look {
         QColor fore;
         QColor back;
         QFont font;

@@ -9,12 +9,12 @@
 using HtmlScan::Category;
 using FS = HighlightStyle::FontStyles;
 
-namespace HtmlPalettes {
+namespace HtmlPalettes
+{
 
 void readdefaulthtml(HtmlHighlighter &h)
 {
-    const struct
-    {
+    const struct {
         Category category;
         int foreground;
         FS style;
@@ -41,8 +41,7 @@ void readdefaulthtml(HtmlHighlighter &h)
 
 void readcustomizedhtml(HtmlHighlighter &h)
 {
-    const struct
-    {
+    const struct {
         const char *word;
         Category category;
     } categories[] = {
@@ -66,14 +65,18 @@ void readcustomizedhtml(HtmlHighlighter &h)
             c.category == HtmlScan::UnknownTag ? h.info(HtmlScan::HtmlKeyword) : rec;
         const QString word = QLatin1String(c.word);
         const int fore = ini.readInteger(section, word + QLatin1String(" color"), colourSource.Foreground());
-        const int back = ini.readInteger(section, word + QLatin1String(" bg color"), colourSource.Background());
+        const int back =
+            ini.readInteger(section, word + QLatin1String(" bg color"), colourSource.Background());
         rec.setForeground(fore);
         rec.setBackground(back);
         FS style;
         style.setFlag(HighlightStyle::fsBold, ini.readBool(section, word + QLatin1String(" bold"), true));
-        style.setFlag(HighlightStyle::fsItalic, ini.readBool(section, word + QLatin1String(" italic"), false));
-        style.setFlag(HighlightStyle::fsUnderline, ini.readBool(section, word + QLatin1String(" underline"), false));
-        style.setFlag(HighlightStyle::fsStrikeOut, ini.readBool(section, word + QLatin1String(" strike"), false));
+        style.setFlag(HighlightStyle::fsItalic,
+                      ini.readBool(section, word + QLatin1String(" italic"), false));
+        style.setFlag(HighlightStyle::fsUnderline,
+                      ini.readBool(section, word + QLatin1String(" underline"), false));
+        style.setFlag(HighlightStyle::fsStrikeOut,
+                      ini.readBool(section, word + QLatin1String(" strike"), false));
         rec.setStyle(style);
     }
 }

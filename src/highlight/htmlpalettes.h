@@ -8,7 +8,8 @@ class HtmlHighlighter;
 
 // The highlighting palettes and modes: how the settings file turns into the styles of the
 // shared highlighter, and how a document's editor gets or loses it.
-namespace HtmlPalettes {
+namespace HtmlPalettes
+{
 
 // The built-in palette: eight styles with fixed colours and font styles, their background
 // the editor background of section "editeur" ("color", white when missing).

@@ -10,49 +10,42 @@
 #include <emmintrin.h>
 #endif
 
-namespace HtmlScan {
+namespace HtmlScan
+{
 
-namespace {
+namespace
+{
 
 // The order matters: an element's index is its context number, and "SCRIPT" must stay first
 // because an opening script tag is told from others by context number 0.
 constexpr Element kElements[ElementCount] = {
-    {"SCRIPT", true, false},   {"A", true, true},         {"ADDRESS", true, true},
-    {"ACRONYM", true, true},   {"APPLET", true, true},    {"AREA", true, true},
-    {"B", false, true},        {"BASE", true, false},     {"BASEFONT", true, false},
-    {"BGSOUND", true, true},   {"BIG", true, true},       {"BLINK", true, true},
-    {"BLOCKQUOTE", true, true}, {"BODY", true, true},     {"BR", false, false},
-    {"BUTTON", true, true},    {"CAPTION", true, true},   {"CITE", true, true},
-    {"CENTER", true, true},    {"CODE", true, true},      {"COL", true, true},
-    {"COLGROUP", true, true},  {"COMMENT", true, true},   {"DD", true, true},
-    {"DEL", true, true},       {"DFN", true, true},       {"DIR", true, true},
-    {"DIV", true, true},       {"DL", true, true},        {"DT", true, true},
-    {"EM", true, true},        {"EMBED", true, true},     {"FIELDSET", true, true},
-    {"FORM", true, true},      {"FONT", true, true},      {"FRAME", true, false},
-    {"FRAMESET", true, true},  {"H1", true, true},        {"H2", true, true},
-    {"H3", true, true},        {"H4", true, true},        {"H5", true, true},
-    {"H6", true, true},        {"HEAD", false, true},     {"HR", true, true},
-    {"HTML", false, true},     {"I", false, true},        {"IFRAME", true, true},
-    {"ILAYER", true, true},    {"IMG", true, false},      {"INPUT", true, false},
-    {"INS", true, true},       {"ISINDEX", true, true},   {"KBD", true, true},
-    {"KEYGEN", true, true},    {"LABEL", true, true},     {"LAYER", true, true},
-    {"LEGEND", true, true},    {"LI", true, true},        {"LINK", true, true},
-    {"LISTING", true, true},   {"MAP", true, true},       {"MARQUEE", true, true},
-    {"MENU", true, true},      {"META", true, false},     {"MULTICOL", true, true},
-    {"NEXTID", true, true},    {"NOBR", true, true},      {"NOEMBED", true, true},
-    {"NOFRAMES", true, true},  {"NOLAYER", true, true},   {"NOSCRIPT", true, true},
-    {"OBJECT", true, true},    {"OL", true, true},        {"OPTION", true, true},
-    {"P", true, true},         {"PARAM", true, true},     {"PLAINTEXT", true, true},
-    {"Q", true, true},         {"S", false, true},        {"SAMP", true, true},
-    {"SELECT", true, true},    {"SOUND", true, true},     {"SMALL", true, true},
-    {"SPACER", true, true},    {"SPAN", true, true},      {"STRIKE", true, true},
-    {"STRONG", true, true},    {"STYLE", true, true},     {"SUB", true, true},
-    {"SUP", true, true},       {"TABLE", true, true},     {"TBODY", true, true},
-    {"TD", true, true},        {"TEXTAREA", true, true},  {"TFOOT", true, true},
-    {"TH", true, true},        {"THEAD", true, true},     {"TITLE", false, true},
-    {"TR", true, true},        {"TT", true, true},        {"U", false, true},
-    {"UL", true, true},        {"VAR", true, true},       {"WBR", true, true},
-    {"!DOCTYPE", true, false},
+    {"SCRIPT", true, false},    {"A", true, true},         {"ADDRESS", true, true},  {"ACRONYM", true, true},
+    {"APPLET", true, true},     {"AREA", true, true},      {"B", false, true},       {"BASE", true, false},
+    {"BASEFONT", true, false},  {"BGSOUND", true, true},   {"BIG", true, true},      {"BLINK", true, true},
+    {"BLOCKQUOTE", true, true}, {"BODY", true, true},      {"BR", false, false},     {"BUTTON", true, true},
+    {"CAPTION", true, true},    {"CITE", true, true},      {"CENTER", true, true},   {"CODE", true, true},
+    {"COL", true, true},        {"COLGROUP", true, true},  {"COMMENT", true, true},  {"DD", true, true},
+    {"DEL", true, true},        {"DFN", true, true},       {"DIR", true, true},      {"DIV", true, true},
+    {"DL", true, true},         {"DT", true, true},        {"EM", true, true},       {"EMBED", true, true},
+    {"FIELDSET", true, true},   {"FORM", true, true},      {"FONT", true, true},     {"FRAME", true, false},
+    {"FRAMESET", true, true},   {"H1", true, true},        {"H2", true, true},       {"H3", true, true},
+    {"H4", true, true},         {"H5", true, true},        {"H6", true, true},       {"HEAD", false, true},
+    {"HR", true, true},         {"HTML", false, true},     {"I", false, true},       {"IFRAME", true, true},
+    {"ILAYER", true, true},     {"IMG", true, false},      {"INPUT", true, false},   {"INS", true, true},
+    {"ISINDEX", true, true},    {"KBD", true, true},       {"KEYGEN", true, true},   {"LABEL", true, true},
+    {"LAYER", true, true},      {"LEGEND", true, true},    {"LI", true, true},       {"LINK", true, true},
+    {"LISTING", true, true},    {"MAP", true, true},       {"MARQUEE", true, true},  {"MENU", true, true},
+    {"META", true, false},      {"MULTICOL", true, true},  {"NEXTID", true, true},   {"NOBR", true, true},
+    {"NOEMBED", true, true},    {"NOFRAMES", true, true},  {"NOLAYER", true, true},  {"NOSCRIPT", true, true},
+    {"OBJECT", true, true},     {"OL", true, true},        {"OPTION", true, true},   {"P", true, true},
+    {"PARAM", true, true},      {"PLAINTEXT", true, true}, {"Q", true, true},        {"S", false, true},
+    {"SAMP", true, true},       {"SELECT", true, true},    {"SOUND", true, true},    {"SMALL", true, true},
+    {"SPACER", true, true},     {"SPAN", true, true},      {"STRIKE", true, true},   {"STRONG", true, true},
+    {"STYLE", true, true},      {"SUB", true, true},       {"SUP", true, true},      {"TABLE", true, true},
+    {"TBODY", true, true},      {"TD", true, true},        {"TEXTAREA", true, true}, {"TFOOT", true, true},
+    {"TH", true, true},         {"THEAD", true, true},     {"TITLE", false, true},   {"TR", true, true},
+    {"TT", true, true},         {"U", false, true},        {"UL", true, true},       {"VAR", true, true},
+    {"WBR", true, true},        {"!DOCTYPE", true, false},
 };
 
 constexpr int kLongestName = 10; // "BLOCKQUOTE"
@@ -97,7 +90,7 @@ int findChar(const char *t, int from, int to, char c)
 // One paragraph being settled: its text and its marks. The first mark is the state carried in.
 class Paragraph
 {
-public:
+  public:
     Paragraph(const char *text, int length, State start, std::vector<Mark> &marks)
         : t(text), n(length), m(marks)
     {
@@ -126,7 +119,7 @@ public:
         }
     }
 
-private:
+  private:
     // The last mark at or before pos.
     State inForce(int pos) const
     {
@@ -148,8 +141,8 @@ private:
     {
         if (upTo <= after)
             return;
-        auto from = std::upper_bound(m.begin() + 1, m.end(), after,
-                                     [](int p, const Mark &k) { return p < k.pos; });
+        auto from =
+            std::upper_bound(m.begin() + 1, m.end(), after, [](int p, const Mark &k) { return p < k.pos; });
         auto to = std::upper_bound(from, m.end(), upTo, [](int p, const Mark &k) { return p < k.pos; });
         m.erase(from, to);
     }
@@ -161,8 +154,7 @@ private:
             m.push_back({pos, s});
             return;
         }
-        auto it = std::upper_bound(m.begin(), m.end(), pos,
-                                   [](int p, const Mark &k) { return p < k.pos; });
+        auto it = std::upper_bound(m.begin(), m.end(), pos, [](int p, const Mark &k) { return p < k.pos; });
         m.insert(it, {pos, s});
     }
 
@@ -177,8 +169,7 @@ private:
             m.back().state = s;
             return;
         }
-        auto it = std::upper_bound(m.begin(), m.end(), pos,
-                                   [](int p, const Mark &k) { return p < k.pos; });
+        auto it = std::upper_bound(m.begin(), m.end(), pos, [](int p, const Mark &k) { return p < k.pos; });
         if (it != m.begin() && (it - 1)->pos == pos)
             (it - 1)->state = s;
         else
@@ -348,16 +339,26 @@ private:
 Category categoryOf(quint8 code)
 {
     switch (code) {
-    case InTag: return HtmlTag;
-    case Script: return ScriptContent;
-    case Comment: return HtmlComment;
-    case AfterLt: return Bracket;
-    case ElementName: return HtmlKeyword;
-    case RawTag: return UnknownTag;
-    case CloseBracket: return Bracket;
-    case AttrName: return HtmlAttribute;
-    case AttrValue: return HtmlAttributeValue;
-    default: return None;
+    case InTag:
+        return HtmlTag;
+    case Script:
+        return ScriptContent;
+    case Comment:
+        return HtmlComment;
+    case AfterLt:
+        return Bracket;
+    case ElementName:
+        return HtmlKeyword;
+    case RawTag:
+        return UnknownTag;
+    case CloseBracket:
+        return Bracket;
+    case AttrName:
+        return HtmlAttribute;
+    case AttrValue:
+        return HtmlAttributeValue;
+    default:
+        return None;
     }
 }
 
@@ -366,12 +367,12 @@ const Element &element(int index)
     return kElements[index];
 }
 
-namespace {
+namespace
+{
 
 // Table indices grouped by name length and first character, in table order, so that a
 // lookup compares at most a couple of names.
-struct NameIndex
-{
+struct NameIndex {
     std::array<std::vector<quint8>, (kLongestName + 1) * 128> buckets;
     static size_t key(int length, char first) { return size_t(length) * 128 + (quint8(first) & 127); }
     NameIndex()
@@ -420,7 +421,8 @@ State scanParagraphReference(const char *text, int length, State start, std::vec
     return marks.back().state;
 }
 
-namespace {
+namespace
+{
 
 // ---- Searching ahead ----
 //
@@ -439,8 +441,7 @@ inline int lowestBit(unsigned bits)
 }
 
 #if defined(__SSE2__)
-template <typename Match>
-inline int scanBlocks(const char *t, int from, int n, Match match)
+template <typename Match> inline int scanBlocks(const char *t, int from, int n, Match match)
 {
     int p = from;
     for (; p + 16 <= n; p += 16) {
@@ -452,7 +453,8 @@ inline int scanBlocks(const char *t, int from, int n, Match match)
         return n;
     if (n >= 16) {
         const int base = n - 16;
-        const unsigned bits = match(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + base))) >> (p - base);
+        const unsigned bits =
+            match(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + base))) >> (p - base);
         return bits ? p + lowestBit(bits) : n;
     }
     return -1; // too short for a block: the caller looks byte by byte
@@ -467,9 +469,8 @@ inline int find1(const char *t, int from, int n, char a)
             return from;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
-    const int r = scanBlocks(t, from, n, [va](__m128i v) {
-        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, va)));
-    });
+    const int r = scanBlocks(t, from, n,
+                             [va](__m128i v) { return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, va))); });
     if (r >= 0)
         return r;
 #endif
@@ -524,8 +525,8 @@ inline int findScriptEnd(const char *t, int from, int n)
         p = find1(t, p, n - 8, '<');
         if (p >= n - 8)
             return -1;
-        if (t[p + 1] == '/' && upper(t[p + 2]) == 'S' && upper(t[p + 3]) == 'C' && upper(t[p + 4]) == 'R'
-            && upper(t[p + 5]) == 'I' && upper(t[p + 6]) == 'P' && upper(t[p + 7]) == 'T' && t[p + 8] == '>')
+        if (t[p + 1] == '/' && upper(t[p + 2]) == 'S' && upper(t[p + 3]) == 'C' && upper(t[p + 4]) == 'R' &&
+            upper(t[p + 5]) == 'I' && upper(t[p + 6]) == 'P' && upper(t[p + 7]) == 'T' && t[p + 8] == '>')
             return p;
     }
     return -1;
@@ -535,8 +536,7 @@ inline int findScriptEnd(const char *t, int from, int n)
 //
 // A name of up to ten bytes, in ASCII capitals, packed little-endian into two words with its
 // length in the top byte of the second: equal keys are equal names.
-struct NameKey
-{
+struct NameKey {
     quint64 lo = 0;
     quint64 hi = 0;
 };
@@ -567,8 +567,7 @@ inline int slotElement(quint64 slotHi)
     return int((slotHi >> 16) & 0xFF) - 1;
 }
 
-struct NameSlot
-{
+struct NameSlot {
     quint64 lo = 0;
     quint64 hi = 0;
 };
@@ -581,8 +580,7 @@ constexpr int nameSlot(const NameKey &k)
     return int(((k.lo ^ k.hi) * 0x9E3779B97F4A7C15ull) >> (64 - kNameSlotBits));
 }
 
-struct NameTable
-{
+struct NameTable {
     NameSlot slots[kNameSlots] = {};
 };
 
@@ -604,8 +602,8 @@ constexpr NameTable buildNameTable()
         while (table.slots[s].hi != 0)
             s = (s + 1) & (kNameSlots - 1);
         table.slots[s].lo = k.lo;
-        table.slots[s].hi = k.hi | quint64(j + 1) << 16 | (el.takesAttributes ? kTakesAttributes : 0)
-            | (el.hasClosingTag ? kHasClosingTag : 0);
+        table.slots[s].hi = k.hi | quint64(j + 1) << 16 | (el.takesAttributes ? kTakesAttributes : 0) |
+                            (el.hasClosingTag ? kHasClosingTag : 0);
     }
     return table;
 }
@@ -642,7 +640,7 @@ inline quint64 readTagName(const char *t, int cur, int n, bool closing, int &e)
 // tag found behind the scan point, nesting near the depth limit) leave it to the reference.
 class ForwardScan
 {
-public:
+  public:
     ForwardScan(const char *text, int length, std::vector<Mark> &marks) : t(text), n(length), m(marks) {}
 
     static constexpr quint64 kPlain = quint64(0xFFFF) << 32; // State(): depth -1
@@ -696,9 +694,12 @@ public:
         // Each construct goes straight on to the one that follows it; the state only decides
         // where a paragraph starts.
         switch (codeOf(now)) {
-        case Plain: goto plain;
-        case Comment: goto comment;
-        case Script: goto script;
+        case Plain:
+            goto plain;
+        case Comment:
+            goto comment;
+        case Script:
+            goto script;
         case AfterLt:
             if (n == 0)
                 return true;
@@ -708,11 +709,13 @@ public:
             at = -1;
             goto afterLt;
         case InTag:
-        case RawTag: goto tag;
-        default: return true;
+        case RawTag:
+            goto tag;
+        default:
+            return true;
         }
 
-    plain: {
+    plain : {
         const int q = find1(t, cur, n, '<');
         if (q >= n)
             return true;
@@ -726,7 +729,7 @@ public:
         goto afterLt;
     }
 
-    comment: {
+    comment : {
         if (cur >= n)
             return true;
         const int p = findCommentEnd(t, std::max(0, cur - 3), n);
@@ -737,7 +740,7 @@ public:
         goto plain;
     }
 
-    script: {
+    script : {
         if (cur >= n)
             return true;
         if (contextOf(now) == 0) {
@@ -762,7 +765,7 @@ public:
         goto plain;
     }
 
-    afterLt: {
+    afterLt : {
         if (cur >= n)
             return true;
         if (t[cur] == '%') {
@@ -802,12 +805,14 @@ public:
         goto plain;
     }
 
-    tag: {
+    tag : {
         if (cur >= n)
             return true;
         const quint64 s = now;
         // In a tag that takes attributes the first "=" before the first ">" starts one.
-        const int r = t[cur] == '>' ? cur : codeOf(s) == InTag ? find2(t, cur, n, '=', '>') : find1(t, cur, n, '>');
+        const int r = t[cur] == '>'        ? cur
+                      : codeOf(s) == InTag ? find2(t, cur, n, '=', '>')
+                                           : find1(t, cur, n, '>');
         if (r >= n)
             return true;
         if (t[r] == '=') {
@@ -844,7 +849,7 @@ public:
     }
     }
 
-private:
+  private:
     // A state as the three little-endian 16-bit fields of State.
     static quint64 withDepth(quint16 code, int context, int depth)
     {
@@ -879,8 +884,8 @@ private:
 };
 
 // What pushMark and setLastState write over.
-static_assert(sizeof(State) == 6 && sizeof(Mark) == 12 && offsetof(Mark, state) == 4
-                  && offsetof(State, context) == 2 && offsetof(State, depth) == 4,
+static_assert(sizeof(State) == 6 && sizeof(Mark) == 12 && offsetof(Mark, state) == 4 &&
+                  offsetof(State, context) == 2 && offsetof(State, depth) == 4,
               "a mark is its position then the state's three 16-bit fields");
 static_assert(std::is_trivially_copyable<Mark>::value, "marks are written as bytes");
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "marks are written as little-endian words");

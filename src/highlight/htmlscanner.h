@@ -8,7 +8,8 @@
 // its start in; the places where a style begins and the state at its end out. No widget,
 // no copy of the text: it reads the bytes it is given. All syntax is ASCII, so the text may
 // be UTF-8 and positions are byte offsets.
-namespace HtmlScan {
+namespace HtmlScan
+{
 
 // State codes, kept in every mark and carried from one paragraph to the next.
 enum Code : quint8 {
@@ -49,8 +50,7 @@ inline constexpr int UnknownTagContext = 107;
 inline constexpr int ServerScriptContext = 108;
 inline constexpr int MaxDepth = 15;
 
-struct Element
-{
+struct Element {
     const char *name;
     bool takesAttributes;
     bool hasClosingTag;
@@ -62,8 +62,7 @@ const Element &element(int index);
 int findElement(const char *name, int length, bool closing);
 
 // The mark in force: what a paragraph's end hands to the next paragraph.
-struct State
-{
+struct State {
     // Wider than the values need: byte-sized fields may alias anything, which would keep the
     // compiler from holding the mark list's bounds in registers while marks are written.
     quint16 code = Plain;
@@ -81,8 +80,7 @@ struct State
     static State unpack(int v);
 };
 
-struct Mark
-{
+struct Mark {
     int pos;
     State state;
 };

@@ -5,15 +5,13 @@
 
 // The predefined applets, in the order of the applet column, under their headings. Each
 // applet's two texts lie in a folder of its own below "java" beside the executable.
-struct AppletEntry
-{
+struct AppletEntry {
     const char *objectName; // of its label in the column
     const char *name;       // shown as "- " and the name
     const char *folder;     // below "java"
 };
 
-struct AppletHeading
-{
+struct AppletHeading {
     const char *objectName;
     const char *caption; // untranslated; shown through tr() in the "AppletCatalogue" context
     QList<AppletEntry> applets;

@@ -12,7 +12,7 @@ class QPlainTextEdit;
 class AppletLibraryDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit AppletLibraryDialog(QWidget *parent = nullptr);
 
     // The lower box's whole text as it stands, with CR LF breaks: what OK inserts.
@@ -20,7 +20,7 @@ public:
     // Shows an applet's texts as a click on its name does; index counts across the headings.
     void chooseApplet(int index);
 
-private:
+  private:
     void showHelp();
 
     AppletMenu *m_menu;

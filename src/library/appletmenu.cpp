@@ -3,13 +3,14 @@
 #include "library/appletcatalogue.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QColor maroon(0x80, 0x00, 0x00);
 const QColor teal(0x00, 0x80, 0x80);
@@ -88,7 +89,8 @@ bool AppletMenu::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_applets.at(index)->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            m_applets.at(index)->rect().contains(mouse->position().toPoint())) {
             m_state.choose(index);
             emit appletClicked(index);
             return true;

@@ -13,22 +13,22 @@ class QLabel;
 class AppletMenu : public QFrame
 {
     Q_OBJECT
-public:
+  public:
     explicit AppletMenu(QWidget *parent = nullptr);
 
     // The applets' labels, in catalogue order.
     const QList<QLabel *> &appletLabels() const { return m_applets; }
     const AppletMenuState &state() const { return m_state; }
 
-signals:
+  signals:
     // index into the catalogue's applets, counted across the headings
     void appletClicked(int index);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-private:
+  private:
     void showState();
 
     QList<QLabel *> m_applets;

@@ -9,7 +9,7 @@
 // before the first goes out.
 class AppletMenuState
 {
-public:
+  public:
     explicit AppletMenuState(int count) : m_lit(count, false) {}
 
     void pointAtApplet(int index);
@@ -19,7 +19,7 @@ public:
     void choose(int index);
     int chosen() const { return m_chosen; }
 
-private:
+  private:
     QList<bool> m_lit;
     int m_chosen = -1;
 };

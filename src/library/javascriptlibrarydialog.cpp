@@ -16,7 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QColor maroon(0x80, 0x00, 0x00);
 }
 
@@ -41,10 +42,12 @@ JavaScriptLibraryDialog::JavaScriptLibraryDialog(QWidget *parent) : QDialog(pare
     treePalette.setColor(QPalette::Text, maroon);
     m_tree->setPalette(treePalette);
     for (const ScriptCategory &category : scriptCatalogue()) {
-        auto *categoryItem = new QTreeWidgetItem(m_tree, {QCoreApplication::translate("ScriptCatalogue", category.label)});
+        auto *categoryItem =
+            new QTreeWidgetItem(m_tree, {QCoreApplication::translate("ScriptCatalogue", category.label)});
         categoryItem->setData(0, NumberRole, 0);
         for (const ScriptEntry &script : category.scripts) {
-            auto *item = new QTreeWidgetItem(categoryItem, {QCoreApplication::translate("ScriptCatalogue", script.label)});
+            auto *item = new QTreeWidgetItem(categoryItem,
+                                             {QCoreApplication::translate("ScriptCatalogue", script.label)});
             item->setData(0, NumberRole, script.number);
         }
     }

@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 class JavaScriptLibraryDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     // The number that an item of the tree carries: a script's catalogue number, 0 for a category.
     static constexpr int NumberRole = Qt::UserRole + 1;
 
@@ -23,7 +23,7 @@ public:
     // Selects the tree item of a catalogue number (0 does nothing), as a click would.
     void chooseScript(int number);
 
-private:
+  private:
     void itemChosen(QTreeWidgetItem *item);
     void showHelp();
 

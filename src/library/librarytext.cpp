@@ -36,9 +36,10 @@ LibraryText readLibraryText(const QString &relativePath)
     QFile file(path);
     // A folder opens on some systems; it is no script either way.
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = info.isDir()     ? QCoreApplication::translate("LibraryText", "It is a folder, not a file.")
-                               : !info.exists() ? QCoreApplication::translate("LibraryText", "The file does not exist.")
-                                                : file.errorString();
+        const QString reason =
+            info.isDir()     ? QCoreApplication::translate("LibraryText", "It is a folder, not a file.")
+            : !info.exists() ? QCoreApplication::translate("LibraryText", "The file does not exist.")
+                             : file.errorString();
         result.error = QCoreApplication::translate("LibraryText", "Cannot open file %1\n%2")
                            .arg(QDir::toNativeSeparators(path), reason);
         return result;

@@ -6,8 +6,7 @@
 QString withCrLfBreaks(const QString &text);
 
 // One text file of the script or applet library, read whole.
-struct LibraryText
-{
+struct LibraryText {
     bool ok = false;
     QString text;  // CR LF breaks
     QString error; // names the file when it could not be read

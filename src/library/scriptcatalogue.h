@@ -6,15 +6,13 @@
 // The script library's tree: eight categories of ready-made scripts. Each script carries a
 // number that selects its file; labels repeat ("Search engine", "Tic-Tac-Toe", "Links") and
 // the numbers are not consecutive, so only the number identifies a script.
-struct ScriptEntry
-{
+struct ScriptEntry {
     int number;
     const char *label; // untranslated; shown through tr() in the "ScriptCatalogue" context
     const char *path;  // below the resource root, backslash-separated
 };
 
-struct ScriptCategory
-{
+struct ScriptCategory {
     const char *label;
     QList<ScriptEntry> scripts;
 };

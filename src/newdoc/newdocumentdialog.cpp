@@ -24,12 +24,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int IndexRole = Qt::UserRole + 1;
 }
 
-NewDocumentDialog::NewDocumentDialog(QWidget *parent)
-    : QDialog(parent)
+NewDocumentDialog::NewDocumentDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("newfrm"));
     setWindowTitle(tr("New document"));
@@ -48,9 +48,10 @@ NewDocumentDialog::NewDocumentDialog(QWidget *parent)
     QTreeWidgetItem *group = nullptr;
     const QList<TemplateNode> &nodes = TemplateCatalogue::nodes();
     for (int i = 0; i < nodes.size(); ++i) {
-        const QString caption = QCoreApplication::translate("NewDocumentDialog", nodes.at(i).caption.toUtf8().constData());
-        QTreeWidgetItem *item = nodes.at(i).group || !group ? new QTreeWidgetItem(m_tree)
-                                                            : new QTreeWidgetItem(group);
+        const QString caption =
+            QCoreApplication::translate("NewDocumentDialog", nodes.at(i).caption.toUtf8().constData());
+        QTreeWidgetItem *item =
+            nodes.at(i).group || !group ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(group);
         item->setText(0, caption);
         item->setData(0, IndexRole, i);
         if (nodes.at(i).group) {
@@ -62,7 +63,8 @@ NewDocumentDialog::NewDocumentDialog(QWidget *parent)
         m_items << item;
     }
     m_tree->expandAll();
-    connect(m_tree, &QTreeWidget::itemExpanded, this, [openGroupIcon](QTreeWidgetItem *i) { i->setIcon(0, openGroupIcon); });
+    connect(m_tree, &QTreeWidget::itemExpanded, this,
+            [openGroupIcon](QTreeWidgetItem *i) { i->setIcon(0, openGroupIcon); });
     for (QTreeWidgetItem *item : std::as_const(m_items))
         if (item->childCount())
             item->setIcon(0, openGroupIcon);
@@ -110,7 +112,6 @@ NewDocumentDialog::NewDocumentDialog(QWidget *parent)
 NewDocumentDialog::~NewDocumentDialog()
 {
     delete m_pageView;
-
 }
 
 int NewDocumentDialog::selectedIndex() const

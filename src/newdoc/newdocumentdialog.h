@@ -17,7 +17,7 @@ class Workspace;
 class NewDocumentDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit NewDocumentDialog(QWidget *parent = nullptr);
     ~NewDocumentDialog() override;
 
@@ -27,10 +27,10 @@ public:
     // The address last sent to the preview; empty while nothing was previewed.
     QUrl previewedUrl() const;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void previewSelection();
     void ensurePreviewView();
 
@@ -38,7 +38,7 @@ private:
     QCheckBox *m_showPreview = nullptr;
     QWidget *m_previewHost = nullptr;
     QStackedLayout *m_previewLayout = nullptr;
-    PageView *m_pageView = nullptr;        // the browser engine, when the program has one
+    PageView *m_pageView = nullptr;         // the browser engine, when the program has one
     QTextBrowser *m_fallbackView = nullptr; // a plain view otherwise
     QList<QTreeWidgetItem *> m_items;       // in catalogue order
     QUrl m_previewed;

@@ -25,7 +25,8 @@
 
 #include <climits>
 
-namespace {
+namespace
+{
 
 const QLatin1String Crlf("\r\n");
 
@@ -38,8 +39,8 @@ QStringList fixedHead()
 
 void paintSwatch(QPushButton *swatch, const QColor &color)
 {
-    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }")
-                              .arg(color.name()));
+    swatch->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }").arg(color.name()));
 }
 
 QLabel *maroonLabel(const QString &text, QWidget *parent)
@@ -85,12 +86,16 @@ PageWizard::PageWizard(QWidget *parent) : QDialog(parent)
     // Page 1: the metadata.
     m_page1 = new QWidget(this);
     m_page1->setObjectName(QStringLiteral("Panel1"));
-    auto *intro = maroonLabel(tr("This wizard allow you to create a new web page and to specify its document properties."), m_page1);
+    auto *intro = maroonLabel(
+        tr("This wizard allow you to create a new web page and to specify its document properties."),
+        m_page1);
     intro->setWordWrap(true);
     auto *line = new QFrame(m_page1);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    auto *metaNote = maroonLabel(tr("Metags allow you to enter information that can be read by search engines to index your pages."), m_page1);
+    auto *metaNote = maroonLabel(
+        tr("Metags allow you to enter information that can be read by search engines to index your pages."),
+        m_page1);
     metaNote->setWordWrap(true);
     metaNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     metaNote->setMaximumWidth(150);
@@ -153,7 +158,11 @@ PageWizard::PageWizard(QWidget *parent) : QDialog(parent)
 
     auto *colors = new QGroupBox(tr("Colors:"), m_page2);
     auto *colorGrid = new QGridLayout(colors);
-    const struct { Swatch which; const char *name; QString caption; } swatchRows[] = {
+    const struct {
+        Swatch which;
+        const char *name;
+        QString caption;
+    } swatchRows[] = {
         {TextSwatch, "Memo2", tr("Te&xt:")},
         {LinkSwatch, "Memo3", tr("&Link:")},
         {ActiveLinkSwatch, "Memo6", tr("A&ctive link:")},
@@ -319,19 +328,21 @@ void PageWizard::browseBackground()
 void PageWizard::updatePreview()
 {
     auto word = [this](Swatch s, const QString &text, bool underline) {
-        return QStringLiteral("<p align=\"center\" style=\"margin:0\"><span style=\"color:%1;%2\">%3</span></p>")
+        return QStringLiteral(
+                   "<p align=\"center\" style=\"margin:0\"><span style=\"color:%1;%2\">%3</span></p>")
             .arg(m_colors[s].name(), underline ? QStringLiteral("text-decoration:underline") : QString(),
                  text.toHtmlEscaped());
     };
     QPalette pal = m_preview->palette();
     pal.setColor(QPalette::Base, m_colors[BackgroundSwatch]);
     m_preview->setPalette(pal);
-    m_preview->setStyleSheet(QStringLiteral("QTextEdit { background-color: %1; }").arg(m_colors[BackgroundSwatch].name()));
+    m_preview->setStyleSheet(
+        QStringLiteral("QTextEdit { background-color: %1; }").arg(m_colors[BackgroundSwatch].name()));
     QFont font(QStringLiteral("Arial"), 9);
     m_preview->document()->setDefaultFont(font);
-    m_preview->setHtml(word(TextSwatch, tr("Text"), false) + word(LinkSwatch, tr("Link"), true)
-                       + word(ActiveLinkSwatch, tr("Active link"), true)
-                       + word(VisitedLinkSwatch, tr("Visited link"), true));
+    m_preview->setHtml(word(TextSwatch, tr("Text"), false) + word(LinkSwatch, tr("Link"), true) +
+                       word(ActiveLinkSwatch, tr("Active link"), true) +
+                       word(VisitedLinkSwatch, tr("Visited link"), true));
 }
 
 void runPageWizard(ActiveDocument &doc)

@@ -16,8 +16,7 @@ class QTextEdit;
 class QWidget;
 
 // What the new page wizard asks: the page's metadata, then its BODY tag.
-struct PageWizardFields
-{
+struct PageWizardFields {
     QString title;
     QString description;
     QString keywords;
@@ -34,7 +33,7 @@ QString pageWizardText(const PageWizardFields &fields);
 class PageWizard : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit PageWizard(QWidget *parent = nullptr);
 
     PageWizardFields fields() const;
@@ -42,8 +41,15 @@ public:
     // The head lines as built at the last "Next >".
     QStringList headLines() const { return m_headLines; }
 
-private:
-    enum Swatch { TextSwatch, LinkSwatch, ActiveLinkSwatch, VisitedLinkSwatch, BackgroundSwatch, SwatchCount };
+  private:
+    enum Swatch {
+        TextSwatch,
+        LinkSwatch,
+        ActiveLinkSwatch,
+        VisitedLinkSwatch,
+        BackgroundSwatch,
+        SwatchCount
+    };
     void goNext();
     void goBack();
     void chooseColor(int swatch);

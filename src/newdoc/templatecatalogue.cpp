@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 TemplateNode groupNode(const char *caption)
 {
@@ -35,14 +36,18 @@ QList<TemplateNode> buildNodes()
     list << standard;
 
     list << groupNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Enterprise"));
-    list << templateNode("Template 1", QStringLiteral(u"entreprise\\modèle1"),
-                         {QStringLiteral("index.htm"), QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
+    list << templateNode(
+        "Template 1", QStringLiteral(u"entreprise\\modèle1"),
+        {QStringLiteral("index.htm"), QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
     list << templateNode("Template 2", QStringLiteral(u"entreprise\\modèle2"), single);
     list << templateNode("Template 3", QStringLiteral(u"entreprise\\modèle3"),
                          {QStringLiteral("index.htm"), QStringLiteral("coin.htm"), QStringLiteral("haut.htm"),
                           QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
 
-    const struct { const char *caption; const char16_t *folder; } groups[] = {
+    const struct {
+        const char *caption;
+        const char16_t *folder;
+    } groups[] = {
         {QT_TRANSLATE_NOOP("NewDocumentDialog", "General"), u"général"},
         {QT_TRANSLATE_NOOP("NewDocumentDialog", "Personnal"), u"personnel"},
         {QT_TRANSLATE_NOOP("NewDocumentDialog", "Professional"), u"professionnel"},
@@ -50,16 +55,19 @@ QList<TemplateNode> buildNodes()
     for (const auto &g : groups) {
         list << groupNode(g.caption);
         for (int i = 1; i <= 3; ++i)
-            list << templateNode(i == 1 ? "Template 1" : i == 2 ? "Template 2" : "Template 3",
-                                 QString::fromUtf16(g.folder) + QStringLiteral(u"\\modèle") + QString::number(i),
-                                 single);
+            list << templateNode(
+                i == 1   ? "Template 1"
+                : i == 2 ? "Template 2"
+                         : "Template 3",
+                QString::fromUtf16(g.folder) + QStringLiteral(u"\\modèle") + QString::number(i), single);
     }
     return list;
 }
 
 } // namespace
 
-namespace TemplateCatalogue {
+namespace TemplateCatalogue
+{
 
 const QList<TemplateNode> &nodes()
 {

@@ -6,9 +6,8 @@
 
 // The page templates the New document dialog offers, in tree order. The dialog names a
 // template by its node's position in the tree (groups counted too), so the order is fixed.
-struct TemplateNode
-{
-    QString caption;     // untranslated; the dialog runs it through tr()
+struct TemplateNode {
+    QString caption; // untranslated; the dialog runs it through tr()
     bool group = false;
     QString previewPage; // below the resource root; empty for a group
     // Opened on OK, in order, each in a window of its own. Empty for "Default", which opens
@@ -16,7 +15,8 @@ struct TemplateNode
     QStringList files;
 };
 
-namespace TemplateCatalogue {
+namespace TemplateCatalogue
+{
 
 const QList<TemplateNode> &nodes();
 bool isTemplate(int index);

@@ -5,11 +5,12 @@
 #include "settings/inifile.h"
 #include "settings/settings.h"
 
-namespace {
+namespace
+{
 
 const HtmlScan::Category PaletteStyles[EditorPreferences::CategoryCount] = {
-    HtmlScan::Bracket,      HtmlScan::HtmlAttribute, HtmlScan::HtmlAttributeValue, HtmlScan::HtmlComment,
-    HtmlScan::HtmlKeyword,  HtmlScan::HtmlTag,       HtmlScan::ScriptContent,      HtmlScan::ScriptTag,
+    HtmlScan::Bracket,     HtmlScan::HtmlAttribute, HtmlScan::HtmlAttributeValue, HtmlScan::HtmlComment,
+    HtmlScan::HtmlKeyword, HtmlScan::HtmlTag,       HtmlScan::ScriptContent,      HtmlScan::ScriptTag,
 };
 
 QString sectionOf(const char *s)
@@ -21,7 +22,8 @@ QString sectionOf(const char *s)
 
 EditorPreferences::EditorPreferences() : previewText(Colors::clWindowText) {}
 
-namespace Preferences {
+namespace Preferences
+{
 
 QStringList categoryWords()
 {
@@ -37,7 +39,8 @@ QString highlightModeWord(bool highlighting, bool defaultHighlighting)
     return defaultHighlighting ? QStringLiteral("default") : QStringLiteral("custom");
 }
 
-EditorPreferences read(const IniFile &ini, const HtmlHighlighter *highlighter, const EditorPreferences &designed)
+EditorPreferences read(const IniFile &ini, const HtmlHighlighter *highlighter,
+                       const EditorPreferences &designed)
 {
     EditorPreferences v = designed;
     const QString custom = sectionOf(Settings::CustomHtmlSection);
@@ -101,8 +104,10 @@ QList<SettingWrite> writes(const EditorPreferences &v)
          << SettingWrite{editor, QLatin1String(Settings::FontSizeKey), v.fontSize}
          << SettingWrite{editor, QLatin1String(Settings::FontColorKey), v.previewText}
          << SettingWrite{editor, QLatin1String(Settings::BackColorKey), v.previewBackground}
-         << SettingWrite{sectionOf(Settings::PathNetscape.section), QLatin1String(Settings::PathNetscape.key), v.pathNetscape}
-         << SettingWrite{sectionOf(Settings::PathExplorer.section), QLatin1String(Settings::PathExplorer.key), v.pathExplorer}
+         << SettingWrite{sectionOf(Settings::PathNetscape.section), QLatin1String(Settings::PathNetscape.key),
+                         v.pathNetscape}
+         << SettingWrite{sectionOf(Settings::PathExplorer.section), QLatin1String(Settings::PathExplorer.key),
+                         v.pathExplorer}
          << SettingWrite{editor, QLatin1String(Settings::Colorer.key),
                          highlightModeWord(v.highlighting, v.defaultHighlighting)};
     return list;

@@ -9,8 +9,7 @@ class IniFile;
 
 // One category of the custom highlighting palette as the preferences show it. Colours are
 // stored colour numbers (red in the lowest byte, system colours negative).
-struct PaletteEntry
-{
+struct PaletteEntry {
     int foreground = 0x800000; // navy
     int background = 0xFFFFFF;
     bool bold = false;
@@ -20,17 +19,16 @@ struct PaletteEntry
 };
 
 // Everything the preferences dialog shows and writes back.
-struct EditorPreferences
-{
+struct EditorPreferences {
     static constexpr int CategoryCount = 8;
 
     QString fontName = QStringLiteral("Courier New");
     int fontSize = 9;
-    int previewText;               // the window text colour until a colour is read or chosen
+    int previewText; // the window text colour until a colour is read or chosen
     int previewBackground = 0xFFFFFF;
-    int textSwatch = 0;            // black
+    int textSwatch = 0; // black
     int backgroundSwatch = 0xFFFFFF;
-    bool highlighting = true;      // "Tags highlighting"
+    bool highlighting = true; // "Tags highlighting"
     bool defaultHighlighting = true;
     PaletteEntry palette[CategoryCount];
     QString pathNetscape;
@@ -39,8 +37,7 @@ struct EditorPreferences
     EditorPreferences();
 };
 
-struct SettingWrite
-{
+struct SettingWrite {
     QString section;
     QString key;
     QVariant value; // int, bool or QString
@@ -50,7 +47,8 @@ struct SettingWrite
     }
 };
 
-namespace Preferences {
+namespace Preferences
+{
 
 // The category words of the palette keys, in the order the dialog's tabs show them.
 QStringList categoryWords();

@@ -21,7 +21,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 void paintSwatch(QPushButton *swatch, int value)
 {
@@ -70,9 +71,10 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     m_fontSize->setObjectName(QStringLiteral("ComboBox2"));
     m_fontSize->setEditable(true);
     m_fontSize->addItems({QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                          QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"),
-                          QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"),
-                          QStringLiteral("28"), QStringLiteral("32")});
+                          QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+                          QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
+                          QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("28"),
+                          QStringLiteral("32")});
     m_fontSize->setInsertPolicy(QComboBox::NoInsert);
     m_fontName = new QComboBox(editorPage);
     m_fontName->setObjectName(QStringLiteral("ComboBox1"));
@@ -85,7 +87,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     editorForm->addRow(maroonLabel(tr("Font &size:"), m_fontSize, editorPage), m_fontSize);
     editorForm->addRow(maroonLabel(tr("&Font:"), m_fontName, editorPage), m_fontName);
     editorForm->addRow(maroonLabel(tr("&Text color:"), m_textSwatch, editorPage), m_textSwatch);
-    editorForm->addRow(maroonLabel(tr("&Background color:"), m_backgroundSwatch, editorPage), m_backgroundSwatch);
+    editorForm->addRow(maroonLabel(tr("&Background color:"), m_backgroundSwatch, editorPage),
+                       m_backgroundSwatch);
     auto *editorLayout = new QVBoxLayout(editorPage);
     auto *heading = maroonLabel(tr("Editor settings"), nullptr, editorPage);
     QFont bold = heading->font();
@@ -120,12 +123,19 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     m_paletteTabs = new QTabWidget(highlightPage);
     m_paletteTabs->setObjectName(QStringLiteral("PageControl2"));
     m_paletteTabs->setUsesScrollButtons(true);
-    const struct { const char *tab, *fore, *back, *b, *i, *u, *s; } rows[] = {
-        {QT_TR_NOOP("Brackets"), "bracketfcolor", "Bracketbcolor", "bracketgcb", "Bracketicb", "Bracketscb", "bracketbcb"},
-        {QT_TR_NOOP("Attributes"), "attributsfcolor", "attributsbcolor", "attributsgcb", "attributsicb", "attributsscb", "attributsbcb"},
-        {QT_TR_NOOP("Values"), "Valeurfcolor", "Valeurbcolor", "valeurgcb", "valeuricb", "valeurscb", "valeurbcb"},
-        {QT_TR_NOOP("Comments"), "commentfcolor", "commentbcolor", "commentgcb", "commenticb", "commentscb", "commentbcb"},
-        {QT_TR_NOOP("Tags"), "balisefcolor", "balisebcolor", "balisegcb", "baliseicb", "balisescb", "balisebcb"},
+    const struct {
+        const char *tab, *fore, *back, *b, *i, *u, *s;
+    } rows[] = {
+        {QT_TR_NOOP("Brackets"), "bracketfcolor", "Bracketbcolor", "bracketgcb", "Bracketicb", "Bracketscb",
+         "bracketbcb"},
+        {QT_TR_NOOP("Attributes"), "attributsfcolor", "attributsbcolor", "attributsgcb", "attributsicb",
+         "attributsscb", "attributsbcb"},
+        {QT_TR_NOOP("Values"), "Valeurfcolor", "Valeurbcolor", "valeurgcb", "valeuricb", "valeurscb",
+         "valeurbcb"},
+        {QT_TR_NOOP("Comments"), "commentfcolor", "commentbcolor", "commentgcb", "commenticb", "commentscb",
+         "commentbcb"},
+        {QT_TR_NOOP("Tags"), "balisefcolor", "balisebcolor", "balisegcb", "baliseicb", "balisescb",
+         "balisebcb"},
         {QT_TR_NOOP("Keywords"), "tagfcolor", "tagbcolor", "taggcb", "tagicb", "tagscb", "tagbcb"},
         {QT_TR_NOOP("Script content"), "scfcolor", "scbcolor", "scgcb", "scicb", "scscb", "scbcb"},
         {QT_TR_NOOP("Script tags"), "stfcolor", "stbcolor", "stgcb", "sticb", "stscb", "stbcb"},
@@ -185,11 +195,14 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     connect(browse1, &QPushButton::clicked, this, [this] { browseBrowser(m_pathNetscape, 0); });
     connect(browse2, &QPushButton::clicked, this, [this] { browseBrowser(m_pathExplorer, 1); });
     auto *browsersLayout = new QGridLayout(browsersPage);
-    browsersLayout->addWidget(maroonLabel(tr("Please enter paths to the following browsers"), nullptr, browsersPage), 0, 0, 1, 2);
-    browsersLayout->addWidget(maroonLabel(tr("Path to &Netscape Navigator"), m_pathNetscape, browsersPage), 1, 0, 1, 2);
+    browsersLayout->addWidget(
+        maroonLabel(tr("Please enter paths to the following browsers"), nullptr, browsersPage), 0, 0, 1, 2);
+    browsersLayout->addWidget(maroonLabel(tr("Path to &Netscape Navigator"), m_pathNetscape, browsersPage), 1,
+                              0, 1, 2);
     browsersLayout->addWidget(m_pathNetscape, 2, 0);
     browsersLayout->addWidget(browse1, 2, 1);
-    browsersLayout->addWidget(maroonLabel(tr("Path to &Internet Explorer"), m_pathExplorer, browsersPage), 3, 0, 1, 2);
+    browsersLayout->addWidget(maroonLabel(tr("Path to &Internet Explorer"), m_pathExplorer, browsersPage), 3,
+                              0, 1, 2);
     browsersLayout->addWidget(m_pathExplorer, 4, 0);
     browsersLayout->addWidget(browse2, 4, 1);
     browsersLayout->setRowStretch(5, 1);
@@ -315,7 +328,8 @@ void PreferencesDialog::browseBrowser(QLineEdit *edit, int filterIndex)
     UserPrompts::FileRequest request;
     request.caption = tr("Browser");
     request.fileName = edit->text();
-    request.filters = {tr("Netscape (netscape)"), tr("Internet Explorer (iexplore)"), tr("All executables (*)")};
+    request.filters = {tr("Netscape (netscape)"), tr("Internet Explorer (iexplore)"),
+                       tr("All executables (*)")};
     request.filterIndex = filterIndex;
     const QString chosen = Services::prompts().openFileName(this, request);
     if (chosen.isEmpty())

@@ -17,14 +17,14 @@ class QTextEdit;
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit PreferencesDialog(QWidget *parent = nullptr);
 
     void setValues(const EditorPreferences &values);
     EditorPreferences values() const;
     QTabWidget *paletteTabs() const { return m_paletteTabs; }
 
-private:
+  private:
     void applyFontName(const QString &name);
     void applyFontSize(const QString &text);
     void chooseColor(QPushButton *swatch, int *value);
@@ -41,15 +41,14 @@ private:
     QCheckBox *m_highlighting = nullptr;
     QCheckBox *m_defaultHighlighting = nullptr;
     QTabWidget *m_paletteTabs = nullptr;
-    struct PaletteWidgets
-    {
+    struct PaletteWidgets {
         QPushButton *foreground, *background;
         QCheckBox *bold, *italic, *underline, *strike;
     } m_palette[EditorPreferences::CategoryCount] = {};
     QLineEdit *m_pathNetscape = nullptr;
     QLineEdit *m_pathExplorer = nullptr;
     EditorPreferences m_values; // colours and the preview's font live here
-    int m_lastChosen = 0;        // the colour dialog opens on the colour last chosen in it
+    int m_lastChosen = 0;       // the colour dialog opens on the colour last chosen in it
 };
 
 void runPreferencesDialog(ActiveDocument &doc);

@@ -25,7 +25,8 @@ void WebPageView::pageLoaded(bool ok)
     if (!ok || !m_restoreScroll)
         return;
     m_restoreScroll = false;
-    page()->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_keepScroll.x()).arg(m_keepScroll.y()));
+    page()->runJavaScript(
+        QStringLiteral("window.scrollTo(%1, %2);").arg(m_keepScroll.x()).arg(m_keepScroll.y()));
 }
 
 PageView *quillmereCreatePageView(QWidget *parent)

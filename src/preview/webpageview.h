@@ -10,13 +10,13 @@ class WebPageView : public QWebEngineView, public PageView
 {
     Q_OBJECT
 
-public:
+  public:
     explicit WebPageView(QWidget *parent = nullptr);
 
     QWidget *widget() override { return this; }
     void showPage(const QUrl &url) override;
 
-private:
+  private:
     void pageLoaded(bool ok);
 
     QPointF m_keepScroll;

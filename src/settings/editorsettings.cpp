@@ -3,7 +3,6 @@
 #include "core/colors.h"
 #include "settings/settings.h"
 
-
 EditorOptions readEditorOptions(const IniFile &ini)
 {
     EditorOptions o;
@@ -16,9 +15,10 @@ EditorOptions readEditorOptions(const IniFile &ini)
 
 bool writeEditorOptions(IniFile &ini, const EditorOptions &o)
 {
-    return Settings::write(ini, Settings::WordWrap, o.wordWrap) && Settings::write(ini, Settings::AutoIndent, o.autoIndent)
-           && Settings::write(ini, Settings::BackIndent, o.backIndent)
-           && Settings::write(ini, Settings::Completion, o.completion);
+    return Settings::write(ini, Settings::WordWrap, o.wordWrap) &&
+           Settings::write(ini, Settings::AutoIndent, o.autoIndent) &&
+           Settings::write(ini, Settings::BackIndent, o.backIndent) &&
+           Settings::write(ini, Settings::Completion, o.completion);
 }
 
 EditorLook defaultEditorLook()
@@ -42,8 +42,8 @@ EditorLook readEditorLook(const IniFile &ini, const EditorLook &fallback)
         look.text = Colors::toQColor(
             ini.readInteger(section, QLatin1String(Settings::FontColorKey), Colors::fromQColor(look.text)));
     if (ini.valueExists(section, QLatin1String(Settings::BackColorKey)))
-        look.background = Colors::toQColor(
-            ini.readInteger(section, QLatin1String(Settings::BackColorKey), Colors::fromQColor(look.background)));
+        look.background = Colors::toQColor(ini.readInteger(section, QLatin1String(Settings::BackColorKey),
+                                                           Colors::fromQColor(look.background)));
     look.highlightMode = Settings::read(ini, Settings::Colorer);
     return look;
 }

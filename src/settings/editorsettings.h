@@ -7,8 +7,7 @@
 class IniFile;
 
 // The editor options the Options menu switches; the values are the truth, check marks show them.
-struct EditorOptions
-{
+struct EditorOptions {
     bool wordWrap = false;
     bool autoIndent = true;
     bool backIndent = true;
@@ -17,8 +16,7 @@ struct EditorOptions
 
 // How a document's editor looks: font, plain colours and the highlighting mode word
 // ("default", "custom", "none"; any other word leaves the highlighting as it is).
-struct EditorLook
-{
+struct EditorLook {
     QFont font;
     QColor text = Qt::black;
     QColor background = Qt::white;

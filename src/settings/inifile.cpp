@@ -8,10 +8,10 @@
 #include <QSaveFile>
 #include <QStringList>
 
-namespace {
-
-struct IniText
+namespace
 {
+
+struct IniText {
     QStringList lines;
     TextFormat format;
 };
@@ -69,8 +69,8 @@ bool sameName(const QString &a, const QString &b)
 
 QString unquote(QString v)
 {
-    if (v.size() >= 2 && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-                          || (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
+    if (v.size() >= 2 && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) ||
+                          (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
         v = v.mid(1, v.size() - 2);
     return v;
 }
@@ -200,9 +200,9 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     }
 
     // Lines were split on every kind of break; they go back with the file's main one.
-    const QString eol = t.format.lineBreak == LineBreak::Lf ? QStringLiteral("\n")
+    const QString eol = t.format.lineBreak == LineBreak::Lf   ? QStringLiteral("\n")
                         : t.format.lineBreak == LineBreak::Cr ? QStringLiteral("\r")
-                                                               : QStringLiteral("\r\n");
+                                                              : QStringLiteral("\r\n");
     QString text = t.lines.join(eol) + eol;
     QByteArray bytes;
     if (!encodeText(text, t.format, &bytes)) {

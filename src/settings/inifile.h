@@ -8,7 +8,7 @@
 // written anywhere is seen at once by the next reader.
 class IniFile
 {
-public:
+  public:
     explicit IniFile(QString path);
 
     const QString &fileName() const { return m_path; }
@@ -32,7 +32,7 @@ public:
     // Longest value a reader gets back.
     static constexpr int MaxValueLength = 2047;
 
-private:
+  private:
     bool readValue(const QString &section, const QString &key, QString *value) const;
 
     QString m_path;

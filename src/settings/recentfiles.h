@@ -7,7 +7,7 @@ class QSettings;
 // The recent-files list behind the "Reopen" menu: full paths, most recent first.
 class RecentFiles
 {
-public:
+  public:
     static constexpr int MaxItems = 10;
 
     const QStringList &items() const { return m_items; }
@@ -19,6 +19,6 @@ public:
     void load(QSettings &registry);
     void store(QSettings &registry) const;
 
-private:
+  private:
     QStringList m_items;
 };

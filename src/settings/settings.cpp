@@ -4,7 +4,8 @@
 
 #include <QSettings>
 
-namespace Settings {
+namespace Settings
+{
 
 QString filePath()
 {
@@ -38,8 +39,8 @@ bool write(IniFile &ini, const TextKey &k, const QString &value)
 
 QSettings *openRegistry()
 {
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                         QStringLiteral("HTML Quillmere"), QStringLiteral("registry"));
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HTML Quillmere"),
+                         QStringLiteral("registry"));
 }
 
 } // namespace Settings

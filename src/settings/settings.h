@@ -7,11 +7,24 @@
 class QSettings;
 
 // Every key of the settings file with its section, type and default, in one place.
-namespace Settings {
+namespace Settings
+{
 
-struct BoolKey { const char *section; const char *key; bool def; };
-struct IntKey { const char *section; const char *key; int def; };
-struct TextKey { const char *section; const char *key; const char *def; };
+struct BoolKey {
+    const char *section;
+    const char *key;
+    bool def;
+};
+struct IntKey {
+    const char *section;
+    const char *key;
+    int def;
+};
+struct TextKey {
+    const char *section;
+    const char *key;
+    const char *def;
+};
 
 // View state, written by the frame at exit.
 inline constexpr BoolKey MainToolbar{"Affichage", "maintoolbar", true};

@@ -13,15 +13,16 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // The tab's page: the background picture scaled to whatever size the layout gives it.
 class ArtPage : public QWidget
 {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);

@@ -8,11 +8,10 @@ class QLabel;
 class QWidget;
 
 // What the About box tells of the running system.
-struct SystemFacts
-{
-    QString productName;   // "Debian GNU/Linux 12 (bookworm)"
-    QString kernelType;    // "linux"
-    QString kernelVersion; // "6.1.0-18-amd64"
+struct SystemFacts {
+    QString productName;       // "Debian GNU/Linux 12 (bookworm)"
+    QString kernelType;        // "linux"
+    QString kernelVersion;     // "6.1.0-18-amd64"
     qint64 physicalMemory = 0; // bytes
 };
 
@@ -29,7 +28,7 @@ class AboutBox : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit AboutBox(QWidget *parent = nullptr, const SystemFacts &facts = currentSystemFacts());
 };
 

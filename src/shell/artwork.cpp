@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace Artwork {
+namespace Artwork
+{
 
 QString resourceName(Picture picture)
 {

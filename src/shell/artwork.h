@@ -6,7 +6,8 @@
 class QPainter;
 
 // The program's own pictures, drawn as SVG and built into the program.
-namespace Artwork {
+namespace Artwork
+{
 
 enum Picture { ApplicationIcon, Splash, AboutBackground };
 

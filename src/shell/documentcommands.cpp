@@ -40,12 +40,14 @@ void DocumentCommands::refresh()
     m_actions.undo->setEnabled(s.canUndo);
     m_actions.redo->setEnabled(s.canRedo);
     if (!open) {
-        for (StatusPanel p : {StatusPanel::Offset, StatusPanel::LineColumn, StatusPanel::Modified, StatusPanel::InsertMode})
+        for (StatusPanel p :
+             {StatusPanel::Offset, StatusPanel::LineColumn, StatusPanel::Modified, StatusPanel::InsertMode})
             setPanel(p, QString());
         return;
     }
     setPanel(StatusPanel::Offset, tr("Offset: ") + QString::number(s.offset));
-    setPanel(StatusPanel::LineColumn, tr("Line: ") + QString::number(s.line) + tr("    Col: ") + QString::number(s.column));
+    setPanel(StatusPanel::LineColumn,
+             tr("Line: ") + QString::number(s.line) + tr("    Col: ") + QString::number(s.column));
     setPanel(StatusPanel::Modified, s.modified ? tr("Modified") : QString());
     setPanel(StatusPanel::InsertMode, s.overwrite ? tr("Overwrite") : tr("Insert"));
 }

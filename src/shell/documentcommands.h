@@ -17,9 +17,8 @@ class DocumentCommands : public QObject
 {
     Q_OBJECT
 
-public:
-    struct Actions
-    {
+  public:
+    struct Actions {
         QList<QAction *> whileOpen; // on while any document is active
         QAction *save = nullptr;
         QAction *cut = nullptr;
@@ -34,7 +33,7 @@ public:
     void setActiveDocument(DocumentWindow *doc);
     DocumentWindow *activeDocument() const { return m_doc; }
 
-private:
+  private:
     void refresh();
     void setPanel(StatusPanel panel, const QString &text);
 

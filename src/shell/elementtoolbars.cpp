@@ -2,9 +2,9 @@
 
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
+#include "document/tagcommands.h"
 #include "shell/buttonicons.h"
 #include "shell/mainframe.h"
-#include "document/tagcommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -321,8 +321,8 @@ QToolBar *ElementToolbars::createToolbar(const char *name, const QString &captio
 
 QList<QToolBar *> ElementToolbars::toolbars() const
 {
-    return {m_fontBar, m_textFormatBar,   m_documentBar,  m_tablesBar,  m_framesBar,
-            m_linksBar, m_formsBar, m_listsBar, m_multimediaBar};
+    return {m_fontBar,  m_textFormatBar, m_documentBar, m_tablesBar,    m_framesBar,
+            m_linksBar, m_formsBar,      m_listsBar,    m_multimediaBar};
 }
 
 SourceEditor *ElementToolbars::activeEditor() const

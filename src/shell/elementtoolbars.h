@@ -32,8 +32,6 @@ class ElementToolbars : public QObject
     QMenu *headingMenu() const { return m_headingMenu; }
     explicit ElementToolbars(MainFrame *frame);
 
-
-
     // Top to bottom, left to right.
     QList<QToolBar *> toolbars() const;
     // Every button of the toolbars, in the order the document commands switch them.
@@ -53,7 +51,8 @@ class ElementToolbars : public QObject
     MainFrame *m_frame;
     QList<QAction *> m_enablingOrder;
     QColor m_fontColor = Qt::black;
-private:
+
+  private:
     QToolBar *m_fontBar = nullptr;
     QToolBar *m_textFormatBar = nullptr;
     QToolBar *m_documentBar = nullptr;
@@ -65,5 +64,4 @@ private:
     QToolBar *m_multimediaBar = nullptr;
     QMenu *m_sizeMenu = nullptr;
     QMenu *m_headingMenu = nullptr;
-
 };

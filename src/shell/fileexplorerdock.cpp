@@ -1,8 +1,8 @@
 #include "shell/fileexplorerdock.h"
 
-#include "shell/mainframe.h"
 #include "core/services.h"
 #include "settings/settings.h"
+#include "shell/mainframe.h"
 #include "shellfilelist.h"
 
 #include <QCloseEvent>
@@ -21,7 +21,8 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
 {
     setObjectName(QStringLiteral("Explorerfrm"));
     setAllowedAreas(Qt::RightDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     // "Show file explorer" is the one switch: the frame's pop-up must not offer a second one
     // that bypasses the explorer's open flag.
     toggleViewAction()->setVisible(false);
@@ -147,8 +148,8 @@ void FileExplorerDock::showFolder(const QString &path)
 void FileExplorerDock::closeEvent(QCloseEvent *e)
 {
     IniFile ini = Settings::file();
-    const bool ok = Settings::write(ini, Settings::ExplorerDock, m_frame->explorerDocked())
-                    && Settings::write(ini, Settings::LastOpenPath, m_fileList->folder());
+    const bool ok = Settings::write(ini, Settings::ExplorerDock, m_frame->explorerDocked()) &&
+                    Settings::write(ini, Settings::LastOpenPath, m_fileList->folder());
     m_frame->setExplorerOpen(false);
     if (!ok)
         Services::prompts().error(this, ini.errorString());

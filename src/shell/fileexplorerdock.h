@@ -15,7 +15,7 @@ class FileExplorerDock : public QDockWidget
 {
     Q_OBJECT
 
-public:
+  public:
     QTreeView *folderTree() const { return m_folderTree; }
     ShellFileList *fileList() const { return m_fileList; }
     QToolButton *newFolderButton() const { return m_newFolderButton; }
@@ -25,7 +25,6 @@ public:
     explicit FileExplorerDock(MainFrame *frame);
     ~FileExplorerDock() override;
 
-
     // Width of the frame's right-hand dock panel while the explorer sits in it.
     static constexpr int DockedWidth = 222;
 
@@ -33,23 +32,23 @@ public:
     // Docked in the frame's right-hand dock panel at its designed width, or floating.
     void place(bool docked);
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void FormShow();
     void showFolder(const QString &path);
 
     MainFrame *m_frame;
     QFileSystemModel *m_treeModel = nullptr;
     bool m_shown = false;
-private:
+
+  private:
     QTreeView *m_folderTree = nullptr;
     ShellFileList *m_fileList = nullptr;
     QToolButton *m_newFolderButton = nullptr;
     QToolButton *m_listButton = nullptr;
     QToolButton *m_detailsButton = nullptr;
     QComboBox *m_filterCombo = nullptr;
-
 };

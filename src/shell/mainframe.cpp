@@ -1,26 +1,26 @@
 #include "shell/mainframe.h"
 
+#include "core/appinfo.h"
+#include "core/commands.h"
+#include "core/services.h"
+#include "dialogs/dialogcommands.h"
+#include "document/activedocument.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
 #include "highlight/htmlpalettes.h"
-#include "settings/settings.h"
-#include "shell/buttonicons.h"
-#include "shell/elementtoolbars.h"
-#include "core/commands.h"
-#include "shell/fileexplorerdock.h"
-#include "shell/problemsdock.h"
-#include "shell/openfiledialog.h"
-#include "core/services.h"
-#include "shell/toolbarlayout.h"
-#include "shell/toolcommands.h"
-#include "shell/documentcommands.h"
-#include "core/appinfo.h"
-#include "dialogs/dialogcommands.h"
-#include "document/activedocument.h"
 #include "library/librarycommands.h"
 #include "newdoc/newdoccommands.h"
 #include "preferences/preferencescommands.h"
+#include "settings/settings.h"
+#include "shell/buttonicons.h"
+#include "shell/documentcommands.h"
+#include "shell/elementtoolbars.h"
+#include "shell/fileexplorerdock.h"
+#include "shell/openfiledialog.h"
+#include "shell/problemsdock.h"
+#include "shell/toolbarlayout.h"
+#include "shell/toolcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,14 +40,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-
-namespace {
+namespace
+{
 
 using ButtonIcons::buttonIcon;
 
-struct MenuItem
-{
-    const char *name;    // nullptr for a separator
+struct MenuItem {
+    const char *name; // nullptr for a separator
     const char *caption;
 };
 
@@ -78,9 +77,9 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     {
         DocumentCommands::Actions a;
         a.whileOpen = m_elementButtons;
-        for (const char *name : {Cmd::AutoIndent, Cmd::BackIndent, Cmd::WordWrap, Cmd::CodeCompletion, Cmd::CloseButton,
-                                 Cmd::PasteButton, Cmd::SaveAllButton, Cmd::CloseAllButton, Cmd::PreviewInBrowserButton,
-                                 Cmd::CheckPage})
+        for (const char *name : {Cmd::AutoIndent, Cmd::BackIndent, Cmd::WordWrap, Cmd::CodeCompletion,
+                                 Cmd::CloseButton, Cmd::PasteButton, Cmd::SaveAllButton, Cmd::CloseAllButton,
+                                 Cmd::PreviewInBrowserButton, Cmd::CheckPage})
             a.whileOpen << action(QLatin1String(name));
         a.save = action(QLatin1String(Cmd::SaveButton));
         a.cut = action(QLatin1String(Cmd::CutButton));
@@ -193,7 +192,7 @@ void MainFrame::setEditorOptions(const EditorOptions &options)
 }
 
 QAction *MainFrame::makeAction(const char *name, const QString &caption, const QKeySequence &shortcut,
-                                const QString &hint)
+                               const QString &hint)
 {
     return ::makeAction(this, name, caption, shortcut, hint);
 }
@@ -208,11 +207,13 @@ void MainFrame::createActions()
     QAction *newItem = makeAction(Cmd::New, tr("&New ..."), QKeySequence(QStringLiteral("Ctrl+N")),
                                   tr("Create a new document"));
     makeAction(Cmd::Wizard, tr("Wizard ..."));
-    QAction *newStandard = makeAction(Cmd::NewStandard, tr("New (standard)"),
-                                      QKeySequence(QStringLiteral("Ctrl+Shift+N")), tr("Create a standard document"));
+    QAction *newStandard =
+        makeAction(Cmd::NewStandard, tr("New (standard)"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
+                   tr("Create a standard document"));
     QAction *open = makeAction(Cmd::Open, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
                                tr("Open an existing file"));
-    QAction *quitItem = makeAction(Cmd::Quit, tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")), tr("Quit application"));
+    QAction *quitItem =
+        makeAction(Cmd::Quit, tr("&Quit"), QKeySequence(QStringLiteral("Alt+F4")), tr("Quit application"));
     connect(newStandard, &QAction::triggered, this, &MainFrame::newStandardDocument);
     connect(open, &QAction::triggered, this, &MainFrame::showOpenFileDialog);
     connect(quitItem, &QAction::triggered, this, &MainFrame::quit);
@@ -226,7 +227,8 @@ void MainFrame::createActions()
     QAction *indentItem = makeAction(Cmd::AutoIndent, tr("Indent"));
     QAction *backIndentItem = makeAction(Cmd::BackIndent, tr("Back indent"));
     QAction *completionItem = makeAction(Cmd::CodeCompletion, tr("Code completion"));
-    for (QAction *a : {mainBar, statusItem, tabsItem, explorerItem, wrapItem, indentItem, backIndentItem, completionItem}) {
+    for (QAction *a : {mainBar, statusItem, tabsItem, explorerItem, wrapItem, indentItem, backIndentItem,
+                       completionItem}) {
         a->setCheckable(true);
         a->setChecked(true);
     }
@@ -280,16 +282,17 @@ void MainFrame::createActions()
     QAction *saveButton = makeAction(Cmd::SaveButton, tr("Save"), QKeySequence(), tr("Save"));
     QAction *saveAllButton = makeAction(Cmd::SaveAllButton, tr("Save all"), QKeySequence(), tr("Save all"));
     QAction *closeButton = makeAction(Cmd::CloseButton, tr("Close"), QKeySequence(), tr("Close"));
-    QAction *closeAllButton = makeAction(Cmd::CloseAllButton, tr("Close all"), QKeySequence(), tr("Close all"));
+    QAction *closeAllButton =
+        makeAction(Cmd::CloseAllButton, tr("Close all"), QKeySequence(), tr("Close all"));
     QAction *cutButton = makeAction(Cmd::CutButton, tr("Cut"), QKeySequence(), tr("Cut"));
     QAction *copyButton = makeAction(Cmd::CopyButton, tr("Copy"), QKeySequence(), tr("Copy"));
     QAction *pasteButton = makeAction(Cmd::PasteButton, tr("Paste"), QKeySequence(), tr("Paste"));
     QAction *undoButton = makeAction(Cmd::UndoButton, tr("Cancel"), QKeySequence(), tr("Cancel"));
     QAction *redoButton = makeAction(Cmd::RedoButton, tr("Redo"), QKeySequence(), tr("Redo"));
-    QAction *previewButton = makeAction(Cmd::PreviewInBrowserButton, tr("Preview with Netscape Navigator"), QKeySequence(),
-                                        tr("Preview with Netscape Navigator"));
-    for (QAction *a : {saveButton, saveAllButton, closeButton, closeAllButton, cutButton, copyButton, pasteButton,
-                       undoButton, redoButton, previewButton})
+    QAction *previewButton = makeAction(Cmd::PreviewInBrowserButton, tr("Preview with Netscape Navigator"),
+                                        QKeySequence(), tr("Preview with Netscape Navigator"));
+    for (QAction *a : {saveButton, saveAllButton, closeButton, closeAllButton, cutButton, copyButton,
+                       pasteButton, undoButton, redoButton, previewButton})
         a->setEnabled(false);
 
     connect(newButton, &QAction::triggered, newItem, &QAction::trigger);
@@ -329,7 +332,11 @@ void MainFrame::createMenus()
     m_optionsMenu->addSeparator();
     QMenu *showToolbar = m_optionsMenu->addMenu(tr("Show toolbar"));
     showToolbar->setObjectName(QStringLiteral("Afficherbarredoutils1"));
-    const struct { const char *name; const char *caption; const char *key; } toolbarItems[] = {
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *key;
+    } toolbarItems[] = {
         {"Cadres1", QT_TR_NOOP("Frames"), "Ctrl+F2"},
         {"Formattexte1", QT_TR_NOOP("Text format"), "Ctrl+F3"},
         {"Formulaires1", QT_TR_NOOP("Forms"), "Ctrl+F4"},
@@ -352,7 +359,8 @@ void MainFrame::createMenus()
         showToolbar->addAction(a);
     }
     m_optionsMenu->addSeparator();
-    m_optionsMenu->addActions({action(QLatin1String(Cmd::ShowStatusBar)), action(QLatin1String(Cmd::ShowDocumentTabs)),
+    m_optionsMenu->addActions({action(QLatin1String(Cmd::ShowStatusBar)),
+                               action(QLatin1String(Cmd::ShowDocumentTabs)),
                                action(QLatin1String(Cmd::ShowExplorer))});
     m_optionsMenu->addSeparator();
     m_optionsMenu->addActions({action(QLatin1String(Cmd::WordWrap)), action(QLatin1String(Cmd::AutoIndent)),
@@ -365,7 +373,8 @@ void MainFrame::createMenus()
 
     m_toolsMenu = new QMenu(tr("&Tools"), this);
     m_toolsMenu->setObjectName(QStringLiteral("Options1"));
-    m_toolsMenu->addAction(makeAction(Cmd::FtpClient, tr("FTP Skiff Freeware ..."), QKeySequence(QStringLiteral("Ctrl+T"))));
+    m_toolsMenu->addAction(
+        makeAction(Cmd::FtpClient, tr("FTP Skiff Freeware ..."), QKeySequence(QStringLiteral("Ctrl+T"))));
 
     m_windowMenu = new QMenu(tr("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("WindowMenu"));
@@ -379,14 +388,17 @@ void MainFrame::createMenus()
 
     m_helpMenu = new QMenu(tr("Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    m_helpMenu->addAction(makeAction(Cmd::HelpIndex, tr("Index"), QKeySequence(Qt::Key_F1), tr("Show help index")));
+    m_helpMenu->addAction(
+        makeAction(Cmd::HelpIndex, tr("Index"), QKeySequence(Qt::Key_F1), tr("Show help index")));
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(makeAction(Cmd::HtmlGuide, tr("HTML guide and reference"), QKeySequence(Qt::Key_F2)));
+    m_helpMenu->addAction(
+        makeAction(Cmd::HtmlGuide, tr("HTML guide and reference"), QKeySequence(Qt::Key_F2)));
     m_helpMenu->addAction(makeAction(Cmd::CssGuide, tr("CSS guide and reference"), QKeySequence(Qt::Key_F3)));
     m_helpMenu->addAction(makeAction(Cmd::AppletHelp, tr("Java applets help"), QKeySequence(Qt::Key_F4)));
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(makeAction(Cmd::Tips, tr("Tips and trics"), QKeySequence(Qt::Key_F5)));
-    m_helpMenu->addAction(makeAction(Cmd::LinksPage, tr("HTML, DHTML and Javascript links"), QKeySequence(Qt::Key_F6)));
+    m_helpMenu->addAction(
+        makeAction(Cmd::LinksPage, tr("HTML, DHTML and Javascript links"), QKeySequence(Qt::Key_F6)));
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(makeAction(Cmd::About, tr("Ab&out ..."), QKeySequence(Qt::Key_F10)));
     ToolCommands::connectToFrame(*this);
@@ -398,7 +410,8 @@ void MainFrame::createInsertMenu()
     m_insertMenu->setObjectName(QStringLiteral("Insertion1"));
     connect(m_insertMenu, &QMenu::aboutToShow, this, &MainFrame::syncInsertMenu);
 
-    auto submenu = [this](QMenu *parent, const char *name, const QString &caption, std::initializer_list<MenuItem> items) {
+    auto submenu = [this](QMenu *parent, const char *name, const QString &caption,
+                          std::initializer_list<MenuItem> items) {
         QMenu *m = parent->addMenu(caption);
         m->setObjectName(QLatin1String(name));
         for (const MenuItem &item : items) {
@@ -410,7 +423,8 @@ void MainFrame::createInsertMenu()
         return m;
     };
 
-    submenu(m_insertMenu, "Modles1", tr("Templates"), {{"Cadres3", QT_TR_NOOP("Frames ...")}, {"Tableaux4", QT_TR_NOOP("Tables ...")}});
+    submenu(m_insertMenu, "Modles1", tr("Templates"),
+            {{"Cadres3", QT_TR_NOOP("Frames ...")}, {"Tableaux4", QT_TR_NOOP("Tables ...")}});
     QMenu *font = submenu(m_insertMenu, "Police1", tr("Font"),
                           {{"Police2", QT_TR_NOOP("Font ...")},
                            {"Couleur1", QT_TR_NOOP("Color...")},
@@ -422,8 +436,16 @@ void MainFrame::createInsertMenu()
                            {"Barr1", QT_TR_NOOP("Strike")},
                            {"Clignotant1", QT_TR_NOOP("Blink")}});
     submenu(font, "Taille1", tr("Size"),
-            {{"N51", "+5"}, {"N41", "+4"}, {"N31", "+3"}, {"N21", "+2"}, {"N18", "+1"},
-             {"N19", "-1"}, {"N22", "-2"}, {"N32", "-3"}, {"N42", "-4"}, {"N52", "-5"}});
+            {{"N51", "+5"},
+             {"N41", "+4"},
+             {"N31", "+3"},
+             {"N21", "+2"},
+             {"N18", "+1"},
+             {"N19", "-1"},
+             {"N22", "-2"},
+             {"N32", "-3"},
+             {"N42", "-4"},
+             {"N52", "-5"}});
     QMenu *format = submenu(m_insertMenu, "Formatdutexte1", tr("Text format"),
                             {{"Alignergauche1", QT_TR_NOOP("Alignment: left")},
                              {"Centrer1", QT_TR_NOOP("Center")},
@@ -442,7 +464,8 @@ void MainFrame::createInsertMenu()
     format->addAction(makeAction("Barrehorizontale1", tr("Horizontal rule ...")));
     format->addAction(makeAction("Droulementdetexte1", tr("Text scrolling ...")));
     submenu(m_insertMenu, "Cadres2", tr("Frames"),
-            {{"Frameset1", QT_TR_NOOP("Frameset ...")}, {"Cadre1", QT_TR_NOOP("Frame ...")},
+            {{"Frameset1", QT_TR_NOOP("Frameset ...")},
+             {"Cadre1", QT_TR_NOOP("Frame ...")},
              {"Modles2", QT_TR_NOOP("Templates ...")}});
     submenu(m_insertMenu, "Proprits1", tr("Document properties"),
             {{"Metainformations1", QT_TR_NOOP("Metatags ...")},
@@ -501,7 +524,12 @@ void MainFrame::createMainToolbar()
     m_mainToolBar->toggleViewAction()->setVisible(false);
     addToolBar(Qt::LeftToolBarArea, m_mainToolBar);
 
-    const struct { const char *name; const char *theme; QStyle::StandardPixmap standard; const char *glyph; } buttons[] = {
+    const struct {
+        const char *name;
+        const char *theme;
+        QStyle::StandardPixmap standard;
+        const char *glyph;
+    } buttons[] = {
         {Cmd::NewButton, "document-new", QStyle::SP_FileIcon, nullptr},
         {Cmd::OpenButton, "document-open", QStyle::SP_DialogOpenButton, nullptr},
         {Cmd::SaveButton, "document-save", QStyle::SP_DialogSaveButton, nullptr},
@@ -527,7 +555,10 @@ void MainFrame::createStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(true);
-    const struct { int width; bool bevel; } panels[] = {
+    const struct {
+        int width;
+        bool bevel;
+    } panels[] = {
         {90, true}, {140, true}, {10, false}, {60, true}, {10, false}, {70, true}, {10, false}, {50, true},
     };
     for (int i = 0; i < 8; ++i) {
@@ -554,8 +585,10 @@ void MainFrame::createProblemsDock()
     m_problems = new ProblemsDock(*this, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_problems);
     m_problems->hide();
-    QAction *check = makeAction(Cmd::CheckPage, tr("Check page"), QKeySequence(Qt::Key_F7), tr("Check the page for problems"));
-    check->setIcon(buttonIcon("tools-check-spelling", QStyle::SP_DialogApplyButton, QStringLiteral("\u2713")));
+    QAction *check = makeAction(Cmd::CheckPage, tr("Check page"), QKeySequence(Qt::Key_F7),
+                                tr("Check the page for problems"));
+    check->setIcon(
+        buttonIcon("tools-check-spelling", QStyle::SP_DialogApplyButton, QStringLiteral("\u2713")));
     connect(check, &QAction::triggered, m_problems, &ProblemsDock::checkActiveDocument);
     m_toolsMenu->addAction(check);
     m_mainToolBar->addAction(check);
@@ -620,12 +653,12 @@ void MainFrame::writeViewOptions()
     m_toolbarLayout->store();
     IniFile ini = Settings::file();
     // The first write the system refuses is reported and the rest are not attempted.
-    const bool ok = Settings::write(ini, Settings::MainToolbar, !m_mainToolBar->isHidden())
-                    && Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden())
-                    && Settings::write(ini, Settings::MdiBar, !m_documentTabsPanel->isHidden())
-                    && Settings::write(ini, Settings::Explorer, m_explorerOpen)
-                    && writeEditorOptions(ini, m_options)
-                    && Settings::write(ini, Settings::ExplorerDock, explorerDocked());
+    const bool ok = Settings::write(ini, Settings::MainToolbar, !m_mainToolBar->isHidden()) &&
+                    Settings::write(ini, Settings::StatusBar, !statusBar()->isHidden()) &&
+                    Settings::write(ini, Settings::MdiBar, !m_documentTabsPanel->isHidden()) &&
+                    Settings::write(ini, Settings::Explorer, m_explorerOpen) &&
+                    writeEditorOptions(ini, m_options) &&
+                    Settings::write(ini, Settings::ExplorerDock, explorerDocked());
     if (!ok)
         Services::prompts().error(this, ini.errorString());
 }
@@ -699,9 +732,14 @@ DocumentWindow *MainFrame::createDocumentWindow()
     auto *doc = new DocumentWindow(*this, *m_highlighter, m_options, documentCount() + 1);
     m_documents.append(doc);
     // The document's own File items that are the frame's commands.
-    const struct { const char *own; const char *frame; } forwarded[] = {
-        {Cmd::DocNew, Cmd::New}, {Cmd::DocWizard, Cmd::Wizard}, {Cmd::DocNewStandard, Cmd::NewStandard},
-        {Cmd::DocOpen, Cmd::Open}, {Cmd::DocQuit, Cmd::Quit}};
+    const struct {
+        const char *own;
+        const char *frame;
+    } forwarded[] = {{Cmd::DocNew, Cmd::New},
+                     {Cmd::DocWizard, Cmd::Wizard},
+                     {Cmd::DocNewStandard, Cmd::NewStandard},
+                     {Cmd::DocOpen, Cmd::Open},
+                     {Cmd::DocQuit, Cmd::Quit}};
     for (const auto &f : forwarded)
         connect(doc->action(f.own), &QAction::triggered, action(QLatin1String(f.frame)), &QAction::trigger);
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
@@ -901,8 +939,8 @@ void MainFrame::showOpenFileDialog()
 
 bool MainFrame::explorerDocked() const
 {
-    return m_explorer && !m_explorer->isHidden() && !m_explorer->isFloating()
-           && dockWidgetArea(m_explorer) == Qt::RightDockWidgetArea;
+    return m_explorer && !m_explorer->isHidden() && !m_explorer->isFloating() &&
+           dockWidgetArea(m_explorer) == Qt::RightDockWidgetArea;
 }
 
 void MainFrame::toggleExplorer()

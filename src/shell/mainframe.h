@@ -31,7 +31,7 @@ class MainFrame : public QMainWindow, public Workspace
 {
     Q_OBJECT
 
-public:
+  public:
     explicit MainFrame(QWidget *parent = nullptr);
     ~MainFrame() override;
 
@@ -86,7 +86,7 @@ public:
     void applyLookToAllDocuments();
     void editorSettingsChanged() override { applyLookToAllDocuments(); }
 
-public slots:
+  public slots:
     void newStandardDocument();
     void showOpenFileDialog();
     void toggleExplorer();
@@ -96,11 +96,11 @@ public slots:
     void syncInsertMenu();
     void syncOptionChecks();
 
-protected:
+  protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void readViewOptions();
     void writeViewOptions();
     void createActions();
@@ -120,8 +120,8 @@ private:
     void documentClosed(DocumentWindow *doc);
     void addToTabBar(DocumentWindow *doc);
     void setStatusPanel(int panel, const QString &text);
-    QAction *makeAction(const char *name, const QString &caption, const QKeySequence &shortcut = QKeySequence(),
-                        const QString &hint = QString());
+    QAction *makeAction(const char *name, const QString &caption,
+                        const QKeySequence &shortcut = QKeySequence(), const QString &hint = QString());
 
     HtmlHighlighter *m_highlighter = nullptr;
     EditorOptions m_options;

@@ -1,8 +1,8 @@
 #include "shell/openfiledialog.h"
 
-#include "shell/mainframe.h"
-#include "settings/settings.h"
 #include "core/services.h"
+#include "settings/settings.h"
+#include "shell/mainframe.h"
 #include "shellfilelist.h"
 
 #include <QAbstractFileIconProvider>
@@ -88,7 +88,8 @@ void OpenFileDialog::folderShown(const QString &path)
         chain << dir.absolutePath();
     } while (dir.cdUp());
     for (const QString &p : std::as_const(chain))
-        m_folderCombo->addItem(m_fileList->model()->iconProvider()->icon(QFileInfo(p)), QDir::toNativeSeparators(p), p);
+        m_folderCombo->addItem(m_fileList->model()->iconProvider()->icon(QFileInfo(p)),
+                               QDir::toNativeSeparators(p), p);
     m_folderCombo->setCurrentIndex(0);
 }
 

@@ -14,7 +14,7 @@ class OpenFileDialog : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     ShellFileList *fileList() const { return m_fileList; }
     QComboBox *folderCombo() const { return m_folderCombo; }
     QToolButton *upButton() const { return m_upButton; }
@@ -27,7 +27,6 @@ public:
     QPushButton *cancelButton() const { return m_cancelButton; }
     explicit OpenFileDialog(MainFrame *frame);
 
-
     void BitBtn1Click();
     void uplevelbtnClick();
     void PTShellList1Change();
@@ -35,11 +34,12 @@ public:
 
     void done(int result) override;
 
-private:
+  private:
     void folderShown(const QString &path);
 
     MainFrame *m_frame;
-private:
+
+  private:
     ShellFileList *m_fileList = nullptr;
     QComboBox *m_folderCombo = nullptr;
     QToolButton *m_upButton = nullptr;
@@ -50,5 +50,4 @@ private:
     QComboBox *m_filterCombo = nullptr;
     QPushButton *m_openButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-
 };

@@ -20,7 +20,8 @@ QString count(int n, const char *one, const char *many)
 }
 } // namespace
 
-ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent) : QDockWidget(parent), m_workspace(workspace)
+ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
+    : QDockWidget(parent), m_workspace(workspace)
 {
     setObjectName(QStringLiteral("ProblemsDock"));
     setWindowTitle(tr("Problems"));
@@ -72,7 +73,8 @@ void ProblemsDock::followActiveDocument()
     clearMarks(m_shown);
     m_doc = doc;
     if (doc)
-        m_editedConnection = connect(doc->editor(), &SourceEditor::edited, this, &ProblemsDock::documentEdited);
+        m_editedConnection =
+            connect(doc->editor(), &SourceEditor::edited, this, &ProblemsDock::documentEdited);
     showNothing();
     if (doc && isVisible())
         startCheck();
@@ -123,7 +125,8 @@ void ProblemsDock::startCheck()
     m_busy = true;
     m_pool.start([this, text, folder, cancel] {
         const QList<PageProblem> problems = checkPage(text, folder, cancel.get());
-        QMetaObject::invokeMethod(this, [this, problems] { checkFinished(problems); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, problems] { checkFinished(problems); }, Qt::QueuedConnection);
     });
 }
 
@@ -178,8 +181,9 @@ void ProblemsDock::showProblems(DocumentWindow *doc, const QList<PageProblem> &p
         items << item;
         setWindowTitle(tr("Problems - no problems"));
     } else {
-        setWindowTitle(tr("Problems - %1, %2")
-                           .arg(count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings")));
+        setWindowTitle(
+            tr("Problems - %1, %2")
+                .arg(count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings")));
     }
     m_list->addTopLevelItems(items);
     markEditor(doc);

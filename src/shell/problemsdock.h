@@ -23,7 +23,7 @@ class ProblemsDock : public QDockWidget
 {
     Q_OBJECT
 
-public:
+  public:
     // The markers and indicators the panel uses in an editor.
     enum { ErrorMarker = 22, WarningMarker = 23, ErrorIndicator = 22, WarningIndicator = 23 };
 
@@ -36,17 +36,17 @@ public:
     // Quiet time after the last edit before the check runs again.
     void setDelay(int milliseconds) { m_delay.setInterval(milliseconds); }
 
-public slots:
+  public slots:
     // The command: opens the panel and checks the active document now.
     void checkActiveDocument();
     // The frame's active document changed (or the last one closed).
     void followActiveDocument();
 
-signals:
+  signals:
     // A check's results are on show.
     void checked();
 
-private:
+  private:
     void documentEdited();
     void startCheck();
     void checkFinished(const QList<PageProblem> &problems);

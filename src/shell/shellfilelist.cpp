@@ -37,13 +37,16 @@ ShellFileList::ShellFileList(bool multiSelection, QWidget *parent)
     m_details->setSortingEnabled(true);
     m_details->sortByColumn(0, Qt::AscendingOrder);
     m_details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    const auto mode = multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
-    for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_details)}) {
+    const auto mode =
+        multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
+    for (QAbstractItemView *v :
+         {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_details)}) {
         v->setSelectionMode(mode);
         v->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
         connect(v, &QAbstractItemView::doubleClicked, this, &ShellFileList::activated);
     }
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellFileList::selectionChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ShellFileList::selectionChanged);
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_details);
     auto *layout = new QVBoxLayout(this);
@@ -106,7 +109,8 @@ bool ShellFileList::createFolder()
         name = tr("New folder (%1)").arg(n);
     const QModelIndex created = m_model->mkdir(parent, name);
     if (!created.isValid()) {
-        Services::prompts().error(this, tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(dir.filePath(name))));
+        Services::prompts().error(
+            this, tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(dir.filePath(name))));
         return false;
     }
     currentView()->setCurrentIndex(created);
@@ -187,9 +191,11 @@ QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hi
 BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list)
 {
     BrowserButtons b;
-    b.createbtn = makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), QStyle::SP_FileDialogNewFolder);
+    b.createbtn =
+        makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), QStyle::SP_FileDialogNewFolder);
     b.listbtn = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), QStyle::SP_FileDialogListView);
-    b.reportbtn = makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), QStyle::SP_FileDialogDetailedView);
+    b.reportbtn =
+        makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), QStyle::SP_FileDialogDetailedView);
     b.listbtn->setCheckable(true);
     b.reportbtn->setCheckable(true);
     b.listbtn->setChecked(true);

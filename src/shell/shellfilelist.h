@@ -18,7 +18,7 @@ class ShellFileList : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit ShellFileList(bool multiSelection, QWidget *parent = nullptr);
 
     QFileSystemModel *model() const { return m_model; }
@@ -43,12 +43,12 @@ public:
     // Selects the named entries of the shown folder (for keyboard-free callers and tests).
     void selectNames(const QStringList &names);
 
-signals:
+  signals:
     void folderChanged(const QString &path);
     void fileActivated(const QString &path);
     void selectionChanged();
 
-private:
+  private:
     void activated(const QModelIndex &index);
     QModelIndexList selectedRows() const;
 
@@ -62,8 +62,7 @@ class QToolButton;
 
 // The flat "New folder", "List" and "Details" buttons both browsers carry; "List" and
 // "Details" form one group, "List" down at start, and switch the list's view.
-struct BrowserButtons
-{
+struct BrowserButtons {
     QToolButton *createbtn;
     QToolButton *listbtn;
     QToolButton *reportbtn;
@@ -72,8 +71,7 @@ BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list);
 QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon);
 
 // The filter lists of the two browsers: description and mask pairs.
-struct FileFilter
-{
+struct FileFilter {
     QString description;
     QString mask;
 };

@@ -9,11 +9,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSplashScreen>
 
-namespace {
+namespace
+{
 
 QPixmap splashPicture()
 {
@@ -33,7 +34,8 @@ QPixmap splashPicture()
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(0, 255, 255));
-    p.drawText(QRect(136, 82, 280, 24), Qt::AlignLeft | Qt::AlignVCenter, QObject::tr("Pure HTML (non-WYSIWYG)"));
+    p.drawText(QRect(136, 82, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QObject::tr("Pure HTML (non-WYSIWYG)"));
     p.drawText(QRect(136, 106, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Version %1").arg(QLatin1String(AppInfo::Version)));
     return pm;

@@ -23,14 +23,17 @@ const struct {
     const char *item;
     const char *toolbar;
 } showToolbarItems[] = {
-    {"Cadres1", "froolbar"},       {"Formattexte1", "intoolbar"},      {"Formulaires1", "formtoolbar"},
-    {"Images1", "Imagetoolbar"},   {"Liens1", "linktoolbar"},          {"Listes1", "listtoolbar"},
-    {"Polices1", "fonttoolbar"},   {"Propritsdudocument1", "doctoolbar"}, {"Tableaux1", "tabtoolbar"},
+    {"Cadres1", "froolbar"},         {"Formattexte1", "intoolbar"},
+    {"Formulaires1", "formtoolbar"}, {"Images1", "Imagetoolbar"},
+    {"Liens1", "linktoolbar"},       {"Listes1", "listtoolbar"},
+    {"Polices1", "fonttoolbar"},     {"Propritsdudocument1", "doctoolbar"},
+    {"Tableaux1", "tabtoolbar"},
 };
 
 QLabel *captionOf(const QWidget *bar)
 {
-    return bar->findChild<QLabel *>(bar->objectName() + QStringLiteral("Caption"), Qt::FindDirectChildrenOnly);
+    return bar->findChild<QLabel *>(bar->objectName() + QStringLiteral("Caption"),
+                                    Qt::FindDirectChildrenOnly);
 }
 
 // While a toolbar floats, its handle reaches over the caption beside it, so the caption
@@ -48,7 +51,8 @@ class CaptionHandleStyle : public QProxyStyle
             auto *bar = qobject_cast<const QToolBar *>(widget);
             QLabel *caption = bar && bar->isFloating() ? captionOf(bar) : nullptr;
             if (caption && caption->isVisible())
-                r = r.united(QRect(r.left(), r.top(), caption->geometry().right() - r.left() + 1, r.height()));
+                r = r.united(
+                    QRect(r.left(), r.top(), caption->geometry().right() - r.left() + 1, r.height()));
         }
         return r;
     }
@@ -127,7 +131,8 @@ ToolbarLayout::ToolbarLayout(MainFrame *frame, const QList<QToolBar *> &toolbars
         m_floatingItems.insert(bar, {captionItem, closeItem});
         m_closeBoxes.insert(bar, close);
         connect(close, &QToolButton::clicked, this, [this, bar] { closeToolbar(bar); });
-        connect(bar, &QToolBar::topLevelChanged, this, [this, bar](bool floating) { floatingChanged(bar, floating); });
+        connect(bar, &QToolBar::topLevelChanged, this,
+                [this, bar](bool floating) { floatingChanged(bar, floating); });
     }
 }
 

@@ -14,7 +14,8 @@
 #include <QDir>
 #include <QPointer>
 
-namespace {
+namespace
+{
 
 QString tr(const char *text)
 {
@@ -23,13 +24,15 @@ QString tr(const char *text)
 
 } // namespace
 
-namespace ToolCommands {
+namespace ToolCommands
+{
 
 const QList<HelpPage> &helpPages()
 {
     static const QList<HelpPage> pages = {
         {Cmd::HelpIndex, "aide\\quillmere\\index.htm"},
-        {Cmd::HtmlGuide, "aide\\r\xc3\xa9" "f\xc3\xa9rence html\\index.html"},
+        {Cmd::HtmlGuide, "aide\\r\xc3\xa9"
+                         "f\xc3\xa9rence html\\index.html"},
         // The guide is an HTML page here: no viewer for the old help-file format exists.
         {Cmd::CssGuide, "aide\\css\\index.html"},
         {Cmd::AppletHelp, "java\\help\\help.html"},
@@ -43,7 +46,8 @@ void openHelpPage(QWidget *parent, const QString &relative)
 {
     const QString path = Services::resourcePath(relative);
     if (!Services::launcher().openUrl(path))
-        Services::prompts().error(parent, tr("No program could be started to show %1.").arg(QDir::toNativeSeparators(path)));
+        Services::prompts().error(
+            parent, tr("No program could be started to show %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void startFtpClient(QWidget *parent)
@@ -52,12 +56,15 @@ void startFtpClient(QWidget *parent)
     QPointer<QWidget> owner(parent);
     // The launcher ends as soon as it has started a client; when it found none it says what to
     // install on its error output.
-    const bool started = Services::launcher().runHelper(path, {}, [owner](int exitCode, const QString &output) {
-        if (exitCode != 0)
-            Services::prompts().error(owner, output.isEmpty() ? tr("The FTP client could not be started.") : output);
-    });
+    const bool started =
+        Services::launcher().runHelper(path, {}, [owner](int exitCode, const QString &output) {
+            if (exitCode != 0)
+                Services::prompts().error(owner, output.isEmpty() ? tr("The FTP client could not be started.")
+                                                                  : output);
+        });
     if (!started)
-        Services::prompts().error(parent, tr("The FTP client %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+        Services::prompts().error(
+            parent, tr("The FTP client %1 could not be started.").arg(QDir::toNativeSeparators(path)));
 }
 
 void previewInBrowser(DocumentWindow &doc, QWidget *parent)
@@ -68,13 +75,15 @@ void previewInBrowser(DocumentWindow &doc, QWidget *parent)
     const QString browser = Settings::read(Settings::file(), Settings::PathNetscape);
     if (browser.isEmpty()) {
         if (!Services::launcher().openUrl(url))
-            Services::prompts().error(parent, tr("No web browser could be started to show %1. Choose one in the preferences.")
-                                                  .arg(QDir::toNativeSeparators(PreviewFile::path(doc.fileName()))));
+            Services::prompts().error(
+                parent, tr("No web browser could be started to show %1. Choose one in the preferences.")
+                            .arg(QDir::toNativeSeparators(PreviewFile::path(doc.fileName()))));
         return;
     }
     if (!Services::launcher().startProgram(browser, {url}))
-        Services::prompts().error(parent, tr("The browser %1 could not be started. Check its path in the preferences.")
-                                              .arg(QDir::toNativeSeparators(browser)));
+        Services::prompts().error(
+            parent, tr("The browser %1 could not be started. Check its path in the preferences.")
+                        .arg(QDir::toNativeSeparators(browser)));
 }
 
 void connectToFrame(MainFrame &frame)
@@ -86,7 +95,8 @@ void connectToFrame(MainFrame &frame)
         QObject::connect(f->action(QLatin1String(page.action)), &QAction::triggered, f,
                          [f, relative] { openHelpPage(f, relative); });
     }
-    QObject::connect(f->action(QLatin1String(Cmd::FtpClient)), &QAction::triggered, f, [f] { startFtpClient(f); });
+    QObject::connect(f->action(QLatin1String(Cmd::FtpClient)), &QAction::triggered, f,
+                     [f] { startFtpClient(f); });
     QObject::connect(f->action(QLatin1String(Cmd::PreviewInBrowserButton)), &QAction::triggered, f, [f] {
         if (DocumentWindow *doc = f->activeDocument())
             previewInBrowser(*doc, f);

@@ -10,10 +10,10 @@ class QWidget;
 
 // The frame's commands that hand work to other programs: the help pages and guides, the FTP
 // client and the preview in an external browser. All of them go through Services::launcher().
-namespace ToolCommands {
-
-struct HelpPage
+namespace ToolCommands
 {
+
+struct HelpPage {
     const char *action;   // object name of the Help menu item
     const char *relative; // path below the resource root, written as the resource names are
 };

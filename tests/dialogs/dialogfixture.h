@@ -8,8 +8,7 @@
 
 // A real frame offscreen with one empty new document, whose element dialogs are run from the
 // frame's own buttons and menu items and filled by their fields' object names.
-struct DialogFixture : DocFixture
-{
+struct DialogFixture : DocFixture {
     ScriptedPrompts &prompts = env.prompts;
 
     DialogFixture() { setText(QString()); } // not the standard new page: each test writes what it needs
@@ -43,8 +42,7 @@ struct DialogFixture : DocFixture
         return prompts.dialogs.size() > before ? prompts.dialogs.last() : QString();
     }
 
-    template<class T>
-    static T *field(QDialog *dialog, const char *name)
+    template <class T> static T *field(QDialog *dialog, const char *name)
     {
         T *w = dialog->findChild<T *>(QLatin1String(name));
         if (!w)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framefixture.h"
 #include "dialogs/elementdialog.h"
+#include "framefixture.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -13,10 +13,10 @@
 #include <functional>
 
 // Filling a dialog by its fields' object names, as a user would, then pressing OK.
-namespace DialogTesting {
+namespace DialogTesting
+{
 
-template<class W>
-W *field(QDialog *d, const char *name)
+template <class W> W *field(QDialog *d, const char *name)
 {
     W *w = d->findChild<W *>(QLatin1String(name));
     if (!w)
@@ -48,7 +48,8 @@ inline void click(QDialog *d, const char *name)
 }
 
 // A scripted answer for the next modal window: fill it, then press the given button.
-inline std::function<int(QDialog *)> answer(std::function<void(QDialog *)> fill, const char *button = "okButton")
+inline std::function<int(QDialog *)> answer(std::function<void(QDialog *)> fill,
+                                            const char *button = "okButton")
 {
     return [fill, button](QDialog *d) {
         d->show();

@@ -6,7 +6,7 @@
 class TestDialogKit : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void relativeLinkPath_data();
     void relativeLinkPath();
     void fragmentBuffer_data();
@@ -22,23 +22,48 @@ void TestDialogKit::relativeLinkPath_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected");
     // The classic examples, on POSIX paths.
-    QTest::newRow("sibling folder") << "/site/pages/a.html" << "/site/images/b.gif" << "../images/b.gif";
-    QTest::newRow("same folder") << "/site/pages/a.html" << "/site/pages/b.gif" << "b.gif";
-    QTest::newRow("subfolder") << "/site/pages/a.html" << "/site/pages/img/b.gif" << "img/b.gif";
+    QTest::newRow("sibling folder") << "/site/pages/a.html"
+                                    << "/site/images/b.gif"
+                                    << "../images/b.gif";
+    QTest::newRow("same folder") << "/site/pages/a.html"
+                                 << "/site/pages/b.gif"
+                                 << "b.gif";
+    QTest::newRow("subfolder") << "/site/pages/a.html"
+                               << "/site/pages/img/b.gif"
+                               << "img/b.gif";
     // With no drives, a file elsewhere on the disk is a climb to the root.
-    QTest::newRow("shares only the root") << "/site/pages/a.html" << "/pics/b.gif" << "../../pics/b.gif";
-    QTest::newRow("document at the root") << "/a.html" << "/img/b.gif" << "img/b.gif";
-    QTest::newRow("file at the root") << "/site/a.html" << "/b.gif" << "../b.gif";
-    QTest::newRow("deeper below") << "/s/a.html" << "/s/x/y/z/b.gif" << "x/y/z/b.gif";
-    QTest::newRow("climb and descend") << "/s/p/q/a.html" << "/s/r/t/b.gif" << "../../r/t/b.gif";
+    QTest::newRow("shares only the root") << "/site/pages/a.html"
+                                          << "/pics/b.gif"
+                                          << "../../pics/b.gif";
+    QTest::newRow("document at the root") << "/a.html"
+                                          << "/img/b.gif"
+                                          << "img/b.gif";
+    QTest::newRow("file at the root") << "/site/a.html"
+                                      << "/b.gif"
+                                      << "../b.gif";
+    QTest::newRow("deeper below") << "/s/a.html"
+                                  << "/s/x/y/z/b.gif"
+                                  << "x/y/z/b.gif";
+    QTest::newRow("climb and descend") << "/s/p/q/a.html"
+                                       << "/s/r/t/b.gif"
+                                       << "../../r/t/b.gif";
     // Components, not string prefixes, are compared.
-    QTest::newRow("name prefix is not a folder") << "/site/page/a.html" << "/site/pages/b.gif" << "../pages/b.gif";
+    QTest::newRow("name prefix is not a folder") << "/site/page/a.html"
+                                                 << "/site/pages/b.gif"
+                                                 << "../pages/b.gif";
     // The file system tells "Site" from "site".
-    QTest::newRow("case-sensitive") << "/Site/pages/a.html" << "/site/pages/b.gif" << "../../site/pages/b.gif";
-    QTest::newRow("doubled and dot separators") << "/site//pages/./a.html" << "/site/pages//b.gif" << "b.gif";
-    QTest::newRow("spaces and accents kept") << "/mes sites/été/a.html" << "/mes sites/images/b c.png"
+    QTest::newRow("case-sensitive") << "/Site/pages/a.html"
+                                    << "/site/pages/b.gif"
+                                    << "../../site/pages/b.gif";
+    QTest::newRow("doubled and dot separators") << "/site//pages/./a.html"
+                                                << "/site/pages//b.gif"
+                                                << "b.gif";
+    QTest::newRow("spaces and accents kept") << "/mes sites/été/a.html"
+                                             << "/mes sites/images/b c.png"
                                              << "../images/b c.png";
-    QTest::newRow("the document itself") << "/site/a.html" << "/site/a.html" << "a.html";
+    QTest::newRow("the document itself") << "/site/a.html"
+                                         << "/site/a.html"
+                                         << "a.html";
 }
 
 void TestDialogKit::relativeLinkPath()
@@ -56,20 +81,20 @@ void TestDialogKit::fragmentBuffer_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("nothing") << QStringList() << "";
     QTest::newRow("one added line ends with a break") << QStringList{"l:one"} << "one\r\n";
-    QTest::newRow("added lines each end with a break") << QStringList{"l:one", "l:two", "l:three"}
-                                                       << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("added lines each end with a break")
+        << QStringList{"l:one", "l:two", "l:three"} << "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("appends continue the line") << QStringList{"a:<A", "a: x=\"1\"", "a:>"} << "<A x=\"1\">";
     QTest::newRow("after appended text, lines are separated, no final break")
         << QStringList{"a:<TABLE>", "l:<TR>", "l:</TR>"} << "<TABLE>\r\n<TR>\r\n</TR>";
     QTest::newRow("an empty line after text only breaks it")
         << QStringList{"a:<APPLET>", "l:"} << "<APPLET>\r\n";
     QTest::newRow("the next line takes the empty line's place")
-        << QStringList{"a:<APPLET>", "l:", "l:<PARAM>", "l:<PARAM2>"} << "<APPLET>\r\n<PARAM>\r\n<PARAM2>\r\n";
+        << QStringList{"a:<APPLET>", "l:", "l:<PARAM>", "l:<PARAM2>"}
+        << "<APPLET>\r\n<PARAM>\r\n<PARAM2>\r\n";
     QTest::newRow("append after an added line starts the new line")
         << QStringList{"l:one", "a:two"} << "one\r\ntwo";
     QTest::newRow("empty line into an empty buffer") << QStringList{"l:"} << "\r\n";
-    QTest::newRow("empty line where the last line is empty")
-        << QStringList{"l:one", "l:"} << "one\r\n\r\n";
+    QTest::newRow("empty line where the last line is empty") << QStringList{"l:one", "l:"} << "one\r\n\r\n";
     QTest::newRow("applet shape") << QStringList{"a:<APPLET>", "l:<PARAM A>\r\n<PARAM B>\r\n", "a:</APPLET>"}
                                   << "<APPLET>\r\n<PARAM A>\r\n<PARAM B>\r\n</APPLET>";
 }

@@ -1,7 +1,7 @@
 // The dialogs' shared widgets and the linked-file Browse, through scripted prompts.
-#include "framefixture.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "framefixture.h"
 
 #include <QFormLayout>
 #include <QImage>
@@ -16,7 +16,7 @@
 class TestDialogKitWidgets : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void spinEditRange_data();
     void spinEditRange();
     void spinEditStepsStayInRange();
@@ -149,7 +149,8 @@ void TestDialogKitWidgets::elementDialogButtons()
     // Help opens the page below the resource root and leaves the dialog open, also when the
     // page is missing (nothing is checked).
     dlg.helpButton()->click();
-    QCOMPARE(env.launcher.opened, QStringList{QDir(env.root()).filePath(QStringLiteral("aide/quillmere/ancre.htm"))});
+    QCOMPARE(env.launcher.opened,
+             QStringList{QDir(env.root()).filePath(QStringLiteral("aide/quillmere/ancre.htm"))});
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), 0);
     QCOMPARE(env.prompts.errors, QStringList());
@@ -194,22 +195,25 @@ void TestDialogKitWidgets::elementDialogKeys()
 void TestDialogKitWidgets::browse_data()
 {
     QTest::addColumn<bool>("untitled");
-    QTest::addColumn<QList<int>>("answers");  // save-first answers
-    QTest::addColumn<QString>("saveAs");      // "" = Save As cancelled
-    QTest::addColumn<QString>("chosen");      // relative to the temp root, "" = file dialog cancelled
+    QTest::addColumn<QList<int>>("answers"); // save-first answers
+    QTest::addColumn<QString>("saveAs");     // "" = Save As cancelled
+    QTest::addColumn<QString>("chosen");     // relative to the temp root, "" = file dialog cancelled
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("expected");    // the field afterwards
+    QTest::addColumn<QString>("expected"); // the field afterwards
     QTest::addColumn<int>("fileDialogs");
 
-    QTest::newRow("named, same folder") << false << QList<int>() << "" << "site/b.gif" << true << "b.gif" << 1;
-    QTest::newRow("named, subfolder") << false << QList<int>() << "" << "site/img/b.gif" << true << "img/b.gif" << 1;
-    QTest::newRow("named, elsewhere") << false << QList<int>() << "" << "pics/b.gif" << true << "../pics/b.gif"
-                                      << 1;
-    QTest::newRow("named, file dialog cancelled") << false << QList<int>() << "" << "" << false << "old" << 1;
-    QTest::newRow("untitled, No") << true << QList<int>{QMessageBox::No} << "" << "site/b.gif" << false << "old"
-                                  << 0;
-    QTest::newRow("untitled, Yes, Save As cancelled")
-        << true << QList<int>{QMessageBox::Yes} << "" << "site/b.gif" << false << "old" << 0;
+    QTest::newRow("named, same folder") << false << QList<int>() << ""
+                                        << "site/b.gif" << true << "b.gif" << 1;
+    QTest::newRow("named, subfolder") << false << QList<int>() << ""
+                                      << "site/img/b.gif" << true << "img/b.gif" << 1;
+    QTest::newRow("named, elsewhere") << false << QList<int>() << ""
+                                      << "pics/b.gif" << true << "../pics/b.gif" << 1;
+    QTest::newRow("named, file dialog cancelled") << false << QList<int>() << ""
+                                                  << "" << false << "old" << 1;
+    QTest::newRow("untitled, No") << true << QList<int>{QMessageBox::No} << ""
+                                  << "site/b.gif" << false << "old" << 0;
+    QTest::newRow("untitled, Yes, Save As cancelled") << true << QList<int>{QMessageBox::Yes} << ""
+                                                      << "site/b.gif" << false << "old" << 0;
     QTest::newRow("untitled, Yes, saved") << true << QList<int>{QMessageBox::Yes} << "site/new.html"
                                           << "site/img/b.gif" << true << "img/b.gif" << 1;
 }
@@ -242,7 +246,8 @@ void TestDialogKitWidgets::browse()
     request.filters = DialogKit::soundFilters();
     QString field = QStringLiteral("old");
     QString full = QStringLiteral("none");
-    QCOMPARE(DialogKit::browseLinkedFile(doc, f.frame, DialogKit::SaveFirstPrompt::B, request, &field, &full), ok);
+    QCOMPARE(DialogKit::browseLinkedFile(doc, f.frame, DialogKit::SaveFirstPrompt::B, request, &field, &full),
+             ok);
     QCOMPARE(field, expected);
     QCOMPARE(full, ok ? f.env.path(chosen) : QStringLiteral("none"));
     QCOMPARE(f.env.prompts.openRequests.size(), fileDialogs);
@@ -275,8 +280,8 @@ static QByteArray gifPicture(int width, int height)
     auto word = [&gif](int v) { gif.append(char(v & 0xff)).append(char(v >> 8)); };
     word(width);
     word(height);
-    gif.append(char(0x80)).append('\0').append('\0');     // global table of 2 colours
-    gif.append(QByteArray("\xff\0\0\0\0\xff", 6));       // red, blue
+    gif.append(char(0x80)).append('\0').append('\0'); // global table of 2 colours
+    gif.append(QByteArray("\xff\0\0\0\0\xff", 6));    // red, blue
     gif.append(',');
     word(0);
     word(0);

@@ -1,7 +1,7 @@
 // The link, anchor, image, image map, embed and applet dialogs in the real frame: opened from
 // their commands, filled by object name, confirmed; the document is then read back.
-#include "framefixture.h"
 #include "dialogs/dialogkit.h"
+#include "framefixture.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-#include <QMap>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
@@ -22,22 +22,33 @@
 
 using Fill = std::function<void(QDialog *)>;
 
-template<typename T>
-static T *field(QDialog *d, const char *name)
+template <typename T> static T *field(QDialog *d, const char *name)
 {
     T *w = d->findChild<T *>(QLatin1String(name));
     if (!w)
         qWarning("no field %s", name);
     return w;
 }
-static void setText(QDialog *d, const char *name, const QString &text) { field<QLineEdit>(d, name)->setText(text); }
-static QString text(QDialog *d, const char *name) { return field<QLineEdit>(d, name)->text(); }
-static void click(QDialog *d, const char *name) { field<QAbstractButton>(d, name)->click(); }
+static void setText(QDialog *d, const char *name, const QString &text)
+{
+    field<QLineEdit>(d, name)->setText(text);
+}
+static QString text(QDialog *d, const char *name)
+{
+    return field<QLineEdit>(d, name)->text();
+}
+static void click(QDialog *d, const char *name)
+{
+    field<QAbstractButton>(d, name)->click();
+}
 static void setSpin(QDialog *d, const char *name, const QString &t)
 {
     field<QSpinBox>(d, name)->findChild<QLineEdit *>()->setText(t);
 }
-static int spin(QDialog *d, const char *name) { return field<QSpinBox>(d, name)->value(); }
+static int spin(QDialog *d, const char *name)
+{
+    return field<QSpinBox>(d, name)->value();
+}
 
 // Every text field, number field and list has a label bound to it with an accelerator, and no
 // two accelerators of one dialog share a letter.
@@ -68,8 +79,8 @@ static QString keyboardProblems(QDialog *d)
     for (QGroupBox *g : d->findChildren<QGroupBox *>())
         accelerator(g->title());
     for (QWidget *w : d->findChildren<QWidget *>()) {
-        const bool isField = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-                             || qobject_cast<QListWidget *>(w);
+        const bool isField = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+                             qobject_cast<QListWidget *>(w);
         if (isField && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) && !labelled.contains(w))
             problems << QStringLiteral("no label: ") + w->objectName();
     }
@@ -79,7 +90,7 @@ static QString keyboardProblems(QDialog *d)
 class TestElementDialogs : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void commandsOpenTheirDialogs_data();
     void commandsOpenTheirDialogs();
     void commandsNeedADocument();
@@ -95,7 +106,7 @@ private slots:
     void embedOptions();
     void appletParameters();
 
-private:
+  private:
     // Answers the next modal window: fill, then OK (or Cancel).
     static void answer(DocFixture &f, const Fill &fill, const char *button = "okButton")
     {
@@ -129,7 +140,9 @@ void TestElementDialogs::commandsOpenTheirDialogs_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("page");
-    const struct { const char *button, *menu, *caption, *page; } rows[] = {
+    const struct {
+        const char *button, *menu, *caption, *page;
+    } rows[] = {
         {"lienbutton", "Lienexterne1", "Link", "link.htm"},
         {"lienibutton", "Lieninterne1", "Internal link", "ilink.htm"},
         {"ancrebutton", "Ancre1", "Anchor", "ancre.htm"},
@@ -156,15 +169,18 @@ void TestElementDialogs::commandsOpenTheirDialogs()
     bool stayedOpen = false;
     QString firstFocus;
     // Help opens the page (missing here) and leaves the dialog open; Cancel changes nothing.
-    answer(f, [&](QDialog *d) {
-        seenCaption = d->windowTitle();
-        QCOMPARE(keyboardProblems(d), QString());
-        d->show();
-        // Every one of these dialogs opens with the keyboard in its first field.
-        firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
-        click(d, "helpButton");
-        stayedOpen = d->isVisible() && d->result() == 0;
-    }, "cancelButton");
+    answer(
+        f,
+        [&](QDialog *d) {
+            seenCaption = d->windowTitle();
+            QCOMPARE(keyboardProblems(d), QString());
+            d->show();
+            // Every one of these dialogs opens with the keyboard in its first field.
+            firstFocus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            click(d, "helpButton");
+            stayedOpen = d->isVisible() && d->result() == 0;
+        },
+        "cancelButton");
     f.frame->action(command)->trigger();
     QCOMPARE(f.env.prompts.dialogs.size(), 1);
     QCOMPARE(seenCaption, caption);
@@ -182,9 +198,9 @@ void TestElementDialogs::commandsNeedADocument()
     DocFixture f;
     f.doc->closeWindow();
     QTRY_VERIFY(!f.frame->activeDocument());
-    for (const char *name : {"lienbutton", "Lienexterne1", "lienibutton", "Lieninterne1", "ancrebutton", "Ancre1",
-                             "imagebutton", "Image1", "mapbutton", "Imageencoordonnes1", "embedbutton",
-                             "Moduleenchass1", "java2button", "Appletjava1"}) {
+    for (const char *name : {"lienbutton", "Lienexterne1", "lienibutton", "Lieninterne1", "ancrebutton",
+                             "Ancre1", "imagebutton", "Image1", "mapbutton", "Imageencoordonnes1",
+                             "embedbutton", "Moduleenchass1", "java2button", "Appletjava1"}) {
         f.frame->action(QLatin1String(name))->trigger();
         QVERIFY2(f.env.prompts.dialogs.isEmpty(), name);
     }
@@ -205,8 +221,9 @@ void TestElementDialogs::linkWrapsTheSelection()
         setText(d, "Edit2", "It's here");
     });
     trigger(f, "lienbutton");
-    const QString link = "<A HREF=\"Http://example.org/\" target=\"main\" OnMouseOver=\"window.status='It\\'s here'; "
-                         "return true;\" OnMouseOut=\"window.status=''\">here</A>";
+    const QString link =
+        "<A HREF=\"Http://example.org/\" target=\"main\" OnMouseOver=\"window.status='It\\'s here'; "
+        "return true;\" OnMouseOut=\"window.status=''\">here</A>";
     QCOMPARE(f.text(), "see " + link + " now");
     QCOMPARE(f.ed->caretOffset(), 4 + link.size());
     QCOMPARE(f.ed->selectionLength(), 0);
@@ -229,8 +246,8 @@ void TestElementDialogs::linkProtocolsAndOptionalFields()
         field<QLineEdit>(d, "Edit1")->end(false);
         QTest::keyClicks(field<QLineEdit>(d, "Edit1"), "me@example.org");
         QCOMPARE(text(d, "Edit1"), QStringLiteral("mailto:me@example.org"));
-        const char *buttons[] = {"RadioButton1", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
-                                 "RadioButton2"};
+        const char *buttons[] = {"RadioButton1", "RadioButton4", "RadioButton5",
+                                 "RadioButton6", "RadioButton7", "RadioButton2"};
         const char *prefixes[] = {"", "Ftp://", "News:", "Gopher://", "Telnet://", "Http://"};
         for (int i = 0; i < 6; ++i) {
             click(d, buttons[i]);
@@ -308,8 +325,10 @@ void TestElementDialogs::imageBrowseMeasures()
     QCOMPARE(f.env.prompts.openRequests.size(), 1);
     QCOMPARE(f.env.prompts.openRequests.constFirst().filters, DialogKit::pictureFilters());
     QCOMPARE(f.env.prompts.questions, QStringList());
-    QCOMPARE(f.text(), QStringLiteral("<IMG SRC=\"img/bird.png\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" ALT=\"A bird\" "
-                                      "HSPACE=\"4\" VSPACE=\"1000\" ALIGN=\"right\">"));
+    QCOMPARE(
+        f.text(),
+        QStringLiteral("<IMG SRC=\"img/bird.png\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" ALT=\"A bird\" "
+                       "HSPACE=\"4\" VSPACE=\"1000\" ALIGN=\"right\">"));
     // Three pieces, three editing steps.
     f.ed->undo();
     QVERIFY(f.text().endsWith(QStringLiteral("ALIGN=\"right\"")));
@@ -325,14 +344,17 @@ void TestElementDialogs::imageBrowseUnreadablePicture()
     QVERIFY(!saveAs(f, "page.html").isEmpty());
     f.env.writeFile("broken.gif", "GIF89a but not really");
     f.env.prompts.openAnswers << f.env.path("broken.gif");
-    answer(f, [](QDialog *d) {
-        setSpin(d, "SpinEdit1", "7");
-        field<QSpinBox>(d, "SpinEdit1")->interpretText();
-        click(d, "SpeedButton1");
-        QCOMPARE(text(d, "Edit1"), QStringLiteral("broken.gif"));
-        QCOMPARE(spin(d, "SpinEdit1"), 7);
-        QCOMPARE(spin(d, "SpinEdit2"), 0);
-    }, "cancelButton");
+    answer(
+        f,
+        [](QDialog *d) {
+            setSpin(d, "SpinEdit1", "7");
+            field<QSpinBox>(d, "SpinEdit1")->interpretText();
+            click(d, "SpeedButton1");
+            QCOMPARE(text(d, "Edit1"), QStringLiteral("broken.gif"));
+            QCOMPARE(spin(d, "SpinEdit1"), 7);
+            QCOMPARE(spin(d, "SpinEdit2"), 0);
+        },
+        "cancelButton");
     trigger(f, "imagebutton");
     QCOMPARE(f.env.prompts.errors.size(), 1);
     QVERIFY(f.env.prompts.errors.constFirst().contains(QStringLiteral("broken.gif")));
@@ -352,8 +374,9 @@ void TestElementDialogs::imageBrowseUntitledDocument()
     trigger(f, "Image1");
     QCOMPARE(f.env.prompts.questions, QStringList{DialogKit::saveFirstText(DialogKit::SaveFirstPrompt::A)});
     QCOMPARE(f.env.prompts.openRequests.size(), 0);
-    QVERIFY(f.text().contains(QStringLiteral("<IMG SRC=\"typed.png\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" "
-                                             "HSPACE=\"0\" VSPACE=\"0\">")));
+    QVERIFY(f.text().contains(
+        QStringLiteral("<IMG SRC=\"typed.png\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" "
+                       "HSPACE=\"0\" VSPACE=\"0\">")));
 }
 
 void TestElementDialogs::imageMapCollectsAreas()
@@ -372,7 +395,8 @@ void TestElementDialogs::imageMapCollectsAreas()
         setSpin(d, "SpinEdit3", "5");
         setText(d, "Edit3", "a.htm");
         click(d, "Button2");
-        QCOMPARE(areas->item(0)->text(), QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">"));
+        QCOMPARE(areas->item(0)->text(),
+                 QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">"));
         for (const char *name : {"SpinEdit1", "SpinEdit2", "SpinEdit3"})
             QCOMPARE(spin(d, name), 0);
         QCOMPARE(text(d, "Edit3"), QString());
@@ -382,7 +406,8 @@ void TestElementDialogs::imageMapCollectsAreas()
         setSpin(d, "SpinEdit6", "40");
         setText(d, "Edit4", "b.htm");
         click(d, "Button3");
-        QCOMPARE(areas->item(1)->text(), QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"b.htm\">"));
+        QCOMPARE(areas->item(1)->text(),
+                 QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"b.htm\">"));
         QCOMPARE(spin(d, "SpinEdit7"), 0);
         click(d, "Button3"); // an empty rectangle, to be deleted
         QCOMPARE(areas->count(), 3);
@@ -394,9 +419,10 @@ void TestElementDialogs::imageMapCollectsAreas()
         QCOMPARE(areas->count(), 2);
     });
     trigger(f, "mapbutton");
-    QCOMPARE(f.text(), QStringLiteral("<MAP NAME=\"nav\"><AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">\n"
-                                      "<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"b.htm\">\n"
-                                      "</MAP><IMG SRC=\"../pics/nav.gif\" USEMAP=\"#nav\">"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<MAP NAME=\"nav\"><AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">\n"
+                            "<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"b.htm\">\n"
+                            "</MAP><IMG SRC=\"../pics/nav.gif\" USEMAP=\"#nav\">"));
 }
 
 void TestElementDialogs::embedOptions()
@@ -422,7 +448,9 @@ void TestElementDialogs::embedOptions()
     });
     trigger(f, "embedbutton");
     QCOMPARE(f.env.prompts.openRequests.constFirst().filters, DialogKit::soundFilters());
-    QCOMPARE(f.text(), QStringLiteral("<EMBED SRC=\"tune.wav\" AUTOSTART=true WIDTH=145 HEIGHT=16 CONTROLS=largeconsole>"));
+    QCOMPARE(
+        f.text(),
+        QStringLiteral("<EMBED SRC=\"tune.wav\" AUTOSTART=true WIDTH=145 HEIGHT=16 CONTROLS=largeconsole>"));
     // Four pieces, four steps.
     for (int i = 0; i < 4; ++i)
         f.ed->undo();
@@ -441,7 +469,8 @@ void TestElementDialogs::appletParameters()
         auto *list = field<QListWidget>(d, "ListBox1");
         click(d, "Button3"); // Delete with nothing: nothing happens
         QCOMPARE(list->count(), 0);
-        for (const auto &p : {std::pair<const char *, const char *>{"speed", "2"}, {"color", "red"}, {"gone", "x"}}) {
+        for (const auto &p :
+             {std::pair<const char *, const char *>{"speed", "2"}, {"color", "red"}, {"gone", "x"}}) {
             setText(d, "Edit5", p.first);
             setText(d, "Edit6", p.second);
             click(d, "Button2");
@@ -454,9 +483,11 @@ void TestElementDialogs::appletParameters()
         setSpin(d, "SpinEdit2", "abc"); // not a whole number: 0, so no WIDTH
     });
     trigger(f, "java2button");
-    QCOMPARE(f.text(), QStringLiteral("<APPLET CODEBASE=\"\" CODE=\"classes/Clock.class\" ALT=\"\" NAME=\"\" HEIGHT=\"100\">\n"
-                                      "<PARAM NAME=\"speed\" VALUE=\"2\">\n<PARAM NAME=\"color\" VALUE=\"red\">\n"
-                                      "</APPLET>"));
+    QCOMPARE(f.text(),
+             QStringLiteral(
+                 "<APPLET CODEBASE=\"\" CODE=\"classes/Clock.class\" ALT=\"\" NAME=\"\" HEIGHT=\"100\">\n"
+                 "<PARAM NAME=\"speed\" VALUE=\"2\">\n<PARAM NAME=\"color\" VALUE=\"red\">\n"
+                 "</APPLET>"));
     f.ed->undo();
     QCOMPARE(f.text(), QString());
 }

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(AppletFields)
 class TestElementFragments : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void link_data();
     void link();
     void linkProtocolPrefixes();
@@ -54,27 +54,31 @@ void TestElementFragments::link_data()
     QTest::addColumn<LinkFields>("fields");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("defaults, nothing selected") << LinkFields() << "" << "<A HREF=\"Http://\"></A>";
+    QTest::newRow("defaults, nothing selected") << LinkFields() << ""
+                                                << "<A HREF=\"Http://\"></A>";
     QTest::newRow("encloses the selection") << linkWith("Http://example.org/", false, "", false, "") << "here"
                                             << "<A HREF=\"Http://example.org/\">here</A>";
-    QTest::newRow("no address") << linkWith("", false, "", false, "") << "x" << "<A HREF=\"\">x</A>";
+    QTest::newRow("no address") << linkWith("", false, "", false, "") << "x"
+                                << "<A HREF=\"\">x</A>";
     QTest::newRow("empty target") << linkWith("Http://", true, "", false, "") << ""
                                   << "<A HREF=\"Http://\" target=\"\"></A>";
     QTest::newRow("target") << linkWith("page.htm", true, "main", false, "") << "go"
                             << "<A HREF=\"page.htm\" target=\"main\">go</A>";
-    QTest::newRow("status message") << linkWith("a.htm", false, "", true, "Hello") << "A"
-                                    << "<A HREF=\"a.htm\" OnMouseOver=\"window.status='Hello'; return true;\" "
-                                       "OnMouseOut=\"window.status=''\">A</A>";
+    QTest::newRow("status message")
+        << linkWith("a.htm", false, "", true, "Hello") << "A"
+        << "<A HREF=\"a.htm\" OnMouseOver=\"window.status='Hello'; return true;\" "
+           "OnMouseOut=\"window.status=''\">A</A>";
     QTest::newRow("target before message, one line")
         << linkWith("a.htm", true, "top", true, "Go") << "sel"
         << "<A HREF=\"a.htm\" target=\"top\" OnMouseOver=\"window.status='Go'; return true;\" "
            "OnMouseOut=\"window.status=''\">sel</A>";
     QTest::newRow("hidden fields are not written while their box is off")
-        << linkWith("a.htm", false, "top", false, "Go") << "" << "<A HREF=\"a.htm\"></A>";
+        << linkWith("a.htm", false, "top", false, "Go") << ""
+        << "<A HREF=\"a.htm\"></A>";
     // The message is a script string: quotes and backslashes must not end it.
-    QTest::newRow("apostrophe in the message")
-        << linkWith("a", false, "", true, "l'été") << ""
-        << "<A HREF=\"a\" OnMouseOver=\"window.status='l\\'été'; return true;\" OnMouseOut=\"window.status=''\"></A>";
+    QTest::newRow("apostrophe in the message") << linkWith("a", false, "", true, "l'été") << ""
+                                               << "<A HREF=\"a\" OnMouseOver=\"window.status='l\\'été'; "
+                                                  "return true;\" OnMouseOut=\"window.status=''\"></A>";
     QTest::newRow("backslash and double quote in the message")
         << linkWith("a", false, "", true, "C:\\ \"x\"") << ""
         << "<A HREF=\"a\" OnMouseOver=\"window.status='C:\\\\ &quot;x&quot;'; return true;\" "
@@ -107,9 +111,18 @@ void TestElementFragments::internalLink_data()
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("same page") << "" << "top" << "Up" << "<A HREF=\"#top\">Up</A>";
-    QTest::newRow("other page") << "faq.htm" << "q3" << "Question 3" << "<A HREF=\"faq.htm#q3\">Question 3</A>";
-    QTest::newRow("all empty") << "" << "" << "" << "<A HREF=\"#\"></A>";
+    QTest::newRow("same page") << ""
+                               << "top"
+                               << "Up"
+                               << "<A HREF=\"#top\">Up</A>";
+    QTest::newRow("other page") << "faq.htm"
+                                << "q3"
+                                << "Question 3"
+                                << "<A HREF=\"faq.htm#q3\">Question 3</A>";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << "<A HREF=\"#\"></A>";
 }
 
 void TestElementFragments::internalLink()
@@ -126,9 +139,15 @@ void TestElementFragments::anchor_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing selected") << "top" << "" << "<A NAME=\"top\"></A>";
-    QTest::newRow("a word") << "intro" << "Introduction" << "<A NAME=\"intro\">Introduction</A>";
-    QTest::newRow("empty name") << "" << "" << "<A NAME=\"\"></A>";
+    QTest::newRow("nothing selected") << "top"
+                                      << ""
+                                      << "<A NAME=\"top\"></A>";
+    QTest::newRow("a word") << "intro"
+                            << "Introduction"
+                            << "<A NAME=\"intro\">Introduction</A>";
+    QTest::newRow("empty name") << ""
+                                << ""
+                                << "<A NAME=\"\"></A>";
 }
 
 void TestElementFragments::anchor()
@@ -143,10 +162,11 @@ void TestElementFragments::image_data()
 {
     QTest::addColumn<ImageFields>("fields");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("defaults") << ImageFields()
-                              << QStringList{"<IMG SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" HSPACE=\"0\" "
-                                             "VSPACE=\"0\"",
-                                             ">"};
+    QTest::newRow("defaults")
+        << ImageFields()
+        << QStringList{"<IMG SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" HSPACE=\"0\" "
+                       "VSPACE=\"0\"",
+                       ">"};
     ImageFields all;
     all.source = "img/b.gif";
     all.alt = "A \"bird\"";
@@ -156,10 +176,11 @@ void TestElementFragments::image_data()
     all.horizontalSpacing = 5;
     all.verticalSpacing = 1000;
     all.alignment = ImageAlignment::Right;
-    QTest::newRow("every field, right") << all
-                                        << QStringList{"<IMG SRC=\"img/b.gif\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" "
-                                                       "ALT=\"A \"bird\"\" HSPACE=\"5\" VSPACE=\"1000\"",
-                                                       " ALIGN=\"right\"", ">"};
+    QTest::newRow("every field, right")
+        << all
+        << QStringList{"<IMG SRC=\"img/b.gif\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" "
+                       "ALT=\"A \"bird\"\" HSPACE=\"5\" VSPACE=\"1000\"",
+                       " ALIGN=\"right\"", ">"};
 }
 
 void TestElementFragments::image()
@@ -173,7 +194,8 @@ void TestElementFragments::imageAlignments_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("attribute");
-    const char *values[] = {"", "middle", "top", "left", "right", "absmiddle", "absbottom", "baseline", "texttop"};
+    const char *values[] = {"",          "middle",    "top",      "left",   "right",
+                            "absmiddle", "absbottom", "baseline", "texttop"};
     for (int i = 0; i < 9; ++i)
         QTest::addRow("%s", i ? values[i] : "bottom")
             << i << (i ? QStringLiteral(" ALIGN=\"%1\"").arg(QLatin1String(values[i])) : QString());
@@ -198,24 +220,33 @@ void TestElementFragments::imageMap_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("areas");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no areas, one line") << "m" << "map.gif" << QStringList()
-                                        << "<MAP NAME=\"m\"></MAP><IMG SRC=\"map.gif\" USEMAP=\"#m\">";
-    QTest::newRow("empty name") << "" << "" << QStringList() << "<MAP NAME=\"\"></MAP><IMG SRC=\"\" USEMAP=\"#\">";
-    QTest::newRow("a circle") << "nav" << "n.png" << QStringList{circleArea(10, 20, 5, "a.htm")}
-                              << "<MAP NAME=\"nav\"><AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">\r\n"
-                                 "</MAP><IMG SRC=\"n.png\" USEMAP=\"#nav\">";
+    QTest::newRow("no areas, one line")
+        << "m"
+        << "map.gif" << QStringList() << "<MAP NAME=\"m\"></MAP><IMG SRC=\"map.gif\" USEMAP=\"#m\">";
+    QTest::newRow("empty name") << ""
+                                << "" << QStringList() << "<MAP NAME=\"\"></MAP><IMG SRC=\"\" USEMAP=\"#\">";
+    QTest::newRow("a circle")
+        << "nav"
+        << "n.png" << QStringList{circleArea(10, 20, 5, "a.htm")}
+        << "<MAP NAME=\"nav\"><AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">\r\n"
+           "</MAP><IMG SRC=\"n.png\" USEMAP=\"#nav\">";
     QTest::newRow("two areas, three lines")
-        << "nav" << "n.png" << QStringList{circleArea(10, 20, 5, "a.htm"), rectangleArea(0, 0, 50, 40, "b.htm")}
+        << "nav"
+        << "n.png" << QStringList{circleArea(10, 20, 5, "a.htm"), rectangleArea(0, 0, 50, 40, "b.htm")}
         << "<MAP NAME=\"nav\"><AREA SHAPE=\"CIRCLE\" COORDS=\"10,20,5\" HREF=\"a.htm\">\r\n"
            "<AREA SHAPE=\"RECT\" COORDS=\"0,0,50,40\" HREF=\"b.htm\">\r\n"
            "</MAP><IMG SRC=\"n.png\" USEMAP=\"#nav\">";
     // Corners are written as entered, even the wrong way round.
-    QTest::newRow("rectangle unsorted") << "r" << "" << QStringList{rectangleArea(90, 80, 10, 5, "")}
-                                        << "<MAP NAME=\"r\"><AREA SHAPE=\"RECT\" COORDS=\"90,80,10,5\" HREF=\"\">\r\n"
-                                           "</MAP><IMG SRC=\"\" USEMAP=\"#r\">";
-    QTest::newRow("largest values") << "big" << "x" << QStringList{circleArea(1000000, 1000000, 100000, "#")}
-                                    << "<MAP NAME=\"big\"><AREA SHAPE=\"CIRCLE\" COORDS=\"1000000,1000000,100000\" "
-                                       "HREF=\"#\">\r\n</MAP><IMG SRC=\"x\" USEMAP=\"#big\">";
+    QTest::newRow("rectangle unsorted")
+        << "r"
+        << "" << QStringList{rectangleArea(90, 80, 10, 5, "")}
+        << "<MAP NAME=\"r\"><AREA SHAPE=\"RECT\" COORDS=\"90,80,10,5\" HREF=\"\">\r\n"
+           "</MAP><IMG SRC=\"\" USEMAP=\"#r\">";
+    QTest::newRow("largest values")
+        << "big"
+        << "x" << QStringList{circleArea(1000000, 1000000, 100000, "#")}
+        << "<MAP NAME=\"big\"><AREA SHAPE=\"CIRCLE\" COORDS=\"1000000,1000000,100000\" "
+           "HREF=\"#\">\r\n</MAP><IMG SRC=\"x\" USEMAP=\"#big\">";
 }
 
 void TestElementFragments::imageMap()
@@ -245,9 +276,9 @@ void TestElementFragments::embed_data()
     QTest::newRow("small panel") << embedWith("a.wav", true, false, false, false)
                                  << QStringList{"<EMBED SRC=\"a.wav\"", " LOOP=true",
                                                 " WIDTH=145 HEIGHT=16 CONTROLS=largeconsole", ">"};
-    QTest::newRow("hidden panel ignores its size") << embedWith("a.wav", true, true, false, true)
-                                                   << QStringList{"<EMBED SRC=\"a.wav\"", " LOOP=true",
-                                                                  " AUTOSTART=true", " HIDDEN=true", ">"};
+    QTest::newRow("hidden panel ignores its size")
+        << embedWith("a.wav", true, true, false, true)
+        << QStringList{"<EMBED SRC=\"a.wav\"", " LOOP=true", " AUTOSTART=true", " HIDDEN=true", ">"};
     QTest::newRow("once, big panel") << embedWith("a.wav", false, false, true, false)
                                      << QStringList{"<EMBED SRC=\"a.wav\"",
                                                     " WIDTH=145 HEIGHT=60 CONTROLS=largeconsole", ">"};
@@ -290,7 +321,8 @@ void TestElementFragments::applet_data()
     widthOnly.parameters = {appletParameter("", ""), appletParameter("q", "\"x\"")};
     QTest::newRow("width only, empty and quoted parameters")
         << widthOnly
-        << "<APPLET CODEBASE=\"\" CODE=\"\" ALT=\"\" NAME=\"\" WIDTH=\"40\">\r\n<PARAM NAME=\"\" VALUE=\"\">\r\n"
+        << "<APPLET CODEBASE=\"\" CODE=\"\" ALT=\"\" NAME=\"\" WIDTH=\"40\">\r\n<PARAM NAME=\"\" "
+           "VALUE=\"\">\r\n"
            "<PARAM NAME=\"q\" VALUE=\"\"x\"\">\r\n</APPLET>";
 }
 

@@ -14,15 +14,15 @@
 
 using namespace DialogTesting;
 
-namespace {
-
-struct Case
+namespace
 {
+
+struct Case {
     const char *name;
     const char *command;
-    QString before;  // text, with the selection between "[" and "]"
+    QString before; // text, with the selection between "[" and "]"
     std::function<void(QDialog *)> fill;
-    QString after;   // with the caret shown as "|"
+    QString after; // with the caret shown as "|"
 };
 
 QList<Case> cases()
@@ -36,10 +36,11 @@ QList<Case> cases()
              click(d, "RadioButton5");
              click(d, "RadioButton3");
          },
-         "<P><FORM ACTION=\"mailto:me@example.org\" METHOD=POST ENCTYPE=\"text/plain\">Name: <BR>\nMail</FORM>|</P>"},
-        {"form creator, MIME", "formbutton1", "[x]",
-         [](QDialog *d) { click(d, "RadioButton2"); },
-         "<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"application/x-www-form-urlencoded\">x</FORM>|"},
+         "<P><FORM ACTION=\"mailto:me@example.org\" METHOD=POST ENCTYPE=\"text/plain\">Name: "
+         "<BR>\nMail</FORM>|</P>"},
+        {"form creator, MIME", "formbutton1", "[x]", [](QDialog *d) { click(d, "RadioButton2"); },
+         "<FORM ACTION=\"http://www.example.com\" METHOD=GET "
+         "ENCTYPE=\"application/x-www-form-urlencoded\">x</FORM>|"},
         {"text box defaults", "textboxbutton", "[old]", nullptr,
          "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=30 MAXLENGTH=30 VALUE=\"\">|"},
         {"password box", "Botetexteetbotemotdepasse1", "",
@@ -61,8 +62,8 @@ QList<Case> cases()
          "<TEXTAREA NAME=\"notes\" COLS=40 ROWS=3>one\ntwo</TEXTAREA>|"},
         {"multi-line text box, empty", "Botetextemultiligne1", "", nullptr,
          "<TEXTAREA NAME=\"\" COLS=30 ROWS=5></TEXTAREA>|"},
-        {"send button", "buttonbutton", "",
-         [](QDialog *d) { setText(d, "Edit1", "Send"); }, "<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\">|"},
+        {"send button", "buttonbutton", "", [](QDialog *d) { setText(d, "Edit1", "Send"); },
+         "<INPUT TYPE=\"SUBMIT\" VALUE=\"Send\">|"},
         {"reset button", "Boutonenvoyeretboutonrecommencer1", "",
          [](QDialog *d) { click(d, "RadioButton2"); }, "<INPUT TYPE=\"RESET\" VALUE=\"\">|"},
         {"hidden", "hiddenbutton", "",
@@ -86,7 +87,8 @@ QList<Case> cases()
              setNumber(d, "SpinEdit3", 200);
              setNumber(d, "SpinEdit2", 1);
          },
-         "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=1 MAXLENGTH=200 VALUE=\"\" ENCTYPE=\"multipart/form-data\">|"},
+         "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=1 MAXLENGTH=200 VALUE=\"\" "
+         "ENCTYPE=\"multipart/form-data\">|"},
         {"form image, texttop", "Formpicbutton", "",
          [](QDialog *d) {
              setText(d, "Edit1", "go.gif");
@@ -99,10 +101,12 @@ QList<Case> cases()
              setNumber(d, "SpinEdit2", 60);
              click(d, "RadioButton9");
          },
-         "<INPUT TYPE=\"image\" NAME=\"go\" SRC=\"go.gif\" BORDER=\"1\" HEIGHT=\"20\" WIDTH=\"60\" ALT=\"Go\" "
+         "<INPUT TYPE=\"image\" NAME=\"go\" SRC=\"go.gif\" BORDER=\"1\" HEIGHT=\"20\" WIDTH=\"60\" "
+         "ALT=\"Go\" "
          "HSPACE=\"2\" VSPACE=\"3\" ALIGN=\"texttop\">|"},
         {"form image, bottom", "Imagedeformulaire1", "", nullptr,
-         "<INPUT TYPE=\"image\" NAME=\"\" SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" HSPACE=\"0\" "
+         "<INPUT TYPE=\"image\" NAME=\"\" SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" "
+         "HSPACE=\"0\" "
          "VSPACE=\"0\">|"},
         {"list box, two options, multiple", "boxlistbutton", "",
          [](QDialog *d) {
@@ -116,9 +120,10 @@ QList<Case> cases()
              setText(d, "Edit3", "Banana");
              click(d, "Button1");
          },
-         "<SELECT NAME=\"fruit\" SIZE=2 MULTIPLE>\n<OPTION VALUE=\"a\">Apple\n<OPTION VALUE=\"b\">Banana\n</SELECT>|"},
-        {"scrolling list box, no options", "Botelistedroulante1", "", [](QDialog *d) { setText(d, "Edit1", "s"); },
-         "<SELECT NAME=\"s\">\n</SELECT>|"},
+         "<SELECT NAME=\"fruit\" SIZE=2 MULTIPLE>\n<OPTION VALUE=\"a\">Apple\n<OPTION "
+         "VALUE=\"b\">Banana\n</SELECT>|"},
+        {"scrolling list box, no options", "Botelistedroulante1", "",
+         [](QDialog *d) { setText(d, "Edit1", "s"); }, "<SELECT NAME=\"s\">\n</SELECT>|"},
     };
 }
 
@@ -150,7 +155,7 @@ QString withCaret(const DocFixture &f)
 class TestFormDialogs : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void insertsFromCommand_data();
     void insertsFromCommand();
     void commandsOpenTheirWindows_data();
@@ -191,25 +196,66 @@ void TestFormDialogs::commandsOpenTheirWindows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("helpPage");
 
-    QTest::newRow("form") << "formbutton1" << "Formulaires3" << "Form creator" << "form.htm";
-    QTest::newRow("text box") << "textboxbutton" << "Botetexteetbotemotdepasse1" << "Textbox and password box"
+    QTest::newRow("form") << "formbutton1"
+                          << "Formulaires3"
+                          << "Form creator"
+                          << "form.htm";
+    QTest::newRow("text box") << "textboxbutton"
+                              << "Botetexteetbotemotdepasse1"
+                              << "Textbox and password box"
                               << "textbox.htm";
-    QTest::newRow("multi-line") << "btextboxbutton" << "Botetextemultiligne1" << "Multiline text box"
+    QTest::newRow("multi-line") << "btextboxbutton"
+                                << "Botetextemultiligne1"
+                                << "Multiline text box"
                                 << "mtextbox.htm";
-    QTest::newRow("button") << "buttonbutton" << "Boutonenvoyeretboutonrecommencer1" << "Send and reset button"
+    QTest::newRow("button") << "buttonbutton"
+                            << "Boutonenvoyeretboutonrecommencer1"
+                            << "Send and reset button"
                             << "button.htm";
-    QTest::newRow("hidden") << "hiddenbutton" << "Entrecache1" << "Hidden" << "hidden.htm";
-    QTest::newRow("radio") << "radiobutton" << "Boutonradio1" << "Radio button" << "radio.htm";
-    QTest::newRow("checkbox") << "checkbutton" << "Casecocher1" << "Checkbox" << "checkbox.htm";
-    QTest::newRow("list box") << "boxlistbutton" << "Boteliste1" << "Listbox" << "listbox.htm";
-    QTest::newRow("scrolling") << "scrolllistbutton" << "Botelistedroulante1" << "Scrolling listbox"
+    QTest::newRow("hidden") << "hiddenbutton"
+                            << "Entrecache1"
+                            << "Hidden"
+                            << "hidden.htm";
+    QTest::newRow("radio") << "radiobutton"
+                           << "Boutonradio1"
+                           << "Radio button"
+                           << "radio.htm";
+    QTest::newRow("checkbox") << "checkbutton"
+                              << "Casecocher1"
+                              << "Checkbox"
+                              << "checkbox.htm";
+    QTest::newRow("list box") << "boxlistbutton"
+                              << "Boteliste1"
+                              << "Listbox"
+                              << "listbox.htm";
+    QTest::newRow("scrolling") << "scrolllistbutton"
+                               << "Botelistedroulante1"
+                               << "Scrolling listbox"
                                << "slistbox.htm";
-    QTest::newRow("file box") << "fileboxButton" << "Botedeslectiondefichier1" << "File box" << "filebox.htm";
-    QTest::newRow("form image") << "Formpicbutton" << "Imagedeformulaire1" << "Form image" << "imgform.htm";
-    QTest::newRow("table") << "tablobutton" << "Tableaux3" << "Tables" << "tables.htm";
-    QTest::newRow("templates") << "" << "Tableaux4" << "Table templates" << "";
-    QTest::newRow("templates, tables menu") << "" << "Modles3" << "Table templates" << "";
-    QTest::newRow("list") << "listbutton" << "Listes3" << "List" << "list.htm";
+    QTest::newRow("file box") << "fileboxButton"
+                              << "Botedeslectiondefichier1"
+                              << "File box"
+                              << "filebox.htm";
+    QTest::newRow("form image") << "Formpicbutton"
+                                << "Imagedeformulaire1"
+                                << "Form image"
+                                << "imgform.htm";
+    QTest::newRow("table") << "tablobutton"
+                           << "Tableaux3"
+                           << "Tables"
+                           << "tables.htm";
+    QTest::newRow("templates") << ""
+                               << "Tableaux4"
+                               << "Table templates"
+                               << "";
+    QTest::newRow("templates, tables menu") << ""
+                                            << "Modles3"
+                                            << "Table templates"
+                                            << "";
+    QTest::newRow("list") << "listbutton"
+                          << "Listes3"
+                          << "List"
+                          << "list.htm";
 }
 
 void TestFormDialogs::commandsOpenTheirWindows()
@@ -266,9 +312,11 @@ void TestFormDialogs::formCreatorPiecesAreUndoSteps()
     prepare(f, "[sel]");
     f.env.prompts.dialogAnswers << answer([](QDialog *d) { click(d, "RadioButton3"); });
     run(f, "formbutton1");
-    QCOMPARE(f.text(), QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">sel</FORM>"));
+    QCOMPARE(f.text(),
+             QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">sel</FORM>"));
     f.ed->undo();
-    QCOMPARE(f.text(), QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">sel"));
+    QCOMPARE(f.text(),
+             QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">sel"));
     f.ed->undo();
     QCOMPARE(f.text(), QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">"));
 }
@@ -306,8 +354,10 @@ void TestFormDialogs::optionListBuiltAndDeleted()
             shown = lines();
         });
         run(f, command);
-        QCOMPARE(shown, (QStringList{"<OPTION VALUE=\"o\">one", "<OPTION VALUE=\"t\">three", "<OPTION VALUE=\"\">"}));
-        const QString select = QString(command) == "boxlistbutton" ? "<SELECT NAME=\"\" SIZE=5>" : "<SELECT NAME=\"\">";
+        QCOMPARE(shown, (QStringList{"<OPTION VALUE=\"o\">one", "<OPTION VALUE=\"t\">three",
+                                     "<OPTION VALUE=\"\">"}));
+        const QString select =
+            QString(command) == "boxlistbutton" ? "<SELECT NAME=\"\" SIZE=5>" : "<SELECT NAME=\"\">";
         QCOMPARE(f.text(), select + "\n" + shown.join("\n") + "\n</SELECT>");
     }
 }
@@ -321,9 +371,11 @@ void TestFormDialogs::formImageBrowse_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("width");
 
-    QTest::newRow("picture in a subfolder, measured") << false << "img/go.png" << true << "img/go.png" << 21 << 34;
+    QTest::newRow("picture in a subfolder, measured")
+        << false << "img/go.png" << true << "img/go.png" << 21 << 34;
     QTest::newRow("picture beside the document") << false << "go.png" << true << "go.png" << 21 << 34;
-    QTest::newRow("unreadable picture: path kept, sizes kept") << false << "bad.gif" << false << "bad.gif" << 7 << 9;
+    QTest::newRow("unreadable picture: path kept, sizes kept")
+        << false << "bad.gif" << false << "bad.gif" << 7 << 9;
     QTest::newRow("file dialog cancelled") << false << "" << true << "before" << 7 << 9;
     QTest::newRow("untitled, not saved first") << true << "go.png" << true << "before" << 7 << 9;
 }
@@ -359,15 +411,17 @@ void TestFormDialogs::formImageBrowse()
 
     QString shownImage;
     int shownHeight = -1, shownWidth = -1;
-    f.env.prompts.dialogAnswers << answer([&](QDialog *d) {
-        setText(d, "Edit1", "before");
-        setNumber(d, "SpinEdit1", 7);
-        setNumber(d, "SpinEdit2", 9);
-        click(d, "SpeedButton1");
-        shownImage = field<QLineEdit>(d, "Edit1")->text();
-        shownHeight = field<QSpinBox>(d, "SpinEdit1")->value();
-        shownWidth = field<QSpinBox>(d, "SpinEdit2")->value();
-    }, "cancelButton");
+    f.env.prompts.dialogAnswers << answer(
+        [&](QDialog *d) {
+            setText(d, "Edit1", "before");
+            setNumber(d, "SpinEdit1", 7);
+            setNumber(d, "SpinEdit2", 9);
+            click(d, "SpeedButton1");
+            shownImage = field<QLineEdit>(d, "Edit1")->text();
+            shownHeight = field<QSpinBox>(d, "SpinEdit1")->value();
+            shownWidth = field<QSpinBox>(d, "SpinEdit2")->value();
+        },
+        "cancelButton");
     run(f, "Formpicbutton");
     QCOMPARE(shownImage, image);
     QCOMPARE(shownHeight, height);

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(FormImageFields)
 class TestFormFragments : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void form_data();
     void form();
     void singlePieceControls_data();
@@ -42,17 +42,23 @@ void TestFormFragments::form_data()
     postText.action = "mailto:me@example.org";
     postText.method = FormFields::Method::Post;
     postText.encoding = FormFields::Encoding::Text;
-    QTest::newRow("post, text, selection enclosed")
-        << postText << QString("Name:\r\n<INPUT>")
-        << QStringList{"<FORM ACTION=\"mailto:me@example.org\"", " METHOD=POST", " ENCTYPE=\"text/plain\"", ">",
-                       "Name:\r\n<INPUT>", "</FORM>"};
+    QTest::newRow("post, text, selection enclosed") << postText << QString("Name:\r\n<INPUT>")
+                                                    << QStringList{"<FORM ACTION=\"mailto:me@example.org\"",
+                                                                   " METHOD=POST",
+                                                                   " ENCTYPE=\"text/plain\"",
+                                                                   ">",
+                                                                   "Name:\r\n<INPUT>",
+                                                                   "</FORM>"};
     FormFields mime;
     mime.action.clear();
     mime.encoding = FormFields::Encoding::Mime;
     QTest::newRow("mime, empty action")
-        << mime << QString("x")
-        << QStringList{"<FORM ACTION=\"\"", " METHOD=GET", " ENCTYPE=\"application/x-www-form-urlencoded\"", ">", "x",
-                       "</FORM>"};
+        << mime << QString("x") << QStringList{"<FORM ACTION=\"\"",
+                                               " METHOD=GET",
+                                               " ENCTYPE=\"application/x-www-form-urlencoded\"",
+                                               ">",
+                                               "x",
+                                               "</FORM>"};
 }
 
 void TestFormFragments::form()
@@ -68,21 +74,25 @@ void TestFormFragments::singlePieceControls_data()
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("text box defaults") << textBoxFragment({})
-                                       << "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=30 MAXLENGTH=30 VALUE=\"\">";
+    QTest::newRow("text box defaults")
+        << textBoxFragment({}) << "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=30 MAXLENGTH=30 VALUE=\"\">";
     QTest::newRow("password box, size and length apart")
         << textBoxFragment({true, "pw", "a \"b\" & <c>", 8, 12})
         << "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=12 MAXLENGTH=8 VALUE=\"a \"b\" & <c>\">";
-    QTest::newRow("send button") << formButtonFragment({false, "Go"}) << "<INPUT TYPE=\"SUBMIT\" VALUE=\"Go\">";
-    QTest::newRow("reset button, no caption") << formButtonFragment({true, ""}) << "<INPUT TYPE=\"RESET\" VALUE=\"\">";
-    QTest::newRow("hidden") << hiddenFieldFragment({"id", "42"}) << "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"42\">";
-    QTest::newRow("hidden empty") << hiddenFieldFragment({}) << "<INPUT TYPE=\"hidden\" NAME=\"\" VALUE=\"\">";
+    QTest::newRow("send button") << formButtonFragment({false, "Go"})
+                                 << "<INPUT TYPE=\"SUBMIT\" VALUE=\"Go\">";
+    QTest::newRow("reset button, no caption")
+        << formButtonFragment({true, ""}) << "<INPUT TYPE=\"RESET\" VALUE=\"\">";
+    QTest::newRow("hidden") << hiddenFieldFragment({"id", "42"})
+                            << "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"42\">";
+    QTest::newRow("hidden empty") << hiddenFieldFragment({})
+                                  << "<INPUT TYPE=\"hidden\" NAME=\"\" VALUE=\"\">";
     QTest::newRow("file box defaults")
         << fileBoxFragment({})
         << "<INPUT TYPE=\"FILE\" NAME=\"\" SIZE=30 MAXLENGTH=30 VALUE=\"\" ENCTYPE=\"multipart/form-data\">";
-    QTest::newRow("file box")
-        << fileBoxFragment({"up", "c:\\x.txt", 1000, 1})
-        << "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=1 MAXLENGTH=1000 VALUE=\"c:\\x.txt\" ENCTYPE=\"multipart/form-data\">";
+    QTest::newRow("file box") << fileBoxFragment({"up", "c:\\x.txt", 1000, 1})
+                              << "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=1 MAXLENGTH=1000 VALUE=\"c:\\x.txt\" "
+                                 "ENCTYPE=\"multipart/form-data\">";
     QTest::newRow("option line") << optionLine("v1", "First") << "<OPTION VALUE=\"v1\">First";
     QTest::newRow("empty option line") << optionLine("", "") << "<OPTION VALUE=\"\">";
 }
@@ -122,7 +132,8 @@ void TestFormFragments::choiceInput_data()
     QTest::newRow("radio") << ChoiceInputFields{Kind::Radio, "r", "1", false}
                            << QStringList{"<INPUT TYPE=\"radio\" NAME=\"r\" VALUE=\"1\"", ">"};
     QTest::newRow("radio selected") << ChoiceInputFields{Kind::Radio, "r", "1", true}
-                                    << QStringList{"<INPUT TYPE=\"radio\" NAME=\"r\" VALUE=\"1\"", " CHECKED", ">"};
+                                    << QStringList{"<INPUT TYPE=\"radio\" NAME=\"r\" VALUE=\"1\"", " CHECKED",
+                                                   ">"};
     QTest::newRow("checkbox") << ChoiceInputFields{Kind::Checkbox, "", "", false}
                               << QStringList{"<INPUT TYPE=\"checkbox\" NAME=\"\" VALUE=\"\"", ">"};
     QTest::newRow("checkbox selected")
@@ -145,10 +156,10 @@ void TestFormFragments::optionList_data()
     const QStringList two{"<OPTION VALUE=\"a\">Apple", "<OPTION VALUE=\"b\">Banana"};
     QTest::newRow("list box, no options")
         << OptionListFields{false, "", 5, false, {}} << "<SELECT NAME=\"\" SIZE=5>\r\n</SELECT>";
-    QTest::newRow("list box, two options, multiple")
-        << OptionListFields{false, "fruit", 3, true, two}
-        << "<SELECT NAME=\"fruit\" SIZE=3 MULTIPLE>\r\n<OPTION VALUE=\"a\">Apple\r\n<OPTION VALUE=\"b\">Banana\r\n"
-           "</SELECT>";
+    QTest::newRow("list box, two options, multiple") << OptionListFields{false, "fruit", 3, true, two}
+                                                     << "<SELECT NAME=\"fruit\" SIZE=3 MULTIPLE>\r\n<OPTION "
+                                                        "VALUE=\"a\">Apple\r\n<OPTION VALUE=\"b\">Banana\r\n"
+                                                        "</SELECT>";
     QTest::newRow("list box, one option")
         << OptionListFields{false, "f", 1, false, {two.first()}}
         << "<SELECT NAME=\"f\" SIZE=1>\r\n<OPTION VALUE=\"a\">Apple\r\n</SELECT>";
@@ -157,9 +168,8 @@ void TestFormFragments::optionList_data()
         << "<SELECT NAME=\"s\">\r\n<OPTION VALUE=\"a\">Apple\r\n<OPTION VALUE=\"b\">Banana\r\n</SELECT>";
     QTest::newRow("scrolling list box, no options")
         << OptionListFields{true, "s", 5, false, {}} << "<SELECT NAME=\"s\">\r\n</SELECT>";
-    QTest::newRow("empty option")
-        << OptionListFields{true, "s", 5, false, {optionLine("", "")}}
-        << "<SELECT NAME=\"s\">\r\n<OPTION VALUE=\"\">\r\n</SELECT>";
+    QTest::newRow("empty option") << OptionListFields{true, "s", 5, false, {optionLine("", "")}}
+                                  << "<SELECT NAME=\"s\">\r\n<OPTION VALUE=\"\">\r\n</SELECT>";
 }
 
 void TestFormFragments::optionList()
@@ -174,19 +184,21 @@ void TestFormFragments::formImage_data()
     QTest::addColumn<FormImageFields>("fields");
     QTest::addColumn<QStringList>("pieces");
 
-    const QString zeros =
-        "<INPUT TYPE=\"image\" NAME=\"\" SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" HSPACE=\"0\" VSPACE=\"0\"";
+    const QString zeros = "<INPUT TYPE=\"image\" NAME=\"\" SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" "
+                          "ALT=\"\" HSPACE=\"0\" VSPACE=\"0\"";
     QTest::newRow("defaults: bottom writes no ALIGN") << FormImageFields{} << QStringList{zeros, ">"};
     FormImageFields all{"img/go.gif", "Go", "go", 2, 3, 4, 31, 88, Align::TextTop};
     QTest::newRow("every field, texttop")
         << all
-        << QStringList{"<INPUT TYPE=\"image\" NAME=\"go\" SRC=\"img/go.gif\" BORDER=\"2\" HEIGHT=\"31\" WIDTH=\"88\" "
-                       "ALT=\"Go\" HSPACE=\"3\" VSPACE=\"4\"",
-                       " ALIGN=\"texttop\"", ">"};
-    const QList<QPair<Align, QString>> aligns{{Align::Middle, "middle"},       {Align::Top, "top"},
-                                              {Align::Left, "left"},           {Align::Right, "right"},
-                                              {Align::AbsMiddle, "absmiddle"}, {Align::AbsBottom, "absbottom"},
-                                              {Align::Baseline, "baseline"}};
+        << QStringList{
+               "<INPUT TYPE=\"image\" NAME=\"go\" SRC=\"img/go.gif\" BORDER=\"2\" HEIGHT=\"31\" WIDTH=\"88\" "
+               "ALT=\"Go\" HSPACE=\"3\" VSPACE=\"4\"",
+               " ALIGN=\"texttop\"", ">"};
+    const QList<QPair<Align, QString>> aligns{
+        {Align::Middle, "middle"},       {Align::Top, "top"},
+        {Align::Left, "left"},           {Align::Right, "right"},
+        {Align::AbsMiddle, "absmiddle"}, {Align::AbsBottom, "absbottom"},
+        {Align::Baseline, "baseline"}};
     for (const auto &a : aligns) {
         FormImageFields f;
         f.align = a.first;

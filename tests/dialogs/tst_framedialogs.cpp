@@ -36,12 +36,24 @@ void TestFrameDialogs::captionsAndHelp_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("helpPage");
-    QTest::newRow("frameset button") << "cadrebutton" << "Frameset" << "cadres.htm";
-    QTest::newRow("frameset menu") << "Frameset1" << "Frameset" << "cadres.htm";
-    QTest::newRow("frame button") << "framesrcbutton" << "Frame" << "";
-    QTest::newRow("frame menu") << "Cadre1" << "Frame" << "";
-    QTest::newRow("templates, frames menu") << "Modles2" << "Frame templates" << "";
-    QTest::newRow("templates, templates menu") << "Cadres3" << "Frame templates" << "";
+    QTest::newRow("frameset button") << "cadrebutton"
+                                     << "Frameset"
+                                     << "cadres.htm";
+    QTest::newRow("frameset menu") << "Frameset1"
+                                   << "Frameset"
+                                   << "cadres.htm";
+    QTest::newRow("frame button") << "framesrcbutton"
+                                  << "Frame"
+                                  << "";
+    QTest::newRow("frame menu") << "Cadre1"
+                                << "Frame"
+                                << "";
+    QTest::newRow("templates, frames menu") << "Modles2"
+                                            << "Frame templates"
+                                            << "";
+    QTest::newRow("templates, templates menu") << "Cadres3"
+                                               << "Frame templates"
+                                               << "";
 }
 
 void TestFrameDialogs::captionsAndHelp()
@@ -53,15 +65,19 @@ void TestFrameDialogs::captionsAndHelp()
     f.setText(QStringLiteral("page"), 4);
     QString title;
     bool stillOpen = false;
-    QVERIFY(!f.run(qPrintable(command), [&](QDialog *d) {
-        title = d->windowTitle();
-        auto *help = d->findChild<QAbstractButton *>(QStringLiteral("helpButton"));
-        QCOMPARE(help != nullptr && help->isVisible(), !helpPage.isEmpty());
-        if (help) {
-            help->click();
-            stillOpen = d->isVisible() && d->result() == 0;
-        }
-    }, "cancelButton").isEmpty());
+    QVERIFY(!f.run(
+                  qPrintable(command),
+                  [&](QDialog *d) {
+                      title = d->windowTitle();
+                      auto *help = d->findChild<QAbstractButton *>(QStringLiteral("helpButton"));
+                      QCOMPARE(help != nullptr && help->isVisible(), !helpPage.isEmpty());
+                      if (help) {
+                          help->click();
+                          stillOpen = d->isVisible() && d->result() == 0;
+                      }
+                  },
+                  "cancelButton")
+                 .isEmpty());
     QCOMPARE(title, caption);
     QCOMPARE(f.text(), QStringLiteral("page"));
     if (!helpPage.isEmpty()) {
@@ -76,11 +92,12 @@ void TestFrameDialogs::framesetDefaults()
     DialogFixture f;
     f.setText(QStringLiteral("<HTML>\n</HTML>"), 8);
     QCOMPARE(f.run("cadrebutton"), QStringLiteral("FramesetDialog"));
-    QCOMPARE(f.text(), QStringLiteral("<HTML>\n"
-                                      "<FRAMESET COLS=\"50%,* \"> <!-- Indiquer la grandeur de vos cadres --> \n"
-                                      "   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> \n"
-                                      "<NOFRAMES>\n<BODY>\n</BODY>\n</NOFRAMES>\n</FRAMESET>\n"
-                                      "</HTML>"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<HTML>\n"
+                            "<FRAMESET COLS=\"50%,* \"> <!-- Indiquer la grandeur de vos cadres --> \n"
+                            "   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> \n"
+                            "<NOFRAMES>\n<BODY>\n</BODY>\n</NOFRAMES>\n</FRAMESET>\n"
+                            "</HTML>"));
     QCOMPARE(f.ed->caretLine(), 8);
     QCOMPARE(f.ed->caretColumn(), 0);
     f.ed->undo(); // one piece
@@ -100,10 +117,12 @@ void TestFrameDialogs::framesetFields()
         DialogFixture::field<QLineEdit>(d, "Edit1")->setText(QStringLiteral("Frames needed."));
     });
     const QString frame = QStringLiteral("   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> \n");
-    QCOMPARE(f.text(), QStringLiteral("<FRAMESET ROWS=\"50%,* \" FRAMESPACING=0 SCROLLING=\"NO\" FRAMEBORDER=0 BORDER=0 "
-                                      "NORESIZE> <!-- Indiquer la grandeur de vos cadres --> \n")
-                           + frame + frame + frame
-                           + QStringLiteral("<NOFRAMES>\n<BODY>\nFrames needed.\n</BODY>\n</NOFRAMES>\n</FRAMESET>"));
+    QCOMPARE(
+        f.text(),
+        QStringLiteral("<FRAMESET ROWS=\"50%,* \" FRAMESPACING=0 SCROLLING=\"NO\" FRAMEBORDER=0 BORDER=0 "
+                       "NORESIZE> <!-- Indiquer la grandeur de vos cadres --> \n") +
+            frame + frame + frame +
+            QStringLiteral("<NOFRAMES>\n<BODY>\nFrames needed.\n</BODY>\n</NOFRAMES>\n</FRAMESET>"));
 }
 
 // The no-frames text is hidden, not lost, while "SubFrameset" is ticked.
@@ -122,40 +141,50 @@ void TestFrameDialogs::framesetSubFramesetHidesText()
         QCOMPARE(DialogFixture::field<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Old browser?"));
         sub->click();
     });
-    QCOMPARE(f.text(), QStringLiteral("<FRAMESET COLS=\"50%,* \"> <!-- Indiquer la grandeur de vos cadres --> \n"
-                                      "   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> \n"
-                                      "</FRAMESET>"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<FRAMESET COLS=\"50%,* \"> <!-- Indiquer la grandeur de vos cadres --> \n"
+                            "   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> \n"
+                            "</FRAMESET>"));
 }
 
 void TestFrameDialogs::framesetResizable()
 {
     DialogFixture f;
-    f.run("cadrebutton", [](QDialog *d) {
-        const QSize start = d->size();
-        d->resize(start + QSize(120, 80));
-        QCOMPARE(d->size(), start + QSize(120, 80));
-    }, "cancelButton");
-    f.run("framesrcbutton", [](QDialog *d) {
-        // The other element dialogs keep the size their layout gives them.
-        QCOMPARE(d->minimumSize(), d->maximumSize());
-    }, "cancelButton");
+    f.run(
+        "cadrebutton",
+        [](QDialog *d) {
+            const QSize start = d->size();
+            d->resize(start + QSize(120, 80));
+            QCOMPARE(d->size(), start + QSize(120, 80));
+        },
+        "cancelButton");
+    f.run(
+        "framesrcbutton",
+        [](QDialog *d) {
+            // The other element dialogs keep the size their layout gives them.
+            QCOMPARE(d->minimumSize(), d->maximumSize());
+        },
+        "cancelButton");
 }
 
 void TestFrameDialogs::frameFields()
 {
     DialogFixture f;
     f.setText(QStringLiteral("<FRAMESET>\n</FRAMESET>"), 12);
-    QCOMPARE(f.run("framesrcbutton", [](QDialog *d) {
-        QVERIFY(DialogFixture::field<QRadioButton>(d, "RadioButton3")->isChecked());
-        QVERIFY(DialogFixture::field<QCheckBox>(d, "CheckBox1")->isChecked());
-        QVERIFY(!DialogFixture::field<QCheckBox>(d, "CheckBox2")->isChecked());
-        DialogFixture::field<QLineEdit>(d, "Edit1")->setText(QStringLiteral("menu.html"));
-        DialogFixture::field<QLineEdit>(d, "Edit2")->setText(QStringLiteral("menu"));
-        DialogFixture::field<QRadioButton>(d, "RadioButton5")->click();
-        DialogFixture::field<QCheckBox>(d, "CheckBox1")->setChecked(false);
-    }), QStringLiteral("FrameDialog"));
-    QCOMPARE(f.text(), QStringLiteral("<FRAMESET>\n    <FRAME NAME=\"menu\" SRC=\"menu.html\" SCROLLING=\"NO\" "
-                                      "FRAMEBORDER=0 BORDER=0></FRAMESET>"));
+    QCOMPARE(f.run("framesrcbutton",
+                   [](QDialog *d) {
+                       QVERIFY(DialogFixture::field<QRadioButton>(d, "RadioButton3")->isChecked());
+                       QVERIFY(DialogFixture::field<QCheckBox>(d, "CheckBox1")->isChecked());
+                       QVERIFY(!DialogFixture::field<QCheckBox>(d, "CheckBox2")->isChecked());
+                       DialogFixture::field<QLineEdit>(d, "Edit1")->setText(QStringLiteral("menu.html"));
+                       DialogFixture::field<QLineEdit>(d, "Edit2")->setText(QStringLiteral("menu"));
+                       DialogFixture::field<QRadioButton>(d, "RadioButton5")->click();
+                       DialogFixture::field<QCheckBox>(d, "CheckBox1")->setChecked(false);
+                   }),
+             QStringLiteral("FrameDialog"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<FRAMESET>\n    <FRAME NAME=\"menu\" SRC=\"menu.html\" SCROLLING=\"NO\" "
+                            "FRAMEBORDER=0 BORDER=0></FRAMESET>"));
 }
 
 void TestFrameDialogs::frameBrowse_data()
@@ -165,13 +194,23 @@ void TestFrameDialogs::frameBrowse_data()
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("source");
-    QTest::newRow("named, same folder") << false << 0 << "" << "site/main.html" << "main.html";
-    QTest::newRow("named, sub folder") << false << 0 << "" << "site/parts/top.htm" << "parts/top.htm";
-    QTest::newRow("named, open cancelled") << false << 0 << "" << "" << "typed.html";
-    QTest::newRow("untitled, no") << true << int(QMessageBox::No) << "" << "site/main.html" << "typed.html";
-    QTest::newRow("untitled, save as cancelled") << true << int(QMessageBox::Yes) << "" << "site/main.html"
+    QTest::newRow("named, same folder") << false << 0 << ""
+                                        << "site/main.html"
+                                        << "main.html";
+    QTest::newRow("named, sub folder") << false << 0 << ""
+                                       << "site/parts/top.htm"
+                                       << "parts/top.htm";
+    QTest::newRow("named, open cancelled") << false << 0 << ""
+                                           << ""
+                                           << "typed.html";
+    QTest::newRow("untitled, no") << true << int(QMessageBox::No) << ""
+                                  << "site/main.html"
+                                  << "typed.html";
+    QTest::newRow("untitled, save as cancelled") << true << int(QMessageBox::Yes) << ""
+                                                 << "site/main.html"
                                                  << "typed.html";
-    QTest::newRow("untitled, saved") << true << int(QMessageBox::Yes) << "site/frames.html" << "site/menu.shtml"
+    QTest::newRow("untitled, saved") << true << int(QMessageBox::Yes) << "site/frames.html"
+                                     << "site/menu.shtml"
                                      << "menu.shtml";
 }
 
@@ -198,8 +237,9 @@ void TestFrameDialogs::frameBrowse()
         QCOMPARE(browse->toolTip(), QStringLiteral("Browse..."));
         browse->click();
     });
-    const QString prompt = QStringLiteral("Il est nécessaire de sauvegarder votre document HTML une première fois avant "
-                                          "de pouvoir lui assigner d'autres fichiers. Désirez-vous le sauvegarder maintenant?");
+    const QString prompt =
+        QStringLiteral("Il est nécessaire de sauvegarder votre document HTML une première fois avant "
+                       "de pouvoir lui assigner d'autres fichiers. Désirez-vous le sauvegarder maintenant?");
     QCOMPARE(f.prompts.questions, untitled ? QStringList{prompt} : QStringList());
     QVERIFY2(f.text().endsWith(QStringLiteral("<FRAME NAME=\"\" SRC=\"") + source + QStringLiteral("\">")),
              qPrintable(f.text()));
@@ -217,12 +257,17 @@ void TestFrameDialogs::templates()
     QFETCH(int, number);
     DialogFixture f;
     f.setText(QStringLiteral("<HTML>\n<HEAD></HEAD>\nold\n</HTML>"), 23, 3);
-    QCOMPARE(f.run(number % 2 ? "Cadres3" : "Modles2", [number](QDialog *d) {
-        QVERIFY(DialogFixture::field<QRadioButton>(d, "RadioButton1")->isChecked());
-        DialogFixture::field<QRadioButton>(d, qPrintable(QStringLiteral("RadioButton%1").arg(number)))->click();
-    }), QStringLiteral("FrameTemplatesDialog"));
+    QCOMPARE(f.run(number % 2 ? "Cadres3" : "Modles2",
+                   [number](QDialog *d) {
+                       QVERIFY(DialogFixture::field<QRadioButton>(d, "RadioButton1")->isChecked());
+                       DialogFixture::field<QRadioButton>(
+                           d, qPrintable(QStringLiteral("RadioButton%1").arg(number)))
+                           ->click();
+                   }),
+             QStringLiteral("FrameTemplatesDialog"));
     const QString inserted = frameTemplate(number);
-    QCOMPARE(f.ed->wholeText(), QStringLiteral("<HTML>\r\n<HEAD></HEAD>\r\n") + inserted + QStringLiteral("\r\n</HTML>"));
+    QCOMPARE(f.ed->wholeText(),
+             QStringLiteral("<HTML>\r\n<HEAD></HEAD>\r\n") + inserted + QStringLiteral("\r\n</HTML>"));
     QCOMPARE(f.ed->caretOffset(), 23 + int(inserted.size()));
 }
 

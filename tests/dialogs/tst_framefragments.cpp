@@ -21,10 +21,14 @@ class TestFrameFragments : public QObject
     void templates();
 };
 
-namespace {
+namespace
+{
 const QString Frame = QStringLiteral("   <FRAME NAME=\"Nom du cadre\" SRC=\"Fichier source\"> ");
 const QString Tail = QStringLiteral("> <!-- Indiquer la grandeur de vos cadres --> ");
-QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")); }
+QString lines(const QStringList &l)
+{
+    return l.join(QStringLiteral("\r\n"));
+}
 } // namespace
 
 void TestFrameFragments::frameset_data()
@@ -41,7 +45,9 @@ void TestFrameFragments::frameset_data()
     FramesetFields f;
     f.noFramesText = QStringLiteral("Your browser shows no frames: see <A HREF=\"menu.html\">the menu</A>.");
     QTest::newRow("no-frames text on its own line, no final break")
-        << f << lines({cols, Frame, "<NOFRAMES>", "<BODY>", f.noFramesText, "</BODY>", "</NOFRAMES>", "</FRAMESET>"});
+        << f
+        << lines({cols, Frame, "<NOFRAMES>", "<BODY>", f.noFramesText, "</BODY>", "</NOFRAMES>",
+                  "</FRAMESET>"});
 
     f = FramesetFields();
     f.subFrameset = true;
@@ -51,8 +57,9 @@ void TestFrameFragments::frameset_data()
 
     f = FramesetFields();
     f.frames = 3;
-    QTest::newRow("three frames")
-        << f << lines({cols, Frame, Frame, Frame, "<NOFRAMES>", "<BODY>", "</BODY>", "</NOFRAMES>", "</FRAMESET>", ""});
+    QTest::newRow("three frames") << f
+                                  << lines({cols, Frame, Frame, Frame, "<NOFRAMES>", "<BODY>", "</BODY>",
+                                            "</NOFRAMES>", "</FRAMESET>", ""});
 
     f = FramesetFields();
     f.division = FramesetFields::Division::Rows;
@@ -74,13 +81,17 @@ void TestFrameFragments::frameset_data()
     f.subFrameset = true;
     QTest::newRow("every attribute, in order")
         << f
-        << lines({"<FRAMESET ROWS=\"50%,* \" FRAMESPACING=2 SCROLLING=\"YES\" FRAMEBORDER=0 BORDER=0 NORESIZE" + Tail,
-                  Frame, "</FRAMESET>"});
+        << lines(
+               {"<FRAMESET ROWS=\"50%,* \" FRAMESPACING=2 SCROLLING=\"YES\" FRAMEBORDER=0 BORDER=0 NORESIZE" +
+                    Tail,
+                Frame, "</FRAMESET>"});
 
     f = FramesetFields();
     f.scrolling = FrameScrolling::No;
     f.subFrameset = true;
-    QTest::newRow("scrolling no") << f << lines({"<FRAMESET COLS=\"50%,* \" SCROLLING=\"NO\"" + Tail, Frame, "</FRAMESET>"});
+    QTest::newRow("scrolling no") << f
+                                  << lines({"<FRAMESET COLS=\"50%,* \" SCROLLING=\"NO\"" + Tail, Frame,
+                                            "</FRAMESET>"});
 }
 
 void TestFrameFragments::frameset()
@@ -102,15 +113,20 @@ void TestFrameFragments::frame_data()
     f.scrolling = FrameScrolling::No;
     f.border = false;
     QTest::newRow("no scrolling before no border")
-        << f << QStringLiteral("    <FRAME NAME=\"menu\" SRC=\"pages/menu.html\" SCROLLING=\"NO\" FRAMEBORDER=0 BORDER=0>");
+        << f
+        << QStringLiteral(
+               "    <FRAME NAME=\"menu\" SRC=\"pages/menu.html\" SCROLLING=\"NO\" FRAMEBORDER=0 BORDER=0>");
     f = FrameFields();
     f.scrolling = FrameScrolling::Yes;
     f.noResize = true;
     f.name = QStringLiteral("main");
-    QTest::newRow("yes and no resize") << f << QStringLiteral("    <FRAME NAME=\"main\" SRC=\"\" SCROLLING=\"YES\" NORESIZE>");
+    QTest::newRow("yes and no resize")
+        << f << QStringLiteral("    <FRAME NAME=\"main\" SRC=\"\" SCROLLING=\"YES\" NORESIZE>");
     f.border = false;
-    QTest::newRow("all three") << f
-                               << QStringLiteral("    <FRAME NAME=\"main\" SRC=\"\" SCROLLING=\"YES\" FRAMEBORDER=0 BORDER=0 NORESIZE>");
+    QTest::newRow("all three")
+        << f
+        << QStringLiteral(
+               "    <FRAME NAME=\"main\" SRC=\"\" SCROLLING=\"YES\" FRAMEBORDER=0 BORDER=0 NORESIZE>");
 }
 
 void TestFrameFragments::frame()
@@ -127,39 +143,57 @@ void TestFrameFragments::templates_data()
 
     const QString first = QStringLiteral("> <!-- Specify the size of your frames --> ");
     auto frame = [](int indent, const char *name) {
-        return QString(indent, QLatin1Char(' ')) + QStringLiteral("<FRAME NAME=\"%1\" SRC=\"Src file\"> ").arg(QLatin1String(name));
+        return QString(indent, QLatin1Char(' ')) +
+               QStringLiteral("<FRAME NAME=\"%1\" SRC=\"Src file\"> ").arg(QLatin1String(name));
     };
-    QTest::newRow("1") << 1 << QStringList{"<FRAMESET COLS=\"20%,* \"" + first, frame(3, "menu"), frame(3, "main")};
+    QTest::newRow("1") << 1
+                       << QStringList{"<FRAMESET COLS=\"20%,* \"" + first, frame(3, "menu"),
+                                      frame(3, "main")};
     QTest::newRow("2") << 2
-                       << QStringList{"<FRAMESET ROWS=\"15%,* \" FRAMESPACING=2" + first, frame(3, "top"), frame(3, "main")};
-    QTest::newRow("3") << 3
-                       << QStringList{"<FRAMESET ROWS=\"85%,* \" FRAMESPACING=2" + first, frame(3, "main"), frame(3, "bottom")};
-    QTest::newRow("4") << 4
                        << QStringList{"<FRAMESET ROWS=\"15%,* \" FRAMESPACING=2" + first, frame(3, "top"),
-                                      "   <FRAMESET COLS=\"20%,* \"" + first, frame(3, "menu"), frame(3, "main"),
+                                      frame(3, "main")};
+    QTest::newRow("3") << 3
+                       << QStringList{"<FRAMESET ROWS=\"85%,* \" FRAMESPACING=2" + first, frame(3, "main"),
+                                      frame(3, "bottom")};
+    QTest::newRow("4") << 4
+                       << QStringList{"<FRAMESET ROWS=\"15%,* \" FRAMESPACING=2" + first,
+                                      frame(3, "top"),
+                                      "   <FRAMESET COLS=\"20%,* \"" + first,
+                                      frame(3, "menu"),
+                                      frame(3, "main"),
                                       "   </FRAMESET>"};
     QTest::newRow("5") << 5
-                       << QStringList{"<FRAMESET COLS=\"15%,*,15% \"" + first, frame(3, "left"), frame(3, "main"),
-                                      frame(3, "right")};
+                       << QStringList{"<FRAMESET COLS=\"15%,*,15% \"" + first, frame(3, "left"),
+                                      frame(3, "main"), frame(3, "right")};
     QTest::newRow("6") << 6
-                       << QStringList{"<FRAMESET ROWS=\"15%,*,15% \"" + first, frame(3, "top"), frame(3, "main"),
-                                      frame(3, "bottom")};
+                       << QStringList{"<FRAMESET ROWS=\"15%,*,15% \"" + first, frame(3, "top"),
+                                      frame(3, "main"), frame(3, "bottom")};
     QTest::newRow("7") << 7
-                       << QStringList{"<FRAMESET ROWS=\"15%,*,15% \" FRAMESPACING=2" + first, frame(3, "top"),
-                                      "   <FRAMESET COLS=\"50%,* \"" + first, frame(4, "left"), frame(4, "main"),
-                                      frame(4, "right"), "   </FRAMESET> ", frame(3, "bottom")};
+                       << QStringList{"<FRAMESET ROWS=\"15%,*,15% \" FRAMESPACING=2" + first,
+                                      frame(3, "top"),
+                                      "   <FRAMESET COLS=\"50%,* \"" + first,
+                                      frame(4, "left"),
+                                      frame(4, "main"),
+                                      frame(4, "right"),
+                                      "   </FRAMESET> ",
+                                      frame(3, "bottom")};
     QTest::newRow("8") << 8
                        << QStringList{"<FRAMESET ROWS=\"50%,* \" FRAMESPACING=2" + first,
-                                      "   <FRAMESET COLS=\"50%,* \"" + first, frame(5, "left"), frame(5, "main"),
-                                      frame(5, "right"), "   </FRAMESET>", frame(3, "bottom")};
+                                      "   <FRAMESET COLS=\"50%,* \"" + first,
+                                      frame(5, "left"),
+                                      frame(5, "main"),
+                                      frame(5, "right"),
+                                      "   </FRAMESET>",
+                                      frame(3, "bottom")};
 }
 
 void TestFrameFragments::templates()
 {
     QFETCH(int, number);
     QFETCH(QStringList, head);
-    const QStringList tail{"<NOFRAMES>", "<BODY>", "This page uses frames but your browser does not support them.",
-                           "</BODY>", "</NOFRAMES>", "</FRAMESET>"};
+    const QStringList tail{
+        "<NOFRAMES>", "<BODY>",      "This page uses frames but your browser does not support them.",
+        "</BODY>",    "</NOFRAMES>", "</FRAMESET>"};
     QCOMPARE(frameTemplate(number), (head + tail).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

@@ -64,18 +64,42 @@ void TestPageDialogs::captionsAndHelp_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("helpPage");
 
-    QTest::newRow("body button") << "bodybutton" << "Body" << "body.htm";
-    QTest::newRow("body menu") << "Corpsdudocument1" << "Body" << "body.htm";
-    QTest::newRow("font button") << "policebutton" << "Font" << "police.htm";
-    QTest::newRow("font menu") << "Police2" << "Font" << "police.htm";
-    QTest::newRow("rule button") << "hrbutton" << "Horizontal rule" << "rule.htm";
-    QTest::newRow("rule menu") << "Barrehorizontale1" << "Horizontal rule" << "rule.htm";
-    QTest::newRow("metatags button") << "metabutton" << "Metatags" << "metas.htm";
-    QTest::newRow("metatags menu") << "Metainformations1" << "Metatags" << "metas.htm";
-    QTest::newRow("comment button") << "commentbutton" << "Comment" << "";
-    QTest::newRow("comment menu") << "Commentaires1" << "Comment" << "";
-    QTest::newRow("style sheet button") << "stylebutton" << "Style sheet sample" << "css.htm";
-    QTest::newRow("style sheet menu") << "Feuilledestyle1" << "Style sheet sample" << "css.htm";
+    QTest::newRow("body button") << "bodybutton"
+                                 << "Body"
+                                 << "body.htm";
+    QTest::newRow("body menu") << "Corpsdudocument1"
+                               << "Body"
+                               << "body.htm";
+    QTest::newRow("font button") << "policebutton"
+                                 << "Font"
+                                 << "police.htm";
+    QTest::newRow("font menu") << "Police2"
+                               << "Font"
+                               << "police.htm";
+    QTest::newRow("rule button") << "hrbutton"
+                                 << "Horizontal rule"
+                                 << "rule.htm";
+    QTest::newRow("rule menu") << "Barrehorizontale1"
+                               << "Horizontal rule"
+                               << "rule.htm";
+    QTest::newRow("metatags button") << "metabutton"
+                                     << "Metatags"
+                                     << "metas.htm";
+    QTest::newRow("metatags menu") << "Metainformations1"
+                                   << "Metatags"
+                                   << "metas.htm";
+    QTest::newRow("comment button") << "commentbutton"
+                                    << "Comment"
+                                    << "";
+    QTest::newRow("comment menu") << "Commentaires1"
+                                  << "Comment"
+                                  << "";
+    QTest::newRow("style sheet button") << "stylebutton"
+                                        << "Style sheet sample"
+                                        << "css.htm";
+    QTest::newRow("style sheet menu") << "Feuilledestyle1"
+                                      << "Style sheet sample"
+                                      << "css.htm";
 }
 
 // Help opens the dialog's own page and leaves the dialog open; the comment dialog has none.
@@ -88,15 +112,18 @@ void TestPageDialogs::captionsAndHelp()
     f.setText(QStringLiteral("page"), 4);
     bool stillOpen = false;
     QString title;
-    const QString ran = f.run(qPrintable(command), [&](QDialog *d) {
-        title = d->windowTitle();
-        auto *help = d->findChild<QAbstractButton *>(QStringLiteral("helpButton"));
-        QCOMPARE(help != nullptr && help->isVisible(), !helpPage.isEmpty());
-        if (help) {
-            help->click();
-            stillOpen = d->isVisible() && d->result() == 0;
-        }
-    }, "cancelButton");
+    const QString ran = f.run(
+        qPrintable(command),
+        [&](QDialog *d) {
+            title = d->windowTitle();
+            auto *help = d->findChild<QAbstractButton *>(QStringLiteral("helpButton"));
+            QCOMPARE(help != nullptr && help->isVisible(), !helpPage.isEmpty());
+            if (help) {
+                help->click();
+                stillOpen = d->isVisible() && d->result() == 0;
+            }
+        },
+        "cancelButton");
     QVERIFY(!ran.isEmpty());
     QCOMPARE(title, caption);
     if (helpPage.isEmpty()) {
@@ -113,7 +140,8 @@ void TestPageDialogs::captionsAndHelp()
 void TestPageDialogs::cancelLeavesDocument_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *c : {"bodybutton", "policebutton", "hrbutton", "metabutton", "commentbutton", "stylebutton"})
+    for (const char *c :
+         {"bodybutton", "policebutton", "hrbutton", "metabutton", "commentbutton", "stylebutton"})
         QTest::newRow(c) << QString::fromLatin1(c);
 }
 
@@ -133,8 +161,9 @@ void TestPageDialogs::bodyDefaultsReplaceSelection()
     DialogFixture f;
     f.setText(QStringLiteral("<HTML>\n<BODY>\n</HTML>"), 8, 6);
     QCOMPARE(f.run("bodybutton"), QStringLiteral("BodyDialog"));
-    const QString tag = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-                                       "ALINK=\"#800080\" VLINK=\"#000080\">");
+    const QString tag =
+        QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+                       "ALINK=\"#800080\" VLINK=\"#000080\">");
     QCOMPARE(f.text(), QStringLiteral("<HTML>\n") + tag + QStringLiteral("\n</HTML>"));
     QCOMPARE(f.ed->caretOffset(), 8 + int(tag.size()));
     QCOMPARE(f.ed->selectionLength(), 0);
@@ -154,8 +183,9 @@ void TestPageDialogs::bodyFieldsInPieces()
         DialogFixture::field<QSpinBox>(d, "SpinEdit1")->setValue(0);
         DialogFixture::field<QSpinBox>(d, "SpinEdit2")->setValue(-4);
     });
-    const QString head = QStringLiteral("<BODY BGCOLOR=\"#FFFFF0\" BACKGROUND=\"tiles/paper.png\" TEXT=\"#102030\" "
-                                        "LINK=\"#0000FF\" ALINK=\"#800080\" VLINK=\"#000080");
+    const QString head =
+        QStringLiteral("<BODY BGCOLOR=\"#FFFFF0\" BACKGROUND=\"tiles/paper.png\" TEXT=\"#102030\" "
+                       "LINK=\"#0000FF\" ALINK=\"#800080\" VLINK=\"#000080");
     QCOMPARE(f.text(), head + QStringLiteral("\" BGPROPERTIES=\"FIXED\" TOPMARGIN=\"0\" LEFTMARGIN=\"-4\">"));
     // The colour dialog opened on black, then on the colour last confirmed in it.
     QCOMPARE(f.prompts.colorRequests, (QList<QColor>{QColor(0, 0, 0), QColor(0x10, 0x20, 0x30)}));
@@ -177,7 +207,8 @@ void TestPageDialogs::bodyPreviewFollowsColours()
         auto *preview = DialogFixture::field<QTextEdit>(d, "RichEdit1");
         QVERIFY(preview && preview->isReadOnly());
         const QStringList words{"Text", "Link", "Active link", "Visited link"};
-        const QList<QColor> at{QColor(0, 0, 0), QColor(0, 0, 0xFF), QColor(0x80, 0, 0x80), QColor(0, 0, 0x80)};
+        const QList<QColor> at{QColor(0, 0, 0), QColor(0, 0, 0xFF), QColor(0x80, 0, 0x80),
+                               QColor(0, 0, 0x80)};
         for (int i = 0; i < words.size(); ++i) {
             bool underlined = false;
             QCOMPARE(wordColor(preview, words.at(i), &underlined), at.at(i));
@@ -203,8 +234,9 @@ void TestPageDialogs::bodyPreviewFollowsColours()
         // Recolouring left the preview's own selection alone.
         QCOMPARE(preview->textCursor().selectedText().size(), preview->document()->characterCount() - 1);
     });
-    QCOMPARE(f.text(), QStringLiteral("<BODY BGCOLOR=\"#333333\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#AA0000\" "
-                                      "ALINK=\"#800080\" VLINK=\"#008800\">"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<BODY BGCOLOR=\"#333333\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#AA0000\" "
+                            "ALINK=\"#800080\" VLINK=\"#008800\">"));
 }
 
 void TestPageDialogs::bodyBrowseStartsInBackgrounds()
@@ -254,8 +286,10 @@ void TestPageDialogs::bodyBrowseUntitled()
         DialogFixture::field<QLineEdit>(d, "Edit1")->setText(QStringLiteral("typed"));
         DialogFixture::field<QAbstractButton>(d, "SpeedButton1")->click();
     });
-    QCOMPARE(f.prompts.questions,
-             QStringList{"You need save your file a first time before you can assign other files to it. Save it now?"});
+    QCOMPARE(
+        f.prompts.questions,
+        QStringList{
+            "You need save your file a first time before you can assign other files to it. Save it now?"});
     QCOMPARE(f.prompts.openRequests.size(), saveAs ? 1 : 0);
     QVERIFY(f.text().contains(QStringLiteral(" BACKGROUND=\"") + field + QStringLiteral("\" ")));
 }
@@ -269,9 +303,11 @@ void TestPageDialogs::fontReselectsEnclosedText_data()
 
     QTest::newRow("word") << "say hello now" << 4 << 5
                           << "say <FONT COLOR=\"#000000\" SIZE=3 FACE=\"Arial\">hello</FONT> now";
-    QTest::newRow("across a line break") << "one\ntwo three" << 1 << 7
-                                         << "o<FONT COLOR=\"#000000\" SIZE=3 FACE=\"Arial\">ne\ntwo</FONT> three";
-    QTest::newRow("nothing selected") << "ab" << 1 << 0 << "a<FONT COLOR=\"#000000\" SIZE=3 FACE=\"Arial\"></FONT>b";
+    QTest::newRow("across a line break")
+        << "one\ntwo three" << 1 << 7
+        << "o<FONT COLOR=\"#000000\" SIZE=3 FACE=\"Arial\">ne\ntwo</FONT> three";
+    QTest::newRow("nothing selected")
+        << "ab" << 1 << 0 << "a<FONT COLOR=\"#000000\" SIZE=3 FACE=\"Arial\"></FONT>b";
 }
 
 // The enclosed text is selected again inside the element, line break included; with nothing
@@ -285,7 +321,8 @@ void TestPageDialogs::fontReselectsEnclosedText()
     DialogFixture f;
     f.setText(text, start, length);
     const QString selected = f.ed->selectionText();
-    QCOMPARE(f.run("policebutton", [](QDialog *d) { DialogFixture::field<QSpinBox>(d, "SpinEdit1")->setValue(3); }),
+    QCOMPARE(f.run("policebutton",
+                   [](QDialog *d) { DialogFixture::field<QSpinBox>(d, "SpinEdit1")->setValue(3); }),
              QStringLiteral("FontDialog"));
     QCOMPARE(f.text(), result);
     QCOMPARE(f.ed->selectionText(), selected);
@@ -331,7 +368,8 @@ void TestPageDialogs::fontPreviewFollowsFields()
         QCOMPARE(preview->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(d->size(), before); // room enough for the largest sample
     });
-    QVERIFY2(f.text().startsWith(QStringLiteral("<FONT COLOR=\"#008080\" SIZE=7 FACE=\"")), qPrintable(f.text()));
+    QVERIFY2(f.text().startsWith(QStringLiteral("<FONT COLOR=\"#008080\" SIZE=7 FACE=\"")),
+             qPrintable(f.text()));
 }
 
 void TestPageDialogs::ruleFields()
@@ -377,8 +415,10 @@ void TestPageDialogs::comment_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty") << "" << "[<!--  -->]";
-    QTest::newRow("lines kept, dashes unchecked") << "first\n\n-- last" << "[<!-- first\n\n-- last -->]";
+    QTest::newRow("empty") << ""
+                           << "[<!--  -->]";
+    QTest::newRow("lines kept, dashes unchecked") << "first\n\n-- last"
+                                                  << "[<!-- first\n\n-- last -->]";
 }
 
 void TestPageDialogs::comment()
@@ -387,18 +427,20 @@ void TestPageDialogs::comment()
     QFETCH(QString, result);
     DialogFixture f;
     f.setText(QStringLiteral("[old]"), 1, 3);
-    QCOMPARE(f.run("commentbutton", [&](QDialog *d) {
-        auto *memo = DialogFixture::field<QPlainTextEdit>(d, "Memo1");
-        QVERIFY(memo->toPlainText().isEmpty());
-        memo->setFocus();
-        for (QChar c : typed) {
-            if (c == QLatin1Char('\n'))
-                QTest::keyClick(memo, Qt::Key_Return); // a line break, not OK
-            else
-                QTest::keyClicks(memo, QString(c));
-        }
-        QVERIFY(d->isVisible());
-    }), QStringLiteral("CommentDialog"));
+    QCOMPARE(f.run("commentbutton",
+                   [&](QDialog *d) {
+                       auto *memo = DialogFixture::field<QPlainTextEdit>(d, "Memo1");
+                       QVERIFY(memo->toPlainText().isEmpty());
+                       memo->setFocus();
+                       for (QChar c : typed) {
+                           if (c == QLatin1Char('\n'))
+                               QTest::keyClick(memo, Qt::Key_Return); // a line break, not OK
+                           else
+                               QTest::keyClicks(memo, QString(c));
+                       }
+                       QVERIFY(d->isVisible());
+                   }),
+             QStringLiteral("CommentDialog"));
     QCOMPARE(f.text(), result);
     QVERIFY(!f.ed->wholeText().contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
 }

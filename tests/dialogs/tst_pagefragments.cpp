@@ -36,19 +36,22 @@ void TestPageFragments::font_data()
     QTest::addColumn<QString>("fragment");
 
     QTest::newRow("defaults, nothing selected")
-        << FontFields() << QString() << QStringLiteral("<FONT COLOR=\"#000000\" SIZE=1 FACE=\"Arial\"></FONT>");
+        << FontFields() << QString()
+        << QStringLiteral("<FONT COLOR=\"#000000\" SIZE=1 FACE=\"Arial\"></FONT>");
     FontFields f;
     f.size = 3;
     f.color = QColor(0x80, 0x00, 0x00);
-    QTest::newRow("word, size unquoted") << f << QStringLiteral("word")
-                                         << QStringLiteral("<FONT COLOR=\"#800000\" SIZE=3 FACE=\"Arial\">word</FONT>");
+    QTest::newRow("word, size unquoted")
+        << f << QStringLiteral("word")
+        << QStringLiteral("<FONT COLOR=\"#800000\" SIZE=3 FACE=\"Arial\">word</FONT>");
     f = FontFields();
     f.size = 7;
     f.color = QColor(0x0A, 0xBC, 0xDE);
     f.face = QStringLiteral("Georgia, \"Times\" serif");
     QTest::newRow("face as typed, line break enclosed")
         << f << QStringLiteral("one\r\ntwo")
-        << QStringLiteral("<FONT COLOR=\"#0ABCDE\" SIZE=7 FACE=\"Georgia, \"Times\" serif\">one\r\ntwo</FONT>");
+        << QStringLiteral(
+               "<FONT COLOR=\"#0ABCDE\" SIZE=7 FACE=\"Georgia, \"Times\" serif\">one\r\ntwo</FONT>");
     f = FontFields();
     f.face.clear();
     QTest::newRow("empty face") << f << QStringLiteral("<B>x</B>")
@@ -80,18 +83,21 @@ void TestPageFragments::rule_data()
     QTest::newRow("defaults") << RuleFields() << QStringList{"<HR WIDTH=100% size=1 COLOR=\"#000000\"", ">"};
     RuleFields r;
     r.shaded = false;
-    QTest::newRow("flat writes NOSHADE") << r << QStringList{"<HR WIDTH=100% size=1 COLOR=\"#000000\"", " NOSHADE", ">"};
+    QTest::newRow("flat writes NOSHADE")
+        << r << QStringList{"<HR WIDTH=100% size=1 COLOR=\"#000000\"", " NOSHADE", ">"};
     r = RuleFields();
     r.width = 0;
     r.thickness = 10;
     r.color = QColor(0xC0, 0xC0, 0xC0);
-    QTest::newRow("width 0, thickest, silver") << r << QStringList{"<HR WIDTH=0% size=10 COLOR=\"#C0C0C0\"", ">"};
+    QTest::newRow("width 0, thickest, silver")
+        << r << QStringList{"<HR WIDTH=0% size=10 COLOR=\"#C0C0C0\"", ">"};
     r = RuleFields();
     r.width = 50;
     r.thickness = 3;
     r.color = QColor(0x12, 0x34, 0x56);
     r.shaded = false;
-    QTest::newRow("all changed") << r << QStringList{"<HR WIDTH=50% size=3 COLOR=\"#123456\"", " NOSHADE", ">"};
+    QTest::newRow("all changed") << r
+                                 << QStringList{"<HR WIDTH=50% size=3 COLOR=\"#123456\"", " NOSHADE", ">"};
 }
 
 void TestPageFragments::rule()
@@ -107,21 +113,25 @@ void TestPageFragments::metatags_data()
     QTest::addColumn<QString>("fragment");
 
     QTest::newRow("all empty: still three lines")
-        << MetatagsFields() << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">\r\n"
-                                              "<META NAME=\"Keywords\" CONTENT=\"\">\r\n"
-                                              "<META NAME=\"Author\" CONTENT=\"\">\r\n");
+        << MetatagsFields()
+        << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">\r\n"
+                          "<META NAME=\"Keywords\" CONTENT=\"\">\r\n"
+                          "<META NAME=\"Author\" CONTENT=\"\">\r\n");
     MetatagsFields m;
     m.description = QStringLiteral("Fresh bread & \"cakes\"");
     m.keywords = QStringLiteral("bread, cakes");
     m.author = QStringLiteral("Ann Baker");
-    QTest::newRow("filled, texts as typed") << m << QStringLiteral("<META NAME=\"Description\" CONTENT=\"Fresh bread & \"cakes\"\">\r\n"
-                                                                   "<META NAME=\"Keywords\" CONTENT=\"bread, cakes\">\r\n"
-                                                                   "<META NAME=\"Author\" CONTENT=\"Ann Baker\">\r\n");
+    QTest::newRow("filled, texts as typed")
+        << m
+        << QStringLiteral("<META NAME=\"Description\" CONTENT=\"Fresh bread & \"cakes\"\">\r\n"
+                          "<META NAME=\"Keywords\" CONTENT=\"bread, cakes\">\r\n"
+                          "<META NAME=\"Author\" CONTENT=\"Ann Baker\">\r\n");
     m = MetatagsFields();
     m.author = QStringLiteral("Only me");
-    QTest::newRow("only the author") << m << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">\r\n"
-                                                            "<META NAME=\"Keywords\" CONTENT=\"\">\r\n"
-                                                            "<META NAME=\"Author\" CONTENT=\"Only me\">\r\n");
+    QTest::newRow("only the author") << m
+                                     << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">\r\n"
+                                                       "<META NAME=\"Keywords\" CONTENT=\"\">\r\n"
+                                                       "<META NAME=\"Author\" CONTENT=\"Only me\">\r\n");
 }
 
 void TestPageFragments::metatags()
@@ -138,8 +148,10 @@ void TestPageFragments::comment_data()
 
     QTest::newRow("empty") << QString() << QStringLiteral("<!--  -->");
     QTest::newRow("one line") << QStringLiteral("note") << QStringLiteral("<!-- note -->");
-    QTest::newRow("line breaks kept") << QStringLiteral("a\r\n\r\nb\r\n") << QStringLiteral("<!-- a\r\n\r\nb\r\n -->");
-    QTest::newRow("dashes not checked") << QStringLiteral("x -- y -->") << QStringLiteral("<!-- x -- y --> -->");
+    QTest::newRow("line breaks kept")
+        << QStringLiteral("a\r\n\r\nb\r\n") << QStringLiteral("<!-- a\r\n\r\nb\r\n -->");
+    QTest::newRow("dashes not checked")
+        << QStringLiteral("x -- y -->") << QStringLiteral("<!-- x -- y --> -->");
 }
 
 void TestPageFragments::comment()

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QString u(const char *utf8)
 {
@@ -29,8 +30,7 @@ void typeText(QWidget *target, const QString &text)
 }
 
 // The frame with one document, and the window opened by its command.
-struct WindowFixture : DocFixture
-{
+struct WindowFixture : DocFixture {
     WindowFixture() { open(); }
 
     void open()
@@ -54,7 +54,10 @@ struct WindowFixture : DocFixture
     QLineEdit *characterEdit() const { return character()->lineEdit(); }
     QLineEdit *tag() const { return window->findChild<QLineEdit *>(QStringLiteral("Edit1")); }
     QLineEdit *previewEdit() const { return window->findChild<QLineEdit *>(QStringLiteral("Edit2")); }
-    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
     QPushButton *insertButton() const { return button("BitBtn1"); }
 
     QPointer<SpecialCharsWindow> window;
@@ -66,7 +69,7 @@ class TestSpecialCharsWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void opensWithDefaults();
     void insertAtOnceWritesLessThan();
     void pickingAnEntry_data();
@@ -181,12 +184,12 @@ void TestSpecialCharsWindow::typingInTheCharacterField_data()
     QTest::newRow("N tilde") << QStringList{u("Ñ")} << u("Ñ") << u("&Ntilde;");
     QTest::newRow("case counts") << QStringList{u("ñ")} << u("ñ") << u("&ntilde;");
     QTest::newRow("two letters keep the tag") << QStringList{u("ab")} << u("ab") << u("&lt;");
-    QTest::newRow("a match, then a second letter")
-        << QStringList{u("ÄÄ")} << u("ÄÄ") << u("&Auml;");
+    QTest::newRow("a match, then a second letter") << QStringList{u("ÄÄ")} << u("ÄÄ") << u("&Auml;");
     QTest::newRow("plain letter is no entry") << QStringList{u("e")} << u("e") << u("&lt;");
     QTest::newRow("small y acute is no entry") << QStringList{u("ý")} << u("ý") << u("&lt;");
     QTest::newRow("space") << QStringList{u(" ")} << u(" ") << u("&nbsp;");
-    QTest::newRow("empty field keeps the tag") << QStringList{u("é"), QString()} << QString() << u("&eacute;");
+    QTest::newRow("empty field keeps the tag")
+        << QStringList{u("é"), QString()} << QString() << u("&eacute;");
     QTest::newRow("last match wins") << QStringList{u("é"), u("xy"), u("Ç")} << u("Ç") << u("&Ccedil;");
 }
 

@@ -4,10 +4,11 @@
 
 Q_DECLARE_METATYPE(TableFields)
 
-namespace {
+namespace
+{
 
-const QString DefaultColors =
-    "\" BGCOLOR=\"#FFFFFF\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" BORDERCOLORLIGHT=\"#C0C0C0\">";
+const QString DefaultColors = "\" BGCOLOR=\"#FFFFFF\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" "
+                              "BORDERCOLORLIGHT=\"#C0C0C0\">";
 
 QString cell(int r, int c)
 {
@@ -24,7 +25,7 @@ QString lines(const QStringList &l)
 class TestTableFragments : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void table_data();
     void table();
     void largestTableShape();
@@ -39,8 +40,8 @@ void TestTableFragments::table_data()
     QTest::addColumn<TableFields>("fields");
     QTest::addColumn<QString>("fragment");
 
-    const QString body = lines({"    <TR>", cell(1, 1), cell(1, 2), "    </TR>", "    <TR>", cell(2, 1), cell(2, 2),
-                                "    </TR>", "</TABLE>"});
+    const QString body = lines({"    <TR>", cell(1, 1), cell(1, 2), "    </TR>", "    <TR>", cell(2, 1),
+                                cell(2, 2), "    </TR>", "</TABLE>"});
     QTest::newRow("defaults: ten lines, no break after the last")
         << TableFields{} << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n" + body;
 
@@ -52,9 +53,11 @@ void TestTableFragments::table_data()
     f = {};
     f.height = 30;
     f.heightPercent = true;
-    QTest::newRow("height in percent") << f << "<TABLE WIDTH=\"100%\" HEIGHT=\"30%" + DefaultColors + "\r\n" + body;
+    QTest::newRow("height in percent")
+        << f << "<TABLE WIDTH=\"100%\" HEIGHT=\"30%" + DefaultColors + "\r\n" + body;
     f.heightPercent = false;
-    QTest::newRow("height in pixels") << f << "<TABLE WIDTH=\"100%\" HEIGHT=\"30" + DefaultColors + "\r\n" + body;
+    QTest::newRow("height in pixels")
+        << f << "<TABLE WIDTH=\"100%\" HEIGHT=\"30" + DefaultColors + "\r\n" + body;
 
     f = {};
     f.border = 0;
@@ -62,7 +65,8 @@ void TestTableFragments::table_data()
     f.spacing = 0;
     QTest::newRow("zero border, padding and spacing are written")
         << f
-        << "<TABLE WIDTH=\"100%\" BORDER=\"0\" CELLPADDING=\"0\" CELLSPACING=\"0" + DefaultColors + "\r\n" + body;
+        << "<TABLE WIDTH=\"100%\" BORDER=\"0\" CELLPADDING=\"0\" CELLSPACING=\"0" + DefaultColors + "\r\n" +
+               body;
 
     f = {};
     f.border = 3;
@@ -71,8 +75,8 @@ void TestTableFragments::table_data()
     f.height = 7;
     QTest::newRow("attribute order")
         << f
-        << "<TABLE WIDTH=\"100%\" HEIGHT=\"7\" BORDER=\"3\" CELLPADDING=\"4\" CELLSPACING=\"5" + DefaultColors + "\r\n"
-               + body;
+        << "<TABLE WIDTH=\"100%\" HEIGHT=\"7\" BORDER=\"3\" CELLPADDING=\"4\" CELLSPACING=\"5" +
+               DefaultColors + "\r\n" + body;
 
     f = {};
     f.background = Qt::black;
@@ -83,20 +87,22 @@ void TestTableFragments::table_data()
     QTest::newRow("colours and background picture")
         << f
         << "<TABLE WIDTH=\"100%\" BGCOLOR=\"#000000\" BORDERCOLOR=\"#0000FF\" BORDERCOLORDARK=\"#000080\" "
-           "BORDERCOLORLIGHT=\"#800080\" BACKGROUND=\"../images/b.gif\">\r\n"
-               + body;
+           "BORDERCOLORLIGHT=\"#800080\" BACKGROUND=\"../images/b.gif\">\r\n" +
+               body;
 
     f = {};
     f.title = "Prices \"2026\" & <more>";
     QTest::newRow("title right after the first line, as typed")
         << f
-        << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n  <CAPTION>Prices \"2026\" & <more></CAPTION>\r\n" + body;
+        << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n  <CAPTION>Prices \"2026\" & <more></CAPTION>\r\n" +
+               body;
 
     f = {};
     f.rows = 1;
     f.columns = 1;
-    QTest::newRow("one cell")
-        << f << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n" + lines({"    <TR>", cell(1, 1), "    </TR>", "</TABLE>"});
+    QTest::newRow("one cell") << f
+                              << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n" +
+                                     lines({"    <TR>", cell(1, 1), "    </TR>", "</TABLE>"});
 
     f.columns = 3;
     f.headingRow = true;
@@ -104,9 +110,9 @@ void TestTableFragments::table_data()
     const QString th = QString::fromUtf8("        <TH><!-- En-t\xc3\xaate --></TH>");
     QTest::newRow("heading row of three, body still numbered from 1")
         << f
-        << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n"
-               + lines({"  <CAPTION>T</CAPTION>", "    <TR>", th, th, th, "    </TR>", "    <TR>", cell(1, 1),
-                        cell(1, 2), cell(1, 3), "    </TR>", "</TABLE>"});
+        << "<TABLE WIDTH=\"100%" + DefaultColors + "\r\n" +
+               lines({"  <CAPTION>T</CAPTION>", "    <TR>", th, th, th, "    </TR>", "    <TR>", cell(1, 1),
+                      cell(1, 2), cell(1, 3), "    </TR>", "</TABLE>"});
 }
 
 void TestTableFragments::table()
@@ -150,9 +156,10 @@ void TestTableFragments::templateText_data()
     const QStringList paragraph{"    <TD>", "      <P>&nbsp;</P>", "      <P>&nbsp;</P>", "    </TD>"};
     QTest::newRow("2") << 2
                        << QStringList{"<TABLE width=\"58%\" border=\"1\" align=\"center\">", "  <TR> ",
-                                      "    <TD rowspan=\"3\" width=\"36%\">&nbsp;</TD>"}
-                              + paragraph + QStringList{"  </TR>", "  <TR> "} + paragraph
-                              + QStringList{"  </TR>", "  <TR> "} + paragraph + QStringList{"  </TR>", "</TABLE>"};
+                                      "    <TD rowspan=\"3\" width=\"36%\">&nbsp;</TD>"} +
+                              paragraph + QStringList{"  </TR>", "  <TR> "} + paragraph +
+                              QStringList{"  </TR>", "  <TR> "} + paragraph +
+                              QStringList{"  </TR>", "</TABLE>"};
     QTest::newRow("4") << 4
                        << QStringList{"<TABLE width=\"61%\" border=\"1\" align=\"center\" height=\"150\">",
                                       "  <TR> ",
@@ -227,7 +234,8 @@ void TestTableFragments::everyTemplate_data()
                        << QStringList{grey, white, grey, white, grey} << nine;
 
     const QString plain = "    <TD>&nbsp;</TD>", h26 = "    <TD height=\"26\">&nbsp;</TD>";
-    QTest::newRow("5") << 5 << "<TABLE width=\"59%\" border=\"1\" align=\"center\">" << QStringList(5, "  <TR> ")
+    QTest::newRow("5") << 5 << "<TABLE width=\"59%\" border=\"1\" align=\"center\">"
+                       << QStringList(5, "  <TR> ")
                        << QStringList{"    <TD rowspan=\"2\">&nbsp;</TD>",
                                       plain,
                                       plain,
@@ -243,17 +251,31 @@ void TestTableFragments::everyTemplate_data()
                                       h26};
     const QString none = "    <TD align=\"none\">&nbsp;</TD>";
     QTest::newRow("6") << 6 << "<TABLE width=\"57%\" border=\"1\" align=\"center\">"
-                       << (QStringList{"  <TR bgcolor=\"#DFDFFF\" align=\"none\"> "}
-                           + QStringList(4, "  <TR bgcolor=\"#FFFFCA\"> "))
-                       << QStringList{"    <TD colspan=\"2\" align=\"none\">&nbsp;</TD>", none, plain, none, plain,
-                                      none, plain, none, plain};
+                       << (QStringList{"  <TR bgcolor=\"#DFDFFF\" align=\"none\"> "} +
+                           QStringList(4, "  <TR bgcolor=\"#FFFFCA\"> "))
+                       << QStringList{"    <TD colspan=\"2\" align=\"none\">&nbsp;</TD>",
+                                      none,
+                                      plain,
+                                      none,
+                                      plain,
+                                      none,
+                                      plain,
+                                      none,
+                                      plain};
     const QString red = "  <TR bgcolor=\"#FF6666\"> ", yellow = "  <TR bgcolor=\"#FFFFCC\"> ";
     QTest::newRow("9") << 9 << "<TABLE width=\"60%\" border=\"1\" align=\"center\">"
-                       << QStringList{"  <TR bgcolor=\"#0099CC\" align=\"center\"> ", red, yellow, red, yellow, red,
-                                      yellow, red}
+                       << QStringList{"  <TR bgcolor=\"#0099CC\" align=\"center\"> ",
+                                      red,
+                                      yellow,
+                                      red,
+                                      yellow,
+                                      red,
+                                      yellow,
+                                      red}
                        << QStringList(40, plain);
     const QString span4 = "    <TD rowspan=\"4\">&nbsp;</TD>";
-    QTest::newRow("10") << 10 << "<TABLE width=\"64%\" border=\"1\" align=\"center\">" << QStringList(8, "  <TR> ")
+    QTest::newRow("10") << 10 << "<TABLE width=\"64%\" border=\"1\" align=\"center\">"
+                        << QStringList(8, "  <TR> ")
                         << QStringList{span4, plain, plain, plain, plain, plain, span4, plain, plain, plain};
 }
 

@@ -11,7 +11,8 @@
 
 using namespace DialogTesting;
 
-namespace {
+namespace
+{
 
 QString cell(int r, int c)
 {
@@ -26,7 +27,7 @@ const QString DefaultColors =
 class TestTableListDialogs : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void tableDefaults();
     void tableFields();
     void widthPercentRule();
@@ -46,8 +47,9 @@ void TestTableListDialogs::tableDefaults()
     f.setText("x", 1);
     f.env.prompts.dialogAnswers << answer(nullptr);
     run(f, "tablobutton");
-    const QString expected = "x<TABLE WIDTH=\"100%\"" + DefaultColors + "\n    <TR>\n" + cell(1, 1) + "\n" + cell(1, 2)
-        + "\n    </TR>\n    <TR>\n" + cell(2, 1) + "\n" + cell(2, 2) + "\n    </TR>\n</TABLE>";
+    const QString expected = "x<TABLE WIDTH=\"100%\"" + DefaultColors + "\n    <TR>\n" + cell(1, 1) + "\n" +
+                             cell(1, 2) + "\n    </TR>\n    <TR>\n" + cell(2, 1) + "\n" + cell(2, 2) +
+                             "\n    </TR>\n</TABLE>";
     QCOMPARE(f.text(), expected);
     QCOMPARE(f.ed->caretOffset(), f.ed->wholeText().size());
 }
@@ -76,12 +78,12 @@ void TestTableListDialogs::tableFields()
     });
     run(f, "Tableaux3");
     const QString th = QString::fromUtf8("        <TH><!-- En-t\xc3\xaate --></TH>");
-    QCOMPARE(f.text(),
-             "<TABLE WIDTH=\"640\" HEIGHT=\"30%\" BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"0\" "
-             "BGCOLOR=\"#000000\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" BORDERCOLORLIGHT=\"#000080\" "
-             "BACKGROUND=\"b.gif\">\n  <CAPTION>Prices</CAPTION>\n    <TR>\n"
-                 + th + "\n" + th + "\n" + th + "\n    </TR>\n    <TR>\n" + cell(1, 1) + "\n" + cell(1, 2) + "\n"
-                 + cell(1, 3) + "\n    </TR>\n</TABLE>");
+    QCOMPARE(f.text(), "<TABLE WIDTH=\"640\" HEIGHT=\"30%\" BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"0\" "
+                       "BGCOLOR=\"#000000\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" "
+                       "BORDERCOLORLIGHT=\"#000080\" "
+                       "BACKGROUND=\"b.gif\">\n  <CAPTION>Prices</CAPTION>\n    <TR>\n" +
+                           th + "\n" + th + "\n" + th + "\n    </TR>\n    <TR>\n" + cell(1, 1) + "\n" +
+                           cell(1, 2) + "\n" + cell(1, 3) + "\n    </TR>\n</TABLE>");
     // The colour dialog opened on the colour last confirmed, black at first.
     QCOMPARE(f.env.prompts.colorRequests,
              (QList<QColor>{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black)}));
@@ -128,9 +130,11 @@ void TestTableListDialogs::tableBackgroundBrowse()
     f.env.prompts.dialogAnswers << answer([](QDialog *d) { click(d, "Button1"); });
     run(f, "tablobutton");
     const QString text = f.frame->activeDocument()->editor()->wholeText();
-    QVERIFY2(text.startsWith("<TABLE WIDTH=\"100%\" BGCOLOR=\"#FFFFFF\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" "
-                             "BORDERCOLORLIGHT=\"#C0C0C0\" BACKGROUND=\"../images/back.gif\">\r\n"),
-             qPrintable(text));
+    QVERIFY2(
+        text.startsWith(
+            "<TABLE WIDTH=\"100%\" BGCOLOR=\"#FFFFFF\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" "
+            "BORDERCOLORLIGHT=\"#C0C0C0\" BACKGROUND=\"../images/back.gif\">\r\n"),
+        qPrintable(text));
     QCOMPARE(f.env.prompts.questions.size(), 0);
 }
 
@@ -142,11 +146,13 @@ void TestTableListDialogs::tableBackgroundBrowseUntitled()
     g.env.prompts.questionAnswers << QMessageBox::Yes;
     g.env.prompts.saveAnswers << QString();
     QString shown = "unset";
-    g.env.prompts.dialogAnswers << answer([&](QDialog *d) {
-        setText(d, "Edit2", "kept.gif");
-        click(d, "Button1");
-        shown = field<QLineEdit>(d, "Edit2")->text();
-    }, "cancelButton");
+    g.env.prompts.dialogAnswers << answer(
+        [&](QDialog *d) {
+            setText(d, "Edit2", "kept.gif");
+            click(d, "Button1");
+            shown = field<QLineEdit>(d, "Edit2")->text();
+        },
+        "cancelButton");
     run(g, "tablobutton");
     QCOMPARE(shown, QString("kept.gif"));
     QCOMPARE(g.env.prompts.questions.size(), 1);
@@ -212,12 +218,14 @@ void TestTableListDialogs::listKinds_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<QString>("expected");
     QTest::newRow("defaults") << QStringList{} << 1 << "<UL>\n  <LI>\n</UL>\n";
-    QTest::newRow("ordered, default numbers") << QStringList{"RadioButton2"} << 2 << "<OL>\n  <LI>\n  <LI>\n</OL>\n";
+    QTest::newRow("ordered, default numbers")
+        << QStringList{"RadioButton2"} << 2 << "<OL>\n  <LI>\n  <LI>\n</OL>\n";
     QTest::newRow("letters, 3") << QStringList{"RadioButton2", "RadioButton7"} << 3
                                 << "<OL TYPE=A>\n  <LI>\n  <LI>\n  <LI>\n</OL>\n";
-    QTest::newRow("roman") << QStringList{"RadioButton2", "RadioButton11"} << 1 << "<OL TYPE=I>\n  <LI>\n</OL>\n";
-    QTest::newRow("ordered style chosen, then menu") << QStringList{"RadioButton2", "RadioButton7", "RadioButton1"}
-                                                     << 1 << "<UL>\n  <LI>\n</UL>\n";
+    QTest::newRow("roman") << QStringList{"RadioButton2", "RadioButton11"} << 1
+                           << "<OL TYPE=I>\n  <LI>\n</OL>\n";
+    QTest::newRow("ordered style chosen, then menu")
+        << QStringList{"RadioButton2", "RadioButton7", "RadioButton1"} << 1 << "<UL>\n  <LI>\n</UL>\n";
     QTest::newRow("tree, 2") << QStringList{"RadioButton5"} << 2
                              << QString::fromUtf8("<DL>\n  <DT>\xc3\x89l\xc3\xa9ment<DD>Description\n"
                                                   "  <DT>\xc3\x89l\xc3\xa9ment<DD>Description\n</DL>\n");
@@ -246,26 +254,29 @@ void TestTableListDialogs::listPicturesFollowChoice()
     DocFixture f;
     f.setText("");
     QStringList seen;
-    f.env.prompts.dialogAnswers << answer([&](QDialog *d) {
-        auto state = [d] {
-            QStringList visible;
-            for (const char *name : {"menubox", "ordbox", "arbbox", "Image2", "Image4", "Image5", "Image6", "Image7"})
-                if (field<QWidget>(d, name)->isVisible())
-                    visible << name;
-            return visible.join(' ');
-        };
-        seen << state();
-        click(d, "RadioButton2");
-        seen << state();
-        click(d, "RadioButton11");
-        seen << state();
-        click(d, "RadioButton5");
-        seen << state();
-        click(d, "RadioButton1");
-        seen << state();
-        click(d, "RadioButton2"); // the earlier numbering style is still chosen
-        seen << state();
-    }, "cancelButton");
+    f.env.prompts.dialogAnswers << answer(
+        [&](QDialog *d) {
+            auto state = [d] {
+                QStringList visible;
+                for (const char *name :
+                     {"menubox", "ordbox", "arbbox", "Image2", "Image4", "Image5", "Image6", "Image7"})
+                    if (field<QWidget>(d, name)->isVisible())
+                        visible << name;
+                return visible.join(' ');
+            };
+            seen << state();
+            click(d, "RadioButton2");
+            seen << state();
+            click(d, "RadioButton11");
+            seen << state();
+            click(d, "RadioButton5");
+            seen << state();
+            click(d, "RadioButton1");
+            seen << state();
+            click(d, "RadioButton2"); // the earlier numbering style is still chosen
+            seen << state();
+        },
+        "cancelButton");
     run(f, "Listes3");
     QCOMPARE(seen, (QStringList{"menubox Image2", "ordbox Image4", "ordbox Image6", "arbbox Image7",
                                 "menubox Image2", "ordbox Image6"}));

@@ -19,8 +19,9 @@ void TestBodyTag::pieces_data()
     QTest::addColumn<BodyTag>("tag");
     QTest::addColumn<QStringList>("pieces");
 
-    const QString head = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-                                        "ALINK=\"#800080\" VLINK=\"#000080");
+    const QString head =
+        QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+                       "ALINK=\"#800080\" VLINK=\"#000080");
     const QString end = QStringLiteral("\">");
 
     QTest::newRow("defaults") << BodyTag() << QStringList{head, end};
@@ -34,8 +35,8 @@ void TestBodyTag::pieces_data()
     t = BodyTag();
     t.topMargin = 10;
     t.leftMargin = 16;
-    QTest::newRow("each margin has its own default") << t
-                                                       << QStringList{head, "\" TOPMARGIN=\"10", "\" LEFTMARGIN=\"16", end};
+    QTest::newRow("each margin has its own default")
+        << t << QStringList{head, "\" TOPMARGIN=\"10", "\" LEFTMARGIN=\"16", end};
     t = BodyTag();
     t.watermark = true;
     t.topMargin = -1;

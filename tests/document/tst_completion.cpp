@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 
 #include "document/completion.h"
 
@@ -7,7 +7,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
-namespace {
+namespace
+{
 
 // The editor sits on the "Edit" tab; a pop-up is visible when shown on the window.
 bool shown(QWidget *w)
@@ -21,7 +22,7 @@ class TestCompletion : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void entryLists();
     void typedTriggers_data();
     void typedTriggers();
@@ -73,7 +74,8 @@ void TestCompletion::entryLists()
     // The list controls hold exactly these entries, in this order.
     DocFixture f;
     CodeCompletion *c = f.doc->completion();
-    for (auto [list, entries] : {std::pair{c->tagList(), tags}, {c->closingTagList(), closing}, {c->attributeList(), attrs}}) {
+    for (auto [list, entries] :
+         {std::pair{c->tagList(), tags}, {c->closingTagList(), closing}, {c->attributeList(), attrs}}) {
         QCOMPARE(list->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(list->item(i)->text(), entries.at(i));
@@ -87,19 +89,45 @@ void TestCompletion::typedTriggers_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("popup"); // object name, or empty for none
 
-    QTest::newRow("<") << true << "" << "<" << "taglistbox";
-    QTest::newRow("< with completion off") << false << "" << "<" << "";
-    QTest::newRow("BGCOLOR=") << true << "<BODY BGCOLOR" << "=" << "Colorbox";
-    QTest::newRow("bgColor=, any case") << true << "<BODY bgColor" << "=" << "Colorbox";
-    QTest::newRow("text=") << true << "<BODY TEXT" << "=" << "Colorbox";
-    QTest::newRow("link=") << true << "<BODY LINK" << "=" << "Colorbox";
-    QTest::newRow("alink=") << true << "<BODY alink" << "=" << "Colorbox";
-    QTest::newRow("vlink=") << true << "<BODY VLINK" << "=" << "Colorbox";
-    QTest::newRow("color=") << true << "<FONT COLOR" << "=" << "Colorbox";
-    QTest::newRow("size=") << true << "<FONT SIZE" << "=" << "";
-    QTest::newRow("= after a space") << true << "<FONT COLOR " << "=" << "";
-    QTest::newRow("bordercolor=") << true << "<TABLE BORDERCOLOR" << "=" << "";
-    QTest::newRow("BGCOLOR= with completion off") << false << "<BODY BGCOLOR" << "=" << "";
+    QTest::newRow("<") << true << ""
+                       << "<"
+                       << "taglistbox";
+    QTest::newRow("< with completion off") << false << ""
+                                           << "<"
+                                           << "";
+    QTest::newRow("BGCOLOR=") << true << "<BODY BGCOLOR"
+                              << "="
+                              << "Colorbox";
+    QTest::newRow("bgColor=, any case") << true << "<BODY bgColor"
+                                        << "="
+                                        << "Colorbox";
+    QTest::newRow("text=") << true << "<BODY TEXT"
+                           << "="
+                           << "Colorbox";
+    QTest::newRow("link=") << true << "<BODY LINK"
+                           << "="
+                           << "Colorbox";
+    QTest::newRow("alink=") << true << "<BODY alink"
+                            << "="
+                            << "Colorbox";
+    QTest::newRow("vlink=") << true << "<BODY VLINK"
+                            << "="
+                            << "Colorbox";
+    QTest::newRow("color=") << true << "<FONT COLOR"
+                            << "="
+                            << "Colorbox";
+    QTest::newRow("size=") << true << "<FONT SIZE"
+                           << "="
+                           << "";
+    QTest::newRow("= after a space") << true << "<FONT COLOR "
+                                     << "="
+                                     << "";
+    QTest::newRow("bordercolor=") << true << "<TABLE BORDERCOLOR"
+                                  << "="
+                                  << "";
+    QTest::newRow("BGCOLOR= with completion off") << false << "<BODY BGCOLOR"
+                                                  << "="
+                                                  << "";
 }
 
 void TestCompletion::typedTriggers()
@@ -134,13 +162,20 @@ void TestCompletion::tagList_data()
     QTest::addColumn<QString>("keys"); // typed into the list; ^ is Enter, ! is Escape
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("T then Enter") << "T^" << "<TABLE";
-    QTest::newRow("T then E: each letter a search of its own") << "TE^" << "<EM";
-    QTest::newRow("T four times: the next T entry each time") << "TTTT^" << "<TEXTAREA";
-    QTest::newRow("MM then Enter: MENU keeps its space") << "MM^" << "<MENU ";
-    QTest::newRow("Escape") << "!" << "<";
-    QTest::newRow("Enter with nothing chosen") << "^" << "<";
-    QTest::newRow("T, Escape") << "T!" << "<";
+    QTest::newRow("T then Enter") << "T^"
+                                  << "<TABLE";
+    QTest::newRow("T then E: each letter a search of its own") << "TE^"
+                                                               << "<EM";
+    QTest::newRow("T four times: the next T entry each time") << "TTTT^"
+                                                              << "<TEXTAREA";
+    QTest::newRow("MM then Enter: MENU keeps its space") << "MM^"
+                                                         << "<MENU ";
+    QTest::newRow("Escape") << "!"
+                            << "<";
+    QTest::newRow("Enter with nothing chosen") << "^"
+                                               << "<";
+    QTest::newRow("T, Escape") << "T!"
+                               << "<";
 }
 
 void TestCompletion::tagList()
@@ -204,11 +239,16 @@ void TestCompletion::attributeList_data()
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<int>("caretBack"); // caret this far before the end of the insertion
 
-    QTest::newRow("ALIGN, caret between the quotes") << true << "AAAAA" << "ALIGN=\"\"" << 1;
-    QTest::newRow("with completion off") << false << "AAAAA" << "ALIGN=\"\"" << 1;
-    QTest::newRow("CHECKED, caret before the space") << true << "CCCC" << "CHECKED " << 1;
-    QTest::newRow("BGPROPERTIES=FIXED") << true << "BBBBBB" << "BGPROPERTIES=FIXED " << 1;
-    QTest::newRow("nothing chosen: nothing moves") << true << "" << "" << 0;
+    QTest::newRow("ALIGN, caret between the quotes") << true << "AAAAA"
+                                                     << "ALIGN=\"\"" << 1;
+    QTest::newRow("with completion off") << false << "AAAAA"
+                                         << "ALIGN=\"\"" << 1;
+    QTest::newRow("CHECKED, caret before the space") << true << "CCCC"
+                                                     << "CHECKED " << 1;
+    QTest::newRow("BGPROPERTIES=FIXED") << true << "BBBBBB"
+                                        << "BGPROPERTIES=FIXED " << 1;
+    QTest::newRow("nothing chosen: nothing moves") << true << ""
+                                                   << "" << 0;
 }
 
 void TestCompletion::attributeList()
@@ -243,8 +283,9 @@ void TestCompletion::colourBox_data()
     QTest::addColumn<int>("downs");
     QTest::addColumn<QString>("digits");
 
-    const char *const digits[] = {"000000", "800000", "008000", "808000", "000080", "800080", "008080", "808080",
-                                  "C0C0C0", "FF0000", "00FF00", "FFFF00", "0000FF", "FF00FF", "00FFFF", "FFFFFF"};
+    const char *const digits[] = {"000000", "800000", "008000", "808000", "000080", "800080",
+                                  "008080", "808080", "C0C0C0", "FF0000", "00FF00", "FFFF00",
+                                  "0000FF", "FF00FF", "00FFFF", "FFFFFF"};
     for (int i = 0; i < 16; ++i)
         QTest::newRow(CodeCompletion::boxColours().at(i).name) << i << QString::fromLatin1(digits[i]);
 }
@@ -431,8 +472,8 @@ void TestCompletion::popupSitsBelowTheCaret()
     for (int i = 0; i < 200; ++i)
         many += QStringLiteral("line\n");
     f.setText(many, 0);
-    const int lastVisible = int(f.ed->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE))
-        + int(f.ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)) - 1;
+    const int lastVisible = int(f.ed->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)) +
+                            int(f.ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)) - 1;
     f.ed->setCaretOffset(6 * lastVisible);
     const QPoint low = f.ed->viewport()->mapTo(f.doc, f.ed->caretPoint());
     DocFixture::key(Qt::Key_A, Qt::ControlModifier);

@@ -11,7 +11,7 @@ class TestDocumentFile : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void roundTripIsByteExact_data();
     void roundTripIsByteExact();
     void lineBreaksInEditor_data();
@@ -138,7 +138,8 @@ void TestDocumentFile::newTextFitting1252StaysSingleByte()
     TextFormat format; // a new document
     QString error;
     const QString path = env.path(QStringLiteral("new.html"));
-    QCOMPARE(saveDocumentFile(path, QStringLiteral("\u00e9\u20ac\r\n").toUtf8(), &format, &error), SaveResult::Saved);
+    QCOMPARE(saveDocumentFile(path, QStringLiteral("\u00e9\u20ac\r\n").toUtf8(), &format, &error),
+             SaveResult::Saved);
     QCOMPARE(env.readFile(path), QByteArray("\xe9\x80\r\n"));
 }
 

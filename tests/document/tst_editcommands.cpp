@@ -1,8 +1,8 @@
-#include "document/documentwindow.h"
 #include "core/commands.h"
+#include "document/documentwindow.h"
 #include "document/sourceeditor.h"
-#include "shell/mainframe.h"
 #include "framefixture.h"
+#include "shell/mainframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,8 +152,9 @@ void TestEditCommands::commandStateFollowsDocuments()
         QCOMPARE(active, docs.last());
         QVERIFY(active->action(Cmd::Paste)->isEnabled());
         QVERIFY(active->action(Cmd::PopupPaste)->isEnabled());
-        for (QAction *a : {active->action(Cmd::Cut), active->action(Cmd::Copy), active->action(Cmd::Delete), active->action(Cmd::PopupCut),
-                           active->action(Cmd::PopupCopy), active->action(Cmd::PopupDelete), active->action(Cmd::Save)})
+        for (QAction *a : {active->action(Cmd::Cut), active->action(Cmd::Copy), active->action(Cmd::Delete),
+                           active->action(Cmd::PopupCut), active->action(Cmd::PopupCopy),
+                           active->action(Cmd::PopupDelete), active->action(Cmd::Save)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QCOMPARE(frame->statusPanel(5), QStringLiteral("Insert"));
     } else {
@@ -178,9 +179,10 @@ void TestEditCommands::newWindowItemStates()
 void TestEditCommands::selectionEnablesClipboardCommands()
 {
     DocumentWindow *doc = frame->newDocument();
-    const QList<QAction *> selectionCommands = {doc->action(Cmd::Cut),  doc->action(Cmd::Copy), doc->action(Cmd::Delete),
-                                                doc->action(Cmd::PopupCut),         doc->action(Cmd::PopupCopy),        doc->action(Cmd::PopupDelete),
-                                                frame->action(Cmd::CutButton), frame->action(Cmd::CopyButton)};
+    const QList<QAction *> selectionCommands = {
+        doc->action(Cmd::Cut),         doc->action(Cmd::Copy),        doc->action(Cmd::Delete),
+        doc->action(Cmd::PopupCut),    doc->action(Cmd::PopupCopy),   doc->action(Cmd::PopupDelete),
+        frame->action(Cmd::CutButton), frame->action(Cmd::CopyButton)};
     select(doc, 2, 1);
     for (QAction *a : selectionCommands)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
@@ -552,8 +554,8 @@ void TestEditCommands::closeAllAsksInFocusOrder()
     QTRY_COMPARE(frame->documentCount(), 0);
     const QString question = QStringLiteral("Save changes to %1?");
     QCOMPARE(fx->env.prompts.questions, (QStringList{question.arg(QDir::toNativeSeparators(paths.at(2))),
-                                                  question.arg(QDir::toNativeSeparators(paths.at(0))),
-                                                  question.arg(QDir::toNativeSeparators(paths.at(1)))}));
+                                                     question.arg(QDir::toNativeSeparators(paths.at(0))),
+                                                     question.arg(QDir::toNativeSeparators(paths.at(1)))}));
     verifyFrameState(false);
 }
 

@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 
 #include "document/findreplace.h"
 #include "document/replaceconfirmdialog.h"
@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
+namespace
+{
 
 enum Options { Down = 1, MatchCase = 2, WholeWord = 4 };
 
@@ -45,7 +46,7 @@ class TestFindReplace : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void findNext_data();
     void findNext();
     void presetSearchText_data();
@@ -87,11 +88,13 @@ void TestFindReplace::findNext_data()
     QTest::newRow("offsets count characters") << "\u00e9\u00e9\n\u00e9x" << 0 << "x" << int(Down) << 6 << -1;
     // Whole word: a separator or the line's edge on both sides.
     QTest::newRow("whole word inside <TD>") << "<TD>" << 0 << "TD" << (Down | WholeWord) << 3 << -2;
-    QTest::newRow("whole word, a letter follows") << "<TDX> <TD>" << 0 << "TD" << (Down | WholeWord) << 9 << -2;
+    QTest::newRow("whole word, a letter follows")
+        << "<TDX> <TD>" << 0 << "TD" << (Down | WholeWord) << 9 << -2;
     QTest::newRow("whole word, a letter before") << "XTD" << 0 << "TD" << (Down | WholeWord) << -1 << 0;
     QTest::newRow("whole word at line edges") << "a\nTD\nb" << 0 << "td" << (Down | WholeWord) << 5 << -2;
     QTest::newRow("whole word, quote and equals") << "A=\"TD\"" << 0 << "TD" << (Down | WholeWord) << 5 << -2;
-    QTest::newRow("whole word, hyphen is no separator") << "TD-X TD" << 0 << "TD" << (Down | WholeWord) << 7 << -2;
+    QTest::newRow("whole word, hyphen is no separator")
+        << "TD-X TD" << 0 << "TD" << (Down | WholeWord) << 7 << -2;
     // Backward: caret at the match start, anchor at its end.
     QTest::newRow("up from the end") << "abc abc" << 7 << "abc" << 0 << 4 << 3;
     QTest::newRow("up, match must start before the caret") << "abc abc" << 4 << "abc" << 0 << 0 << 3;
@@ -279,14 +282,22 @@ void TestFindReplace::replaceAll_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("caretAfter");
 
-    QTest::newRow("abcb, b to bb") << "abcb" << 0 << 0 << "b" << "bb" << false << "abbcbb" << 6;
-    QTest::newRow("from the middle") << "x x x x" << 3 << 0 << "x" << "y" << false << "x x y y" << 7;
-    QTest::newRow("a forward match still selected") << "x x x" << 3 << -1 << "x" << "y" << false << "x y y" << 5;
-    QTest::newRow("replacement holds the text") << "aa" << 0 << 0 << "a" << "aa" << false << "aaaa" << 4;
-    QTest::newRow("empty replacement") << "a-a-a" << 0 << 0 << "A" << "" << false << "--" << 2;
-    QTest::newRow("over several lines") << "b\nab\n\nb" << 0 << 0 << "b" << "c" << false << "c\nac\n\nc" << 10;
-    QTest::newRow("whole word only") << "TD TDX <TD>" << 0 << 0 << "td" << "TH" << true << "TH TDX <TH>" << 10;
-    QTest::newRow("nothing to replace") << "abc" << 1 << 0 << "a" << "z" << false << "abc" << 1;
+    QTest::newRow("abcb, b to bb") << "abcb" << 0 << 0 << "b"
+                                   << "bb" << false << "abbcbb" << 6;
+    QTest::newRow("from the middle") << "x x x x" << 3 << 0 << "x"
+                                     << "y" << false << "x x y y" << 7;
+    QTest::newRow("a forward match still selected") << "x x x" << 3 << -1 << "x"
+                                                    << "y" << false << "x y y" << 5;
+    QTest::newRow("replacement holds the text") << "aa" << 0 << 0 << "a"
+                                                << "aa" << false << "aaaa" << 4;
+    QTest::newRow("empty replacement") << "a-a-a" << 0 << 0 << "A"
+                                       << "" << false << "--" << 2;
+    QTest::newRow("over several lines") << "b\nab\n\nb" << 0 << 0 << "b"
+                                        << "c" << false << "c\nac\n\nc" << 10;
+    QTest::newRow("whole word only") << "TD TDX <TD>" << 0 << 0 << "td"
+                                     << "TH" << true << "TH TDX <TH>" << 10;
+    QTest::newRow("nothing to replace") << "abc" << 1 << 0 << "a"
+                                        << "z" << false << "abc" << 1;
 }
 
 void TestFindReplace::replaceAll()
@@ -388,9 +399,12 @@ void TestFindReplace::confirmation_data()
     QTest::addColumn<int>("messages");
 
     // Find Next has selected the second b (caret 1).
-    QTest::newRow("Replace") << "Button1" << "b c b" << 3 << 0 << 0;
-    QTest::newRow("Replace all") << "Button2" << "b c c" << 5 << 0 << 1;
-    QTest::newRow("Cancel") << "Button3" << "b b b" << 3 << -1 << 0;
+    QTest::newRow("Replace") << "Button1"
+                             << "b c b" << 3 << 0 << 0;
+    QTest::newRow("Replace all") << "Button2"
+                                 << "b c c" << 5 << 0 << 1;
+    QTest::newRow("Cancel") << "Button3"
+                            << "b b b" << 3 << -1 << 0;
 }
 
 void TestFindReplace::confirmation()
@@ -419,8 +433,8 @@ void TestFindReplace::confirmation()
     // The match is selected while the search runs: the hourglass is up then.
     auto watch = connect(f.ed, &SourceEditor::caretMoved, [&] {
         if (f.env.prompts.dialogs.isEmpty())
-            busyWhileSearching = QApplication::overrideCursor()
-                && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busyWhileSearching =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     dlg->findNextButton()->click();
     disconnect(watch);

@@ -21,15 +21,15 @@ static QStringList summary(const QList<PageProblem> &problems)
 // A clean page around a body; lines 1-3 are the head, the body starts on line 4.
 static QString page(const QString &body)
 {
-    return QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n") + body
-           + QStringLiteral("\r\n</body></html>\r\n");
+    return QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n") + body +
+           QStringLiteral("\r\n</body></html>\r\n");
 }
 
 class TestPageCheck : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -46,21 +46,23 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("clean page") << page(QStringLiteral("<p><a href=\"there.htm\">x</a> <img src=\"pics/a.png\" alt=\"A\"></p>"))
-                                    << true << QStringList();
+        QTest::newRow("clean page")
+            << page(QStringLiteral("<p><a href=\"there.htm\">x</a> <img src=\"pics/a.png\" alt=\"A\"></p>"))
+            << true << QStringList();
         QTest::newRow("existing references in every form")
-            << page(QStringLiteral("<p><a href=\"there.htm#part\">x</a><a href=\"there.htm?q=1\">y</a>"
-                                   "<img src=\"pics/sub%20dir/b%20b.gif\" alt=\"\"><img src='pics\\a.png' alt=\"\">"
-                                   "<a href=\"http://example.org/gone.htm\">w</a><a href=\"mailto:a@b.c\">m</a>"
-                                   "<a href=\"//host/x\">h</a><a href=\"javascript:void(0)\">j</a></p>"))
+            << page(QStringLiteral(
+                   "<p><a href=\"there.htm#part\">x</a><a href=\"there.htm?q=1\">y</a>"
+                   "<img src=\"pics/sub%20dir/b%20b.gif\" alt=\"\"><img src='pics\\a.png' alt=\"\">"
+                   "<a href=\"http://example.org/gone.htm\">w</a><a href=\"mailto:a@b.c\">m</a>"
+                   "<a href=\"//host/x\">h</a><a href=\"javascript:void(0)\">j</a></p>"))
             << true << QStringList{QStringLiteral("4:106 W <img> converting backslash in URI to slash")};
-        QTest::newRow("unclosed element")
-            << page(QStringLiteral("<p><b>bold</p>")) << true
-            << QStringList{QStringLiteral("4:4 W missing </b> before </p>")};
+        QTest::newRow("unclosed element") << page(QStringLiteral("<p><b>bold</p>")) << true
+                                          << QStringList{QStringLiteral("4:4 W missing </b> before </p>")};
         QTest::newRow("misnested elements")
             << page(QStringLiteral("<p><b><i>x</b></i></p>")) << true
             << QStringList{QStringLiteral("4:7 W replacing unexpected b with </b>"),
-                           QStringLiteral("4:15 W inserting implicit <i>"), QStringLiteral("4:15 W trimming empty <i>")};
+                           QStringLiteral("4:15 W inserting implicit <i>"),
+                           QStringLiteral("4:15 W trimming empty <i>")};
         QTest::newRow("unknown element")
             << page(QStringLiteral("<p>a<blink2>x</blink2></p>")) << true
             << QStringList{QStringLiteral("4:5 E <blink2> is not recognized!"),
@@ -78,9 +80,9 @@ private slots:
         QTest::newRow("missing required attribute")
             << page(QStringLiteral("<p><img alt=\"x\"></p>")) << true
             << QStringList{QStringLiteral("4:4 W <img> lacks \"src\" attribute")};
-        QTest::newRow("bad entity")
-            << page(QStringLiteral("<p>a &nosuch; b</p>")) << true
-            << QStringList{QStringLiteral("4:6 W unescaped & or unknown entity \"&nosuch\"")};
+        QTest::newRow("bad entity") << page(QStringLiteral("<p>a &nosuch; b</p>")) << true
+                                    << QStringList{
+                                           QStringLiteral("4:6 W unescaped & or unknown entity \"&nosuch\"")};
         QTest::newRow("tab counts as one column")
             << page(QStringLiteral("\t<p>\t&nosuch;</p>")) << true
             << QStringList{QStringLiteral("4:6 W unescaped & or unknown entity \"&nosuch\"")};
@@ -93,14 +95,16 @@ private slots:
                            QStringLiteral("5:11 E \"pics/none.png\" does not exist"),
                            QStringLiteral("6:1 W <table> proprietary attribute \"background\""),
                            QStringLiteral("6:20 E \"back.gif\" does not exist")};
-        QTest::newRow("file address") << page(QStringLiteral("<p><a href=\"file:///no/such/quillmere.htm\">x</a></p>"))
-                                      << true
-                                      << QStringList{QStringLiteral("4:13 E \"file:///no/such/quillmere.htm\" does not exist")};
+        QTest::newRow("file address")
+            << page(QStringLiteral("<p><a href=\"file:///no/such/quillmere.htm\">x</a></p>")) << true
+            << QStringList{QStringLiteral("4:13 E \"file:///no/such/quillmere.htm\" does not exist")};
         QTest::newRow("untitled page says so once")
-            << page(QStringLiteral("<p><a href=\"gone.htm\">x</a><img src=\"none.png\" alt=\"\"></p>")) << false
-            << QStringList{QStringLiteral("4:13 W The page has not been saved yet: its local links and pictures are not checked")};
-        QTest::newRow("untitled page without local links") << page(QStringLiteral("<p><a href=\"http://a.b/\">x</a></p>"))
-                                                           << false << QStringList();
+            << page(QStringLiteral("<p><a href=\"gone.htm\">x</a><img src=\"none.png\" alt=\"\"></p>"))
+            << false
+            << QStringList{QStringLiteral(
+                   "4:13 W The page has not been saved yet: its local links and pictures are not checked")};
+        QTest::newRow("untitled page without local links")
+            << page(QStringLiteral("<p><a href=\"http://a.b/\">x</a></p>")) << false << QStringList();
         QTest::newRow("internal links")
             << page(QStringLiteral("<p><a name=\"here\">x</a><span id=\"there\">y</span>\r\n"
                                    "<a href=\"#here\">1</a><a href=\"#there\">2</a><a href=\"#nowhere\">3</a>"
@@ -109,18 +113,22 @@ private slots:
             << QStringList{QStringLiteral("5:53 E No anchor \"nowhere\" in this page"),
                            QStringLiteral("5:114 E No anchor \"Here\" in this page")};
         QTest::newRow("name on a form field is no anchor")
-            << page(QStringLiteral("<form action=\"there.htm\"><p><input name=\"q\"><a href=\"#q\">x</a></p></form>"))
+            << page(QStringLiteral(
+                   "<form action=\"there.htm\"><p><input name=\"q\"><a href=\"#q\">x</a></p></form>"))
             << true << QStringList{QStringLiteral("4:54 E No anchor \"q\" in this page")};
         QTest::newRow("anchor defined twice")
-            << page(QStringLiteral("<p><a name=\"x\" id=\"x\">a</a>\r\n<a name=\"x\">b</a><b id=\"x\">c</b></p>")) << true
+            << page(QStringLiteral(
+                   "<p><a name=\"x\" id=\"x\">a</a>\r\n<a name=\"x\">b</a><b id=\"x\">c</b></p>"))
+            << true
             << QStringList{QStringLiteral("5:10 W Anchor \"x\" is already defined on line 4"),
                            QStringLiteral("5:25 W Anchor \"x\" is already defined on line 4")};
         QTest::newRow("img without alt")
-            << page(QStringLiteral("<p><img src=\"pics/a.png\"> <IMG SRC=\"pics/a.png\" ALT=\"\"></p>")) << true
-            << QStringList{QStringLiteral("4:4 W <IMG> without ALT text")};
+            << page(QStringLiteral("<p><img src=\"pics/a.png\"> <IMG SRC=\"pics/a.png\" ALT=\"\"></p>"))
+            << true << QStringList{QStringLiteral("4:4 W <IMG> without ALT text")};
         QTest::newRow("script and comments are not markup")
-            << page(QStringLiteral("<!-- <img src=\"gone.png\"> -->\r\n<script>var s = '<a href=\"#none\">';</script>")) << true
-            << QStringList();
+            << page(QStringLiteral(
+                   "<!-- <img src=\"gone.png\"> -->\r\n<script>var s = '<a href=\"#none\">';</script>"))
+            << true << QStringList();
         QTest::newRow("empty text") << QString() << true
                                     << QStringList{QStringLiteral("1:1 W inserting missing 'title' element")};
     }
@@ -137,7 +145,8 @@ private slots:
             const QString before = text.left(p.offset);
             const int line = int(before.count(QLatin1Char('\n'))) + 1;
             const int column = int(p.offset - (before.lastIndexOf(QLatin1Char('\n')) + 1)) + 1;
-            QCOMPARE(QStringLiteral("%1:%2").arg(p.line).arg(p.column), QStringLiteral("%1:%2").arg(line).arg(column));
+            QCOMPARE(QStringLiteral("%1:%2").arg(p.line).arg(p.column),
+                     QStringLiteral("%1:%2").arg(line).arg(column));
             QVERIFY(p.length >= 1);
             QVERIFY(text.isEmpty() || p.offset + p.length <= text.size());
         }
@@ -147,8 +156,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("missing file: the value") << page(QStringLiteral("<p><a href=\"gone.htm\">x</a></p>")) << "gone.htm";
-        QTest::newRow("img: the tag") << page(QStringLiteral("<p><img src=\"pics/a.png\"></p>")) << "<img src=\"pics/a.png\">";
+        QTest::newRow("missing file: the value")
+            << page(QStringLiteral("<p><a href=\"gone.htm\">x</a></p>")) << "gone.htm";
+        QTest::newRow("img: the tag")
+            << page(QStringLiteral("<p><img src=\"pics/a.png\"></p>")) << "<img src=\"pics/a.png\">";
         QTest::newRow("tidy: the tag") << page(QStringLiteral("<p><foo>x</p>")) << "<foo>";
         QTest::newRow("tidy: the entity") << page(QStringLiteral("<p>a &nosuch; b</p>")) << "&nosuch;";
     }
@@ -194,7 +205,7 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

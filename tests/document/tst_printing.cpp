@@ -1,6 +1,6 @@
-#include "framefixture.h"
 #include "core/commands.h"
 #include "document/documentprinter.h"
+#include "framefixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,7 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 
 QString numberedLines(int count)
 {
@@ -25,7 +26,7 @@ class TestPrinting : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void everyPageInOneJobWithHeader();
     void untitledHeader();
@@ -34,7 +35,7 @@ private slots:
     void printerThatCannotStartIsReported();
     void printerSetupChoiceIsUsedByNextPrint();
 
-private:
+  private:
     QString m_pdf;
 };
 
@@ -65,7 +66,8 @@ void TestPrinting::everyPageInOneJobWithHeader()
     QCOMPARE(printed.pageCount(), int(plan.linesPerPage.size()));
     for (int page = 0; page < printed.pageCount(); ++page) {
         const QString text = printed.getAllText(page).text();
-        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) || text.contains(path), qPrintable(text.left(200)));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) || text.contains(path),
+                 qPrintable(text.left(200)));
     }
     const QString first = printed.getAllText(0).text();
     QVERIFY(first.contains(QStringLiteral("line 1")));

@@ -6,7 +6,7 @@ class TestPrintLayout : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void pages_data();
     void pages();
     void rounding_data();

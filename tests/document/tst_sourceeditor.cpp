@@ -9,10 +9,10 @@ class TestSourceEditor : public QObject
 {
     Q_OBJECT
 
-private:
+  private:
     static void setText(SourceEditor &m, const QString &text) { m.loadUtf8(text.toUtf8()); }
 
-private slots:
+  private slots:
     void offsetsCountCharacters_data();
     void offsetsCountCharacters();
     void negativeSelectionLength();
@@ -38,10 +38,14 @@ void TestSourceEditor::offsetsCountCharacters_data()
     QTest::newRow("start") << QStringLiteral("abc\r\ndef") << 0 << QStringLiteral("abc");
     QTest::newRow("after CR LF") << QStringLiteral("abc\r\ndef") << 5 << QStringLiteral("def");
     QTest::newRow("spanning CR LF") << QStringLiteral("abc\r\ndef") << 2 << QStringLiteral("c\r\n");
-    QTest::newRow("accented line before") << QStringLiteral("\u00e9t\u00e9\r\nxyz") << 5 << QStringLiteral("xyz");
-    QTest::newRow("euro sign, three UTF-8 bytes") << QStringLiteral("\u20ac\u20ac\r\nabc") << 4 << QStringLiteral("abc");
-    QTest::newRow("surrogate pair counts two") << QStringLiteral("\U0001F600x\r\nabc") << 5 << QStringLiteral("abc");
-    QTest::newRow("many lines") << QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\nfgh") << 15 << QStringLiteral("fgh");
+    QTest::newRow("accented line before")
+        << QStringLiteral("\u00e9t\u00e9\r\nxyz") << 5 << QStringLiteral("xyz");
+    QTest::newRow("euro sign, three UTF-8 bytes")
+        << QStringLiteral("\u20ac\u20ac\r\nabc") << 4 << QStringLiteral("abc");
+    QTest::newRow("surrogate pair counts two")
+        << QStringLiteral("\U0001F600x\r\nabc") << 5 << QStringLiteral("abc");
+    QTest::newRow("many lines") << QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\nfgh") << 15
+                                << QStringLiteral("fgh");
 }
 
 void TestSourceEditor::offsetsCountCharacters()
@@ -125,11 +129,16 @@ void TestSourceEditor::replaceSelectionBreaks_data()
 {
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("text");
-    QTest::newRow("CR LF kept") << "a\r\nb\r\n" << "a\r\nb\r\n";
-    QTest::newRow("bare LF") << "a\nb\n" << "a\r\nb\r\n";
-    QTest::newRow("bare CR") << "a\rb\r" << "a\r\nb\r\n";
-    QTest::newRow("mixed, after a good one") << "a\r\nb\n\r\r\nc" << "a\r\nb\r\n\r\n\r\nc";
-    QTest::newRow("LF CR is two breaks") << "\n\r" << "\r\n\r\n";
+    QTest::newRow("CR LF kept") << "a\r\nb\r\n"
+                                << "a\r\nb\r\n";
+    QTest::newRow("bare LF") << "a\nb\n"
+                             << "a\r\nb\r\n";
+    QTest::newRow("bare CR") << "a\rb\r"
+                             << "a\r\nb\r\n";
+    QTest::newRow("mixed, after a good one") << "a\r\nb\n\r\r\nc"
+                                             << "a\r\nb\r\n\r\n\r\nc";
+    QTest::newRow("LF CR is two breaks") << "\n\r"
+                                         << "\r\n\r\n";
 }
 
 void TestSourceEditor::replaceSelectionBreaks()
@@ -173,10 +182,12 @@ void TestSourceEditor::findText_data()
     QTest::newRow("forward whole word skips concat") << t << 5 << "cat" << true << false << true << 24 << -3;
     QTest::newRow("forward match case") << t << 5 << "Cat" << true << true << false << 24 << -3;
     QTest::newRow("forward no wrap") << t << 29 << "cat" << true << false << false << -1 << 0;
-    QTest::newRow("never across a line break") << t << 0 << "</TD>\r\ncon" << true << false << false << -1 << 0;
+    QTest::newRow("never across a line break")
+        << t << 0 << "</TD>\r\ncon" << true << false << false << -1 << 0;
     QTest::newRow("whole word around <TD>") << t << 0 << "TD" << true << false << true << 3 << -2;
     QTest::newRow("backward from end") << t << 29 << "cat" << false << false << false << 26 << 3;
-    QTest::newRow("backward, match must start before caret") << t << 26 << "cat" << false << false << false << 21 << 3;
+    QTest::newRow("backward, match must start before caret")
+        << t << 26 << "cat" << false << false << false << 21 << 3;
     QTest::newRow("backward whole word") << t << 21 << "cat" << false << false << true << 4 << 3;
     QTest::newRow("backward no wrap") << t << 3 << "cat" << false << false << false << -1 << 0;
     QTest::newRow("case ignored by default") << t << 0 << "CONCAT" << true << false << false << 20 << -6;

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-namespace {
-
-struct Row
+namespace
 {
+
+struct Row {
     char16_t code;
     const char *entity;
 };
@@ -37,8 +37,7 @@ const Row kTable[] = {
 
 // The conversion done the slow, obvious way: row by row, each time the first occurrence from
 // the start of the text, until none is left.
-struct Reference
-{
+struct Reference {
     QString text;
     int caret = -1;
     QString beforeLast; // the text just before the last replacement
@@ -72,7 +71,7 @@ class TestSpecialCharacters : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { m_editor.reset(new SourceEditor); }
     void cleanupTestCase() { m_editor.reset(); }
     void conversionTable();
@@ -87,7 +86,7 @@ private slots:
     void fileKeepsItsEncoding_data();
     void fileKeepsItsEncoding();
 
-private:
+  private:
     // One editor for the many rows that need nothing else.
     std::unique_ptr<SourceEditor> m_editor;
 };
@@ -187,9 +186,9 @@ void TestSpecialCharacters::matchesRowByRow_data()
 
     // Random texts from a fixed seed, mixing converted characters, look-alikes that stay,
     // entities and line breaks.
-    const QStringList pieces = {u("é"), u("É"), u("ü"), u("ÿ"), u("®"), u("©"), u("ß"), u("Ø"), u("à"), u("ý"),
-                                u("þ"), u("×"), u("÷"), u("€"), u("α"), u("a"), u(" "), u("<"), u("&"), u(";"),
-                                u("\r\n"), u("&eacute;"), u("😀")};
+    const QStringList pieces = {u("é"), u("É"), u("ü"), u("ÿ"), u("®"),    u("©"),        u("ß"), u("Ø"),
+                                u("à"), u("ý"), u("þ"), u("×"), u("÷"),    u("€"),        u("α"), u("a"),
+                                u(" "), u("<"), u("&"), u(";"), u("\r\n"), u("&eacute;"), u("😀")};
     QRandomGenerator rng(20261216);
     for (int i = 0; i < 60; ++i) {
         QString text;
@@ -246,7 +245,8 @@ void TestSpecialCharacters::command_data()
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("caret");
 
-    QTest::newRow("No changes nothing") << u("Café\nÉTÉ") << int(QMessageBox::No) << u("Café\nÉTÉ") << false << 2;
+    QTest::newRow("No changes nothing")
+        << u("Café\nÉTÉ") << int(QMessageBox::No) << u("Café\nÉTÉ") << false << 2;
     QTest::newRow("Yes converts everywhere")
         << u("<P TITLE=\"©\">Café</P>\n<SCRIPT>s='®';</SCRIPT>") << int(QMessageBox::Yes)
         << u("<P TITLE=\"&copy;\">Caf&eacute;</P>\n<SCRIPT>s='&reg;';</SCRIPT>") << true
@@ -302,8 +302,8 @@ void TestSpecialCharacters::fileKeepsItsEncoding_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("Windows-1252")
-        << QByteArray("<P>Caf\xE9 \x80 5\xAE \xD7</P>\r\n") << QByteArray("<P>Caf&eacute; \x80 5&reg; \xD7</P>\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("<P>Caf\xE9 \x80 5\xAE \xD7</P>\r\n")
+                                  << QByteArray("<P>Caf&eacute; \x80 5&reg; \xD7</P>\r\n");
     QTest::newRow("UTF-8") << QByteArray("<P>Caf\xC3\xA9 \xE2\x82\xAC \xCE\xB1\xCE\xB2</P>\r\n")
                            << QByteArray("<P>Caf&eacute; \xE2\x82\xAC \xCE\xB1\xCE\xB2</P>\r\n");
     QTest::newRow("UTF-8 with BOM, LF breaks")

@@ -10,7 +10,8 @@
 
 using namespace HtmlScan;
 
-namespace {
+namespace
+{
 
 void check(bool ok)
 {

@@ -9,7 +9,8 @@
 
 using SB = QsciScintillaBase;
 
-namespace {
+namespace
+{
 
 int styleAt(DocumentWindow *doc, long pos)
 {
@@ -29,7 +30,7 @@ class TestDocumentHighlight : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void newDocumentTakesTheMode_data();
     void newDocumentTakesTheMode();
     void preferencesReapplyToOpenDocuments();

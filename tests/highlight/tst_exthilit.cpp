@@ -4,7 +4,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 constexpr int Base = 4; // as if the editor had four start/stop keys of its own
 
@@ -58,7 +59,7 @@ class TestExtHilit : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void keywordAssignRules();
     void keywordStreamRoundTrip();
     void startStopListBookkeeping();
@@ -237,13 +238,15 @@ void TestExtHilit::markKeywords_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected"); // letters of keyword contexts
 
-    QTest::newRow("any case") << QByteArray("var") << 0 << QByteArray("Var x; VAR") << QByteArray("AAA....AAA");
+    QTest::newRow("any case") << QByteArray("var") << 0 << QByteArray("Var x; VAR")
+                              << QByteArray("AAA....AAA");
     QTest::newRow("match case") << QByteArray("var") << int(eoMatchCase) << QByteArray("Var var")
                                 << QByteArray("....AAA");
     QTest::newRow("whole words") << QByteArray("if") << int(eoWholeWords) << QByteArray("if iff;if.gif")
                                  << QByteArray("AA.....AA....");
     QTest::newRow("inside words too") << QByteArray("if") << 0 << QByteArray("gif") << QByteArray(".AA");
-    QTest::newRow("overlapping occurrences") << QByteArray("aa") << 0 << QByteArray("aaa") << QByteArray("AA.");
+    QTest::newRow("overlapping occurrences")
+        << QByteArray("aa") << 0 << QByteArray("aaa") << QByteArray("AA.");
 }
 
 void TestExtHilit::markKeywords()
@@ -300,10 +303,10 @@ void TestExtHilit::startStop_data()
     QTest::newRow("block over lines") << QByteArray("a/*b\nc\nd*/e") << QByteArray(".AAA\nA\nAAA.");
     QTest::newRow("line comment ends at line end") << QByteArray("x//y\nz") << QByteArray(".BBB\n.");
     QTest::newRow("whole word start") << QByteArray("xbegin y end") << QByteArray("............");
-    QTest::newRow("whole word start and stop, any case") << QByteArray("x Begin y END z")
-                                                         << QByteArray("..CCCCCCCCCCC..");
-    QTest::newRow("stop inside a word does not close") << QByteArray("begin ends end.")
-                                                       << QByteArray("CCCCCCCCCCCCCC.");
+    QTest::newRow("whole word start and stop, any case")
+        << QByteArray("x Begin y END z") << QByteArray("..CCCCCCCCCCC..");
+    QTest::newRow("stop inside a word does not close")
+        << QByteArray("begin ends end.") << QByteArray("CCCCCCCCCCCCCC.");
     QTest::newRow("same key opens and closes") << QByteArray("a\"b\"c\"d") << QByteArray(".DDD.DD");
     QTest::newRow("nested context of a higher level") << QByteArray("/*[x]*/") << QByteArray("AAEEEAA");
     QTest::newRow("no nesting at a level too high") << QByteArray("[/*]") << QByteArray("EEEE");
@@ -314,11 +317,11 @@ void TestExtHilit::startStop()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("/*", "*/", item(0, 1));                 // A
-    h.StartStopKeys.AddStartStopKey("//", "", item(0, 1, true));             // B
-    h.StartStopKeys.AddStartStopKey("begin", "end", item(eoWholeWords, 1));  // C
-    h.StartStopKeys.AddStartStopKey("\"", "\"", item(0, 1));                 // D
-    h.StartStopKeys.AddStartStopKey("[", "]", item(0, 2));                   // E
+    h.StartStopKeys.AddStartStopKey("/*", "*/", item(0, 1));                // A
+    h.StartStopKeys.AddStartStopKey("//", "", item(0, 1, true));            // B
+    h.StartStopKeys.AddStartStopKey("begin", "end", item(eoWholeWords, 1)); // C
+    h.StartStopKeys.AddStartStopKey("\"", "\"", item(0, 1));                // D
+    h.StartStopKeys.AddStartStopKey("[", "]", item(0, 2));                  // E
     QCOMPARE(settleLines(h, input), expected);
 }
 

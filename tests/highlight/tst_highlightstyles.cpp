@@ -12,7 +12,8 @@ using FS = HighlightStyle::FontStyles;
 
 Q_DECLARE_METATYPE(FS)
 
-namespace {
+namespace
+{
 
 constexpr FS B = FS(HighlightStyle::fsBold);
 constexpr FS I = FS(HighlightStyle::fsItalic);
@@ -20,8 +21,7 @@ constexpr FS N = FS();
 const int W = Colors::clWindow;
 const int WT = Colors::clWindowText;
 
-struct Expected
-{
+struct Expected {
     Category c;
     bool alt;
     FS style;
@@ -35,8 +35,10 @@ void verify(const HtmlHighlighter &h, const Expected &e)
     const QByteArray what = "category " + QByteArray::number(int(e.c));
     QVERIFY2(r.AltFont() == e.alt, what.constData());
     QVERIFY2(r.Style() == e.style, what.constData());
-    QVERIFY2(r.Background() == e.back, (what + " background " + QByteArray::number(r.Background())).constData());
-    QVERIFY2(r.Foreground() == e.fore, (what + " foreground " + QByteArray::number(r.Foreground())).constData());
+    QVERIFY2(r.Background() == e.back,
+             (what + " background " + QByteArray::number(r.Background())).constData());
+    QVERIFY2(r.Foreground() == e.fore,
+             (what + " foreground " + QByteArray::number(r.Foreground())).constData());
 }
 
 } // namespace
@@ -45,7 +47,7 @@ class TestHighlightStyles : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void setterReportsOnlyRealChanges();
     void assignCopiesAllAndReportsOnce();
     void styleByte();
@@ -108,11 +110,16 @@ void TestHighlightStyles::constructorAndStoredValues()
 {
     HtmlHighlighter h;
     const Expected ctor[] = {
-        {Bracket, false, B, -1, 16711680},    {DefaultText, false, N, -1, WT},
-        {HtmlKeyword, false, B, -1, 8388608}, {HtmlTag, false, I, -1, 32768},
-        {HtmlComment, false, I, -1, 32896},   {HtmlAttribute, false, N, -1, 32768},
-        {HtmlAttributeValue, false, N, -1, 8421504}, {ScriptTag, false, B, W, 8388736},
-        {ScriptContent, true, N, -1, WT},     {UnknownTag, false, N, -1, 255},
+        {Bracket, false, B, -1, 16711680},
+        {DefaultText, false, N, -1, WT},
+        {HtmlKeyword, false, B, -1, 8388608},
+        {HtmlTag, false, I, -1, 32768},
+        {HtmlComment, false, I, -1, 32896},
+        {HtmlAttribute, false, N, -1, 32768},
+        {HtmlAttributeValue, false, N, -1, 8421504},
+        {ScriptTag, false, B, W, 8388736},
+        {ScriptContent, true, N, -1, WT},
+        {UnknownTag, false, N, -1, 255},
     };
     for (const Expected &e : ctor)
         verify(h, e);
@@ -121,11 +128,16 @@ void TestHighlightStyles::constructorAndStoredValues()
     connect(&h, &HtmlHighlighter::styleChanged, this, [&](int c) { changed << c; });
     h.loadStoredValues();
     const Expected stored[] = {
-        {Bracket, false, B, W, 8388608},        {DefaultText, false, N, 16777215, WT},
-        {HtmlKeyword, false, B, W, 8388608},    {HtmlTag, false, B, 16777215, 8388608},
-        {HtmlComment, false, N, 16777215, 255}, {HtmlAttribute, false, N, 16777215, 8388608},
-        {HtmlAttributeValue, false, N, 16777215, 32768}, {ScriptTag, false, B, 16777215, 16744576},
-        {ScriptContent, false, N, 16777215, 8388736}, {UnknownTag, false, N, 16777215, 255},
+        {Bracket, false, B, W, 8388608},
+        {DefaultText, false, N, 16777215, WT},
+        {HtmlKeyword, false, B, W, 8388608},
+        {HtmlTag, false, B, 16777215, 8388608},
+        {HtmlComment, false, N, 16777215, 255},
+        {HtmlAttribute, false, N, 16777215, 8388608},
+        {HtmlAttributeValue, false, N, 16777215, 32768},
+        {ScriptTag, false, B, 16777215, 16744576},
+        {ScriptContent, false, N, 16777215, 8388736},
+        {UnknownTag, false, N, 16777215, 255},
     };
     for (const Expected &e : stored)
         verify(h, e);
@@ -226,12 +238,9 @@ void TestHighlightStyles::customPaletteKeys()
 
     const FS tagStyle = B | FS(HighlightStyle::fsUnderline) | FS(HighlightStyle::fsStrikeOut);
     const Expected after[] = {
-        {HtmlKeyword, false, B, 0, 255},
-        {UnknownTag, false, B, 0, 255},
-        {HtmlComment, false, I, 16777215, 255},
-        {HtmlTag, false, tagStyle, 16777215, 8388608},
-        {ScriptTag, false, B, 16777215, 16},
-        {HtmlAttributeValue, false, B, 16777215, 32768},
+        {HtmlKeyword, false, B, 0, 255},        {UnknownTag, false, B, 0, 255},
+        {HtmlComment, false, I, 16777215, 255}, {HtmlTag, false, tagStyle, 16777215, 8388608},
+        {ScriptTag, false, B, 16777215, 16},    {HtmlAttributeValue, false, B, 16777215, 32768},
         {ScriptContent, false, B, WT, 8388736},
     };
     for (const Expected &e : after)

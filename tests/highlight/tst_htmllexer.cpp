@@ -12,7 +12,8 @@
 using namespace HtmlScan;
 using SB = QsciScintillaBase;
 
-namespace {
+namespace
+{
 
 char letter(int style)
 {
@@ -46,8 +47,7 @@ int styleBack(SourceEditor &memo, int style)
 }
 
 // A frame's worth of setup: a highlighter with the stored values and an editor with text.
-struct Fixture
-{
+struct Fixture {
     TestEnv env;
     HtmlHighlighter coder;
     SourceEditor memo;
@@ -70,7 +70,7 @@ class TestHtmlLexer : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void stylesEveryByte();
     void editRecoloursFollowingLines();
     void bigDocumentStyledLazily();
@@ -158,12 +158,18 @@ void TestHtmlLexer::modes_data()
     QTest::addColumn<bool>("highlighted");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("default") << "" << "default" << true << QByteArray("bkb.");
-    QTest::newRow("custom") << "" << "custom" << true << QByteArray("bkb.");
-    QTest::newRow("none") << "default" << "none" << false << QByteArray("....");
-    QTest::newRow("unknown word keeps a highlighter") << "default" << "colour" << true << QByteArray("bkb.");
-    QTest::newRow("unknown word adds none") << "none" << "Default" << false << QByteArray("....");
-    QTest::newRow("none then custom") << "none" << "custom" << true << QByteArray("bkb.");
+    QTest::newRow("default") << ""
+                             << "default" << true << QByteArray("bkb.");
+    QTest::newRow("custom") << ""
+                            << "custom" << true << QByteArray("bkb.");
+    QTest::newRow("none") << "default"
+                          << "none" << false << QByteArray("....");
+    QTest::newRow("unknown word keeps a highlighter") << "default"
+                                                      << "colour" << true << QByteArray("bkb.");
+    QTest::newRow("unknown word adds none") << "none"
+                                            << "Default" << false << QByteArray("....");
+    QTest::newRow("none then custom") << "none"
+                                      << "custom" << true << QByteArray("bkb.");
 }
 
 void TestHtmlLexer::modes()

@@ -11,21 +11,32 @@
 
 using namespace HtmlScan;
 
-namespace {
+namespace
+{
 
 char letter(quint8 category)
 {
     switch (category) {
-    case None: return '.';
-    case Bracket: return 'b';
-    case HtmlKeyword: return 'k';
-    case HtmlTag: return 't';
-    case HtmlComment: return 'c';
-    case HtmlAttribute: return 'a';
-    case HtmlAttributeValue: return 'v';
-    case ScriptContent: return 's';
-    case UnknownTag: return 'u';
-    default: return '?';
+    case None:
+        return '.';
+    case Bracket:
+        return 'b';
+    case HtmlKeyword:
+        return 'k';
+    case HtmlTag:
+        return 't';
+    case HtmlComment:
+        return 'c';
+    case HtmlAttribute:
+        return 'a';
+    case HtmlAttributeValue:
+        return 'v';
+    case ScriptContent:
+        return 's';
+    case UnknownTag:
+        return 'u';
+    default:
+        return '?';
     }
 }
 
@@ -52,7 +63,7 @@ class TestHtmlScanner : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void categories_data();
     void categories();
     void marksMatchStepByStep_data();
@@ -114,8 +125,7 @@ void TestHtmlScanner::categories_data()
     row("script end tag with blank does not end it", "<SCRIPT>a</SCRIPT >b", "bkkkkkkbssssssssssss");
     row("script over lines", "<SCRIPT LANGUAGE=\"js\">\nif (a<b) x();\n</script>\n<B>",
         "bkkkkkktaaaaaaaaavvvvb\nsssssssssssss\nbbbbbbbbb\nbkb");
-    row("script tag whose value holds >", "<SCRIPT SRC=\"a>b\">x</SCRIPT>",
-        "bkkkkkktaaaavvvvvbsbbbbbbbbb");
+    row("script tag whose value holds >", "<SCRIPT SRC=\"a>b\">x</SCRIPT>", "bkkkkkktaaaavvvvvbsbbbbbbbbb");
     row("end tag of script outside a script", "</SCRIPT>", "buuuuuuub");
     row("empty server script", "<%>x", "bsb.");
     row("server script", "<% x %>y", "bsssssb.");
@@ -133,7 +143,8 @@ void TestHtmlScanner::categories()
     QCOMPARE(categorizeLines(input), expected);
 }
 
-namespace {
+namespace
+{
 
 // The one-pass scan against the step-by-step one: the same marks in the same order, not only
 // the same colours, since a mark at a position that a later one at the same position hides
@@ -212,8 +223,8 @@ void TestHtmlScanner::paragraphStartsInState()
 {
     QFETCH(QByteArray, line);
     // The states that line ends leave, produced by scanning what leaves them.
-    const char *openers[] = {"",           "<",         "<A",   "<A HREF=\"x", "<B",        "<foo",
-                             "<!--",       "<SCRIPT>",  "<%",   "<SCRIPT",      "<TD ALIGN=", "<X y"};
+    const char *openers[] = {"",     "<",        "<A", "<A HREF=\"x", "<B",         "<foo",
+                             "<!--", "<SCRIPT>", "<%", "<SCRIPT",     "<TD ALIGN=", "<X y"};
     for (const char *opener : openers) {
         std::vector<Mark> marks;
         const State start = scanParagraphReference(opener, int(std::strlen(opener)), State(), marks);

@@ -10,8 +10,7 @@
 
 // A real frame holding one document, in a fresh test world whose resource root the test
 // fills with its own small library files.
-struct LibraryFixture : DocFixture
-{
+struct LibraryFixture : DocFixture {
     // Whole text (line breaks written "\n" become CR LF), then a selection.
     void putText(const QString &text, int selStart = 0, int selLength = 0)
     {

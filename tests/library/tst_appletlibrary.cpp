@@ -1,11 +1,12 @@
-#include "libraryfixture.h"
 #include "library/appletlibrarydialog.h"
+#include "libraryfixture.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace {
+namespace
+{
 
 const QColor maroon(0x80, 0x00, 0x00);
 const QColor teal(0x00, 0x80, 0x80);
@@ -14,11 +15,26 @@ const QString initialDescription = QStringLiteral(
     "The list at the left is the applet list\n\nClick an applet to see its description and parameters\n\n"
     "See help on predefined JAVA applets for more infos.");
 
-QLabel *label(QDialog *d, const char *name) { return d->findChild<QLabel *>(QLatin1String(name)); }
-QPlainTextEdit *description(QDialog *d) { return d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
-QPlainTextEdit *markup(QDialog *d) { return d->findChild<QPlainTextEdit *>(QStringLiteral("colormemo1")); }
-QWidget *panel(QDialog *d) { return d->findChild<QWidget *>(QStringLiteral("Panel1")); }
-QColor colourOf(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+QLabel *label(QDialog *d, const char *name)
+{
+    return d->findChild<QLabel *>(QLatin1String(name));
+}
+QPlainTextEdit *description(QDialog *d)
+{
+    return d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+QPlainTextEdit *markup(QDialog *d)
+{
+    return d->findChild<QPlainTextEdit *>(QStringLiteral("colormemo1"));
+}
+QWidget *panel(QDialog *d)
+{
+    return d->findChild<QWidget *>(QStringLiteral("Panel1"));
+}
+QColor colourOf(QLabel *l)
+{
+    return l->palette().color(QPalette::WindowText);
+}
 
 // Through the window, as the platform delivers a real pointer move (with enter and leave).
 void moveMouse(QWidget *w, const QPoint &pos)
@@ -49,7 +65,7 @@ class TestAppletLibrary : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsWithItsColumnAndText();
     void editedParameterIsInserted();
     void anotherAppletReplacesBothBoxes();
@@ -106,8 +122,9 @@ void TestAppletLibrary::editedParameterIsInserted()
         QTest::keyClicks(markup(d), QStringLiteral("7"));
         LibraryFixture::click(d, "BitBtn1");
     });
-    QCOMPARE(f.rawText(), QStringLiteral("<BODY><APPLET CODE=\"StarMenu.class\" WIDTH=\"220\" HEIGHT=\"220\">\r\n"
-                                      "<PARAM NAME=\"speed\" VALUE=\"7\">\r\n</APPLET></BODY>"));
+    QCOMPARE(f.rawText(),
+             QStringLiteral("<BODY><APPLET CODE=\"StarMenu.class\" WIDTH=\"220\" HEIGHT=\"220\">\r\n"
+                            "<PARAM NAME=\"speed\" VALUE=\"7\">\r\n</APPLET></BODY>"));
     QCOMPARE(f.ed->caretOffset(), f.rawText().indexOf(QLatin1String("</BODY>")));
 }
 
@@ -115,7 +132,8 @@ void TestAppletLibrary::anotherAppletReplacesBothBoxes()
 {
     LibraryFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
-    writeApplet(f.env, QStringLiteral("blinker"), "blink\r\n", "<APPLET CODE=\"Blinker.class\">\r\n</APPLET>");
+    writeApplet(f.env, QStringLiteral("blinker"), "blink\r\n",
+                "<APPLET CODE=\"Blinker.class\">\r\n</APPLET>");
     f.putText(QString());
     f.run("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
@@ -151,8 +169,8 @@ void TestAppletLibrary::nameUnderMouseTurnsTeal()
         QCOMPARE(colourOf(heading), maroon);
         QCOMPARE(colourOf(flags), teal);
         // The gap between two names is the panel's background: every name goes out.
-        const QPoint gap = panel(d)->mapFrom(d, QPoint(fader->mapTo(d, QPoint(0, 0)).x(),
-                                                        fader->mapTo(d, QPoint(0, 0)).y() - 1));
+        const QPoint gap = panel(d)->mapFrom(
+            d, QPoint(fader->mapTo(d, QPoint(0, 0)).x(), fader->mapTo(d, QPoint(0, 0)).y() - 1));
         moveMouse(fader, fader->rect().center());
         QTRY_COMPARE(colourOf(fader), teal);
         moveMouse(panel(d), gap);
@@ -228,7 +246,8 @@ void TestAppletLibrary::helpOpensPageAndStaysOpen()
         LibraryFixture::click(d, "BitBtn2");
     });
     QVERIFY(open);
-    QCOMPARE(f.env.launcher.opened, QStringList{QDir(f.env.root()).filePath(QStringLiteral("aide/quillmere/demicron.htm"))});
+    QCOMPARE(f.env.launcher.opened,
+             QStringList{QDir(f.env.root()).filePath(QStringLiteral("aide/quillmere/demicron.htm"))});
 }
 
 void TestAppletLibrary::toolbarButtonOpensTheSameDialog()

@@ -1,22 +1,30 @@
-#include "libraryfixture.h"
 #include "library/javascriptlibrarydialog.h"
+#include "libraryfixture.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 const QByteArray welcome = "<script>\r\nalert('Welcome!');\r\n</script>\r\n";
 const QByteArray poker = "<script>\r\n// poker\r\n</script>\r\n";
 
-QTreeWidget *tree(QDialog *d) { return d->findChild<QTreeWidget *>(QStringLiteral("TreeView1")); }
-QPlainTextEdit *memo(QDialog *d) { return d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
+QTreeWidget *tree(QDialog *d)
+{
+    return d->findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+}
+QPlainTextEdit *memo(QDialog *d)
+{
+    return d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
 
 QTreeWidgetItem *itemOf(QDialog *d, int number)
 {
     for (QTreeWidgetItemIterator it(tree(d)); *it; ++it)
-        if ((*it)->data(0, JavaScriptLibraryDialog::NumberRole).toInt() == number && (number || !(*it)->parent()))
+        if ((*it)->data(0, JavaScriptLibraryDialog::NumberRole).toInt() == number &&
+            (number || !(*it)->parent()))
             return *it;
     return nullptr;
 }
@@ -39,7 +47,10 @@ void clickItem(QDialog *d, QTreeWidgetItem *item)
     QTest::mouseClick(tree(d)->viewport(), Qt::LeftButton, {}, tree(d)->visualItemRect(item).center());
 }
 
-QString crlf(const QByteArray &bytes) { return QString::fromUtf8(bytes); }
+QString crlf(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
+}
 
 } // namespace
 
@@ -47,7 +58,7 @@ class TestJavaScriptLibrary : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void treeStartsCollapsedWithTheCatalogue();
     void welcomeMessageReplacesSelection();
     void keyboardAloneChoosesAndInserts();
@@ -83,8 +94,8 @@ void TestJavaScriptLibrary::treeStartsCollapsedWithTheCatalogue()
         QCOMPARE(itemOf(d, 910)->text(0), QStringLiteral("Hidden message"));
         LibraryFixture::click(d, "BitBtn2");
     });
-    QCOMPARE(categories, (QStringList{"Excellent and useful scripts", "Alerts", "Games", "Image", "Clock", "Links",
-                                      "Other", "DHTML scripts"}));
+    QCOMPARE(categories, (QStringList{"Excellent and useful scripts", "Alerts", "Games", "Image", "Clock",
+                                      "Links", "Other", "DHTML scripts"}));
     QCOMPARE(scripts, 39);
     QVERIFY(!anyExpanded);
 }
@@ -160,8 +171,8 @@ void TestJavaScriptLibrary::sameLabelsLoadTheirOwnFiles()
     f.env.writeFile(QStringLiteral("javascripts/misc/search.js"), "other search");
     f.env.writeFile(QStringLiteral("javascripts/links/annoying.js"), "agression");
     f.env.writeFile(QStringLiteral("javascripts/dhtml/popupmsg.js"), "dhtml links");
-    const QList<QPair<int, QString>> rows = {{44, "games ttt"},   {140, "dhtml ttt"},    {6, "new search"},
-                                             {99, "other search"}, {81, "agression"}, {120, "dhtml links"}};
+    const QList<QPair<int, QString>> rows = {{44, "games ttt"},    {140, "dhtml ttt"}, {6, "new search"},
+                                             {99, "other search"}, {81, "agression"},  {120, "dhtml links"}};
     f.run("Javascripts1", [&](QDialog *d) {
         for (const auto &row : rows) {
             clickItem(d, itemOf(d, row.first));
@@ -226,7 +237,8 @@ void TestJavaScriptLibrary::unreadableScript()
     });
     QVERIFY(stayedOpen);
     QCOMPARE(f.env.prompts.errors.size(), 1);
-    const QString path = QDir::toNativeSeparators(f.env.path(QStringLiteral("javascripts/misc/moon/moon.js")));
+    const QString path =
+        QDir::toNativeSeparators(f.env.path(QStringLiteral("javascripts/misc/moon/moon.js")));
     QVERIFY2(f.env.prompts.errors.first().contains(path), qPrintable(f.env.prompts.errors.first()));
     QCOMPARE(f.rawText(), QStringLiteral("xy"));
 }
@@ -255,7 +267,8 @@ void TestJavaScriptLibrary::helpOpensPageAndStaysOpen()
         LibraryFixture::click(d, "BitBtn2");
     });
     QVERIFY(open);
-    QCOMPARE(f.env.launcher.opened, QStringList{QDir(f.env.root()).filePath(QStringLiteral("aide/quillmere/jscripts.htm"))});
+    QCOMPARE(f.env.launcher.opened,
+             QStringList{QDir(f.env.root()).filePath(QStringLiteral("aide/quillmere/jscripts.htm"))});
     QVERIFY(f.env.prompts.errors.isEmpty()); // a missing help page is not reported
 }
 

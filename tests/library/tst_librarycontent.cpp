@@ -8,7 +8,8 @@
 #include <QSet>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QString shipped(const QString &relative)
 {
@@ -39,7 +40,7 @@ class TestLibraryContent : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void scriptNumbersAndFilesAreUnique();
     void everyScriptIsShipped_data();
     void everyScriptIsShipped();
@@ -85,7 +86,8 @@ void TestLibraryContent::everyScriptIsShipped()
     QFETCH(QString, path);
     const QByteArray text = contents(path);
     QVERIFY2(!text.trimmed().isEmpty(), qPrintable(path));
-    QVERIFY2(text.contains("<script") || text.contains("<SCRIPT"), "a library script comes with its SCRIPT element");
+    QVERIFY2(text.contains("<script") || text.contains("<SCRIPT"),
+             "a library script comes with its SCRIPT element");
 }
 
 void TestLibraryContent::noScriptFileIsLeftOut()
@@ -150,8 +152,8 @@ void TestLibraryContent::noAppletFolderIsLeftOut()
     // Every folder that holds an applet's texts is one of the column's.
     const QDir java(shipped(QStringLiteral("java")));
     for (const QString &folder : java.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const bool applet = QFile::exists(java.filePath(folder + QLatin1String("/readme.txt")))
-            || QFile::exists(java.filePath(folder + QLatin1String("/code.txt")));
+        const bool applet = QFile::exists(java.filePath(folder + QLatin1String("/readme.txt"))) ||
+                            QFile::exists(java.filePath(folder + QLatin1String("/code.txt")));
         QVERIFY2(!applet || listed.contains(folder), qPrintable(folder));
     }
 }

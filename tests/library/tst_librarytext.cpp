@@ -9,7 +9,7 @@ class TestLibraryText : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void lineBreaks_data();
     void lineBreaks();
     void readFile_data();
@@ -25,15 +25,24 @@ void TestLibraryText::lineBreaks_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("no break") << "alert(1);" << "alert(1);";
-    QTest::newRow("LF only") << "a\nb\n" << "a\r\nb\r\n";
-    QTest::newRow("CR LF kept") << "a\r\nb\r\n" << "a\r\nb\r\n";
-    QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
-    QTest::newRow("mixed") << "a\r\nb\nc\rd" << "a\r\nb\r\nc\r\nd";
-    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\r\n\r\nb";
-    QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\r\n\r\nb";
-    QTest::newRow("blank lines kept") << "\n\n" << "\r\n\r\n";
-    QTest::newRow("ends in lone CR") << "x\r" << "x\r\n";
+    QTest::newRow("no break") << "alert(1);"
+                              << "alert(1);";
+    QTest::newRow("LF only") << "a\nb\n"
+                             << "a\r\nb\r\n";
+    QTest::newRow("CR LF kept") << "a\r\nb\r\n"
+                                << "a\r\nb\r\n";
+    QTest::newRow("lone CR") << "a\rb"
+                             << "a\r\nb";
+    QTest::newRow("mixed") << "a\r\nb\nc\rd"
+                           << "a\r\nb\r\nc\r\nd";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb"
+                                         << "a\r\n\r\nb";
+    QTest::newRow("CR CR LF") << "a\r\r\nb"
+                              << "a\r\n\r\nb";
+    QTest::newRow("blank lines kept") << "\n\n"
+                                      << "\r\n\r\n";
+    QTest::newRow("ends in lone CR") << "x\r"
+                                     << "x\r\n";
 }
 
 void TestLibraryText::lineBreaks()
@@ -47,7 +56,8 @@ void TestLibraryText::readFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("LF file") << QByteArray("<script>\nx();\n</script>\n") << "<script>\r\nx();\r\n</script>\r\n";
+    QTest::newRow("LF file") << QByteArray("<script>\nx();\n</script>\n")
+                             << "<script>\r\nx();\r\n</script>\r\n";
     QTest::newRow("no final break") << QByteArray("a\r\nb") << "a\r\nb";
     QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\xc2\xa0!\n") << QStringLiteral("caf\u00e9\u00a0!\r\n");

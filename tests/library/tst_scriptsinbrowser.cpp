@@ -15,7 +15,8 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
-namespace {
+namespace
+{
 
 // Timers fire at once, so clocks, animations and games run many rounds within the settle time.
 const char fastTimers[] = R"JS(
@@ -72,7 +73,7 @@ const char driver[] = R"JS(
 
 class Interceptor : public QWebEngineUrlRequestInterceptor
 {
-public:
+  public:
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
         static const QStringList local = {"file", "data", "about", "blob", "qrc", "javascript"};
@@ -92,19 +93,19 @@ public:
         return std::exchange(problems, {});
     }
 
-private:
+  private:
     QMutex mutex;
     QStringList problems;
 };
 
 class RecordingPage : public QWebEnginePage
 {
-public:
+  public:
     using QWebEnginePage::QWebEnginePage;
     QStringList problems;
     bool loaded = false;
 
-protected:
+  protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &) override
     {
@@ -130,8 +131,8 @@ QString pageAround(const QByteArray &snippet)
 {
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>Test page</title>\n</head>\n<body>\n<h1>A page</h1>\n<p>Some text with "
-                          "<a href=\"other.html\">a link</a>.</p>\n")
-        + QString::fromUtf8(snippet) + QStringLiteral("\n<p>The end.</p>\n</body>\n</html>\n");
+                          "<a href=\"other.html\">a link</a>.</p>\n") +
+           QString::fromUtf8(snippet) + QStringLiteral("\n<p>The end.</p>\n</body>\n</html>\n");
 }
 
 } // namespace
@@ -140,7 +141,7 @@ class TestScriptsInBrowser : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
     void harnessSeesProblems_data();
@@ -148,7 +149,7 @@ private slots:
     void shippedScriptRunsCleanly_data();
     void shippedScriptRunsCleanly();
 
-private:
+  private:
     // The problems seen while the snippet loaded, was driven and settled.
     QStringList run(const QByteArray &snippet);
 
@@ -231,9 +232,11 @@ void TestScriptsInBrowser::harnessSeesProblems_data()
     QTest::newRow("error in a timer")
         << QByteArray("<script>setTimeout(() => { null.x; }, 5000);</script>") << "null";
     QTest::newRow("error on leaving through the top")
-        << QByteArray("<script>document.addEventListener('mouseout', e => { if (e.clientY < 0) gone(); });</script>")
+        << QByteArray(
+               "<script>document.addEventListener('mouseout', e => { if (e.clientY < 0) gone(); });</script>")
         << "gone";
-    QTest::newRow("rejected promise") << QByteArray("<script>Promise.reject(new Error('nope'));</script>") << "nope";
+    QTest::newRow("rejected promise")
+        << QByteArray("<script>Promise.reject(new Error('nope'));</script>") << "nope";
     QTest::newRow("remote picture") << QByteArray("<img src=\"https://example.invalid/x.png\" alt=\"\">")
                                     << "example.invalid";
     QTest::newRow("missing local picture") << QByteArray("<img src=\"nothere.png\" alt=\"\">") << "nothere";
@@ -247,7 +250,8 @@ void TestScriptsInBrowser::harnessSeesProblems()
     if (problem.isEmpty())
         QCOMPARE(problems, QStringList());
     else
-        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(problem),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestScriptsInBrowser::shippedScriptRunsCleanly_data()
@@ -255,7 +259,9 @@ void TestScriptsInBrowser::shippedScriptRunsCleanly_data()
     QTest::addColumn<QString>("path");
     for (const ScriptCategory &category : scriptCatalogue())
         for (const ScriptEntry &s : category.scripts)
-            QTest::newRow(s.path) << QStringLiteral(QUILLMERE_RESOURCES "/") + QString::fromLatin1(s.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            QTest::newRow(s.path) << QStringLiteral(QUILLMERE_RESOURCES "/") +
+                                         QString::fromLatin1(s.path).replace(QLatin1Char('\\'),
+                                                                             QLatin1Char('/'));
 }
 
 void TestScriptsInBrowser::shippedScriptRunsCleanly()

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(PageWizardFields)
 class TestNewDocPages : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void catalogue_data();
     void catalogue();
     void wizardPage_data();
@@ -24,7 +24,8 @@ void TestNewDocPages::catalogue_data()
     QTest::addColumn<QStringList>("files");
 
     QTest::newRow("group Standard") << 0 << false << QString() << QStringList();
-    QTest::newRow("Default: standard text") << 1 << true << QStringLiteral(u"modèles\\default\\standard.htm") << QStringList();
+    QTest::newRow("Default: standard text")
+        << 1 << true << QStringLiteral(u"modèles\\default\\standard.htm") << QStringList();
     QTest::newRow("group Enterprise") << 2 << false << QString() << QStringList();
     QTest::newRow("Enterprise 1, three files")
         << 3 << true << QStringLiteral(u"modèles\\entreprise\\modèle1/index.htm")
@@ -45,8 +46,9 @@ void TestNewDocPages::catalogue_data()
     QTest::newRow("Personnal 2") << 12 << true << QStringLiteral(u"modèles\\personnel\\modèle2/index.htm")
                                  << QStringList{QStringLiteral(u"modèles\\personnel\\modèle2\\index.htm")};
     QTest::newRow("group Professional") << 14 << false << QString() << QStringList();
-    QTest::newRow("Professional 3 (last)") << 17 << true << QStringLiteral(u"modèles\\professionnel\\modèle3/index.htm")
-                                           << QStringList{QStringLiteral(u"modèles\\professionnel\\modèle3\\index.htm")};
+    QTest::newRow("Professional 3 (last)")
+        << 17 << true << QStringLiteral(u"modèles\\professionnel\\modèle3/index.htm")
+        << QStringList{QStringLiteral(u"modèles\\professionnel\\modèle3\\index.htm")};
     QTest::newRow("past the end") << 18 << false << QString() << QStringList();
     QTest::newRow("nothing selected") << -1 << false << QString() << QStringList();
 }
@@ -70,11 +72,13 @@ void TestNewDocPages::wizardPage_data()
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("body");
 
-    const QString emptyHead = QStringLiteral("<TITLE></TITLE>\r\n<META NAME=\"Description\" CONTENT=\"\">\r\n"
-                                             "<META NAME=\"Keywords\" CONTENT=\"\">\r\n<META NAME=\"Author\" CONTENT=\"\">\r\n"
-                                             "</HEAD>");
-    const QString designedBody = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-                                                "ALINK=\"#800080\" VLINK=\"#000080\">");
+    const QString emptyHead =
+        QStringLiteral("<TITLE></TITLE>\r\n<META NAME=\"Description\" CONTENT=\"\">\r\n"
+                       "<META NAME=\"Keywords\" CONTENT=\"\">\r\n<META NAME=\"Author\" CONTENT=\"\">\r\n"
+                       "</HEAD>");
+    const QString designedBody =
+        QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+                       "ALINK=\"#800080\" VLINK=\"#000080\">");
     QTest::newRow("as designed") << PageWizardFields() << emptyHead << designedBody;
 
     PageWizardFields all;
@@ -90,10 +94,14 @@ void TestNewDocPages::wizardPage_data()
     all.body.leftMargin = -5;
     QTest::newRow("every field, margins 0 and -5")
         << all
-        << QStringLiteral("<TITLE>Tom & \"Jerry\"</TITLE>\r\n<META NAME=\"Description\" CONTENT=\"A <b>page</b>\">\r\n"
-                          "<META NAME=\"Keywords\" CONTENT=\"cat, mouse\">\r\n<META NAME=\"Author\" CONTENT=\"Hanna\">\r\n</HEAD>")
-        << QStringLiteral("<BODY BGCOLOR=\"#123456\" BACKGROUND=\"paper.gif\" TEXT=\"#ABCDEF\" LINK=\"#0000FF\" "
-                          "ALINK=\"#800080\" VLINK=\"#000080\" BGPROPERTIES=\"FIXED\" TOPMARGIN=\"0\" LEFTMARGIN=\"-5\">");
+        << QStringLiteral(
+               "<TITLE>Tom & \"Jerry\"</TITLE>\r\n<META NAME=\"Description\" CONTENT=\"A <b>page</b>\">\r\n"
+               "<META NAME=\"Keywords\" CONTENT=\"cat, mouse\">\r\n<META NAME=\"Author\" "
+               "CONTENT=\"Hanna\">\r\n</HEAD>")
+        << QStringLiteral(
+               "<BODY BGCOLOR=\"#123456\" BACKGROUND=\"paper.gif\" TEXT=\"#ABCDEF\" LINK=\"#0000FF\" "
+               "ALINK=\"#800080\" VLINK=\"#000080\" BGPROPERTIES=\"FIXED\" TOPMARGIN=\"0\" "
+               "LEFTMARGIN=\"-5\">");
 
     PageWizardFields leftOnly;
     leftOnly.body.leftMargin = 11;
@@ -114,10 +122,11 @@ void TestNewDocPages::wizardPage()
     QFETCH(PageWizardFields, fields);
     QFETCH(QString, head);
     QFETCH(QString, body);
-    const QString expected = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
-                                            "\r\n<HTML>\r\n<!-- Created using HTML Quillmere -->\r\n<HEAD>\r\n\r\n")
-                             + head + QStringLiteral("\r\n\r\n") + body
-                             + QStringLiteral("\r\n \r\n \r\n \r\n \r\n</BODY>\r\n</HTML>\r\n");
+    const QString expected =
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                       "\r\n<HTML>\r\n<!-- Created using HTML Quillmere -->\r\n<HEAD>\r\n\r\n") +
+        head + QStringLiteral("\r\n\r\n") + body +
+        QStringLiteral("\r\n \r\n \r\n \r\n \r\n</BODY>\r\n</HTML>\r\n");
     QCOMPARE(pageWizardText(fields), expected);
 }
 
@@ -128,7 +137,6 @@ void TestNewDocPages::wizardHeadKeepsTypedText()
     QCOMPARE(pageWizardHeadLines(f).first(), QStringLiteral("<TITLE>  spaced  </TITLE>"));
     QCOMPARE(pageWizardHeadLines(f).size(), 5);
 }
-
 
 QTEST_APPLESS_MAIN(TestNewDocPages)
 #include "tst_newdocpages.moc"

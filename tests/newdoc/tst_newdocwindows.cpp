@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 #include "newdoc/newdocumentdialog.h"
 #include "newdoc/pagewizard.h"
 
@@ -9,11 +9,13 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 const QString Enterprise3 = QStringLiteral(u"modèles/entreprise/modèle3/");
-const QStringList Enterprise3Pages{QStringLiteral("index.htm"), QStringLiteral("coin.htm"), QStringLiteral("haut.htm"),
-                                   QStringLiteral("main.htm"), QStringLiteral("menu.htm")};
+const QStringList Enterprise3Pages{QStringLiteral("index.htm"), QStringLiteral("coin.htm"),
+                                   QStringLiteral("haut.htm"), QStringLiteral("main.htm"),
+                                   QStringLiteral("menu.htm")};
 
 QString pageText(const QString &name)
 {
@@ -26,7 +28,7 @@ QString pageText(const QString &name)
 class TestNewDocWindows : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void okOpensEveryFileInOrder_data();
@@ -40,7 +42,7 @@ private slots:
     void wizardBrowseKeepsTheFileNameOnly();
     void wizardCancelOpensNothing();
 
-private:
+  private:
     // Runs the command; fill acts on the dialog, then closeWith is clicked.
     void run(const char *command, const std::function<void(QDialog *)> &fill, const char *closeWith);
     QStringList documentTexts() const;
@@ -65,7 +67,8 @@ void TestNewDocWindows::cleanup()
     f = nullptr;
 }
 
-void TestNewDocWindows::run(const char *command, const std::function<void(QDialog *)> &fill, const char *closeWith)
+void TestNewDocWindows::run(const char *command, const std::function<void(QDialog *)> &fill,
+                            const char *closeWith)
 {
     const QString close = QLatin1String(closeWith);
     f->env.prompts.dialogAnswers << [fill, close](QDialog *dialog) {
@@ -109,7 +112,9 @@ void TestNewDocWindows::okOpensEveryFileInOrder()
         f->env.writeFile(Enterprise3 + page, pageText(page).toUtf8());
     const QString standard = f->frame->activeDocument()->editor()->wholeText();
 
-    run(Cmd::New, [index](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(index); }, "BitBtn1");
+    run(
+        Cmd::New, [index](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(index); },
+        "BitBtn1");
 
     const QStringList texts = documentTexts();
     QCOMPARE(texts.size(), windows);
@@ -128,12 +133,13 @@ void TestNewDocWindows::okOpensEveryFileInOrder()
 void TestNewDocWindows::missingFileStopsThere()
 {
     // coin.htm and haut.htm are present, main.htm is not: menu.htm is never opened.
-    for (const QString &page : {QStringLiteral("index.htm"), QStringLiteral("coin.htm"), QStringLiteral("haut.htm"),
-                                QStringLiteral("menu.htm")})
+    for (const QString &page : {QStringLiteral("index.htm"), QStringLiteral("coin.htm"),
+                                QStringLiteral("haut.htm"), QStringLiteral("menu.htm")})
         f->env.writeFile(Enterprise3 + page, pageText(page).toUtf8());
     const QString standard = f->frame->activeDocument()->editor()->wholeText();
 
-    run(Cmd::New, [](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(5); }, "BitBtn1");
+    run(
+        Cmd::New, [](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(5); }, "BitBtn1");
 
     const QStringList texts = documentTexts();
     QCOMPARE(texts.size(), 4);
@@ -141,20 +147,23 @@ void TestNewDocWindows::missingFileStopsThere()
     QCOMPARE(texts.at(2), pageText(QStringLiteral("haut.htm")));
     QCOMPARE(texts.at(3), standard); // the window being filled keeps the standard text
     QCOMPARE(f->env.prompts.errors,
-             QStringList{QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(f->env.path(Enterprise3 + QStringLiteral("main.htm")))});
+             QStringList{QStringLiteral("Cannot open file ") +
+                         QDir::toNativeSeparators(f->env.path(Enterprise3 + QStringLiteral("main.htm")))});
 }
 
 void TestNewDocWindows::cancelOpensNothing()
 {
     f->env.writeFile(QStringLiteral(u"modèles/général/modèle1/index.htm"), "<HTML></HTML>");
-    run(Cmd::New, [](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(7); }, "BitBtn2");
+    run(
+        Cmd::New, [](QDialog *d) { static_cast<NewDocumentDialog *>(d)->selectIndex(7); }, "BitBtn2");
     QCOMPARE(documentTexts().size(), 0);
 }
 
 void TestNewDocWindows::previewFollowsClicksAndTypedCharacters()
 {
     QUrl afterClick, afterClearedBox, afterArrow, afterTyping, groupClick;
-    run(Cmd::New,
+    run(
+        Cmd::New,
         [&](QDialog *d) {
             auto *dlg = static_cast<NewDocumentDialog *>(d);
             auto *tree = d->findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
@@ -205,7 +214,8 @@ void TestNewDocWindows::newButtonRunsTheSameDialog()
 void TestNewDocWindows::wizardFinishWithDesignedFields()
 {
     bool secondPage = false;
-    run(Cmd::Wizard,
+    run(
+        Cmd::Wizard,
         [&](QDialog *d) {
             d->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
             secondPage = static_cast<PageWizard *>(d)->onSecondPage();
@@ -215,8 +225,9 @@ void TestNewDocWindows::wizardFinishWithDesignedFields()
     const QStringList texts = documentTexts();
     QCOMPARE(texts.size(), 1);
     QCOMPARE(texts.first(), pageWizardText(PageWizardFields()));
-    QVERIFY(texts.first().contains(QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
-                                                  "ALINK=\"#800080\" VLINK=\"#000080\">\r\n")));
+    QVERIFY(texts.first().contains(
+        QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+                       "ALINK=\"#800080\" VLINK=\"#000080\">\r\n")));
     QVERIFY(f->frame->activeDocument()->isUntitled());
     QVERIFY(f->frame->activeDocument()->editor()->hasUnsavedChanges());
 }
@@ -224,7 +235,8 @@ void TestNewDocWindows::wizardFinishWithDesignedFields()
 void TestNewDocWindows::wizardBackAndNextTakesTheNewTitle()
 {
     f->env.prompts.colorAnswers << QColor(0x11, 0x22, 0x33);
-    run(Cmd::Wizard,
+    run(
+        Cmd::Wizard,
         [&](QDialog *d) {
             auto *title = d->findChild<QLineEdit *>(QStringLiteral("Edit5"));
             title->setText(QStringLiteral("First"));
@@ -233,7 +245,8 @@ void TestNewDocWindows::wizardBackAndNextTakesTheNewTitle()
             QCOMPARE(title->text(), QStringLiteral("First"));
             title->setText(QStringLiteral("Second"));
             d->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
-            QCOMPARE(static_cast<PageWizard *>(d)->headLines().first(), QStringLiteral("<TITLE>Second</TITLE>"));
+            QCOMPARE(static_cast<PageWizard *>(d)->headLines().first(),
+                     QStringLiteral("<TITLE>Second</TITLE>"));
             d->findChild<QAbstractButton *>(QStringLiteral("Memo5"))->click(); // background
             d->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(0);
         },
@@ -251,7 +264,8 @@ void TestNewDocWindows::wizardBrowseKeepsTheFileNameOnly()
     f->env.writeFile(QStringLiteral(u"images/arrière-plan/tile.gif"), "GIF89a");
     f->env.prompts.openAnswers << QStringLiteral("/somewhere/else/paper.jpg") << QString();
     QString afterPick, afterCancel;
-    run(Cmd::Wizard,
+    run(
+        Cmd::Wizard,
         [&](QDialog *d) {
             d->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
             auto *browse = d->findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"));
@@ -264,7 +278,8 @@ void TestNewDocWindows::wizardBrowseKeepsTheFileNameOnly()
         "BitBtn2");
     QCOMPARE(afterPick, QStringLiteral("paper.jpg"));
     QCOMPARE(afterCancel, QStringLiteral("paper.jpg"));
-    QCOMPARE(f->env.prompts.openRequests.value(0).directory, f->env.path(QStringLiteral(u"images/arrière-plan")));
+    QCOMPARE(f->env.prompts.openRequests.value(0).directory,
+             f->env.path(QStringLiteral(u"images/arrière-plan")));
     QCOMPARE(documentTexts().size(), 0);
 }
 

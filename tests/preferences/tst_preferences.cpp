@@ -1,6 +1,6 @@
-#include "framefixture.h"
 #include "core/colors.h"
 #include "core/commands.h"
+#include "framefixture.h"
 #include "preferences/editorpreferences.h"
 #include "preferences/preferencesdialog.h"
 #include "settings/inifile.h"
@@ -16,7 +16,7 @@
 class TestPreferences : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void readShows_data();
     void readShows();
     void modeWord_data();
@@ -40,15 +40,19 @@ void TestPreferences::readShows_data()
     QTest::addColumn<int>("previewText");
 
     const int windowText = Colors::clWindowText;
-    QTest::newRow("empty file: as designed") << QByteArray() << true << true << QString() << 0xFFFFFF << windowText;
-    QTest::newRow("none") << QByteArray("[editeur]\ncolorer=none\n") << false << false << QString() << 0xFFFFFF << windowText;
-    QTest::newRow("custom") << QByteArray("[editeur]\ncolorer=custom\nfcolor=255\n") << true << false << QString() << 0xFFFFFF << 255;
-    QTest::newRow("unknown word") << QByteArray("[editeur]\ncolorer=rainbow\n") << true << true << QString() << 0xFFFFFF << windowText;
+    QTest::newRow("empty file: as designed")
+        << QByteArray() << true << true << QString() << 0xFFFFFF << windowText;
+    QTest::newRow("none") << QByteArray("[editeur]\ncolorer=none\n") << false << false << QString()
+                          << 0xFFFFFF << windowText;
+    QTest::newRow("custom") << QByteArray("[editeur]\ncolorer=custom\nfcolor=255\n") << true << false
+                            << QString() << 0xFFFFFF << 255;
+    QTest::newRow("unknown word") << QByteArray("[editeur]\ncolorer=rainbow\n") << true << true << QString()
+                                  << 0xFFFFFF << windowText;
     QTest::newRow("paths as stored, empty kept")
         << QByteArray("[Navigateurs]\nPathNetscape=/opt/nav/netscape\nPathExplorer=\n") << true << true
         << QStringLiteral("/opt/nav/netscape") << 0xFFFFFF << windowText;
-    QTest::newRow("stored bracket bg color") << QByteArray("[customhtml]\nbracket bg color=1193046\n") << true << true
-                                             << QString() << 1193046 << windowText;
+    QTest::newRow("stored bracket bg color") << QByteArray("[customhtml]\nbracket bg color=1193046\n") << true
+                                             << true << QString() << 1193046 << windowText;
 }
 
 void TestPreferences::readShows()
@@ -98,23 +102,29 @@ void TestPreferences::writesEveryKeyInOrder()
     v.palette[0].background = 42;
     const QList<SettingWrite> w = Preferences::writes(v);
     QCOMPARE(w.size(), 48 + 7);
-    QCOMPARE(w.at(0), (SettingWrite{QStringLiteral("customhtml"), QStringLiteral("bracket color"), 0x800000}));
+    QCOMPARE(w.at(0),
+             (SettingWrite{QStringLiteral("customhtml"), QStringLiteral("bracket color"), 0x800000}));
     QCOMPARE(w.at(1), (SettingWrite{QStringLiteral("customhtml"), QStringLiteral("bracket bg color"), 42}));
     QCOMPARE(w.at(47), (SettingWrite{QStringLiteral("customhtml"), QStringLiteral("st strike"), true}));
     QStringList rest;
     for (int i = 48; i < w.size(); ++i)
         rest << w.at(i).section + QLatin1Char('/') + w.at(i).key;
-    QCOMPARE(rest, (QStringList{QStringLiteral("editeur/name"), QStringLiteral("editeur/size"), QStringLiteral("editeur/fcolor"),
-                                QStringLiteral("editeur/color"), QStringLiteral("Navigateurs/PathNetscape"),
-                                QStringLiteral("Navigateurs/PathExplorer"), QStringLiteral("editeur/colorer")}));
-    QCOMPARE(w.at(50).value, QVariant(int(Colors::clWindowText))); // the preview's colour, not the swatch's black
+    QCOMPARE(rest,
+             (QStringList{QStringLiteral("editeur/name"), QStringLiteral("editeur/size"),
+                          QStringLiteral("editeur/fcolor"), QStringLiteral("editeur/color"),
+                          QStringLiteral("Navigateurs/PathNetscape"),
+                          QStringLiteral("Navigateurs/PathExplorer"), QStringLiteral("editeur/colorer")}));
+    QCOMPARE(w.at(50).value,
+             QVariant(int(Colors::clWindowText))); // the preview's colour, not the swatch's black
     QCOMPARE(w.last().value, QVariant(QStringLiteral("default")));
 }
 
-namespace {
+namespace
+{
 
 // Runs the preferences from the frame; fill acts on the dialog before closeWith is clicked.
-void runPreferences(FrameFixture &f, const std::function<void(PreferencesDialog *)> &fill, const char *closeWith)
+void runPreferences(FrameFixture &f, const std::function<void(PreferencesDialog *)> &fill,
+                    const char *closeWith)
 {
     const QString close = QLatin1String(closeWith);
     f.env.prompts.dialogAnswers << [fill, close](QDialog *dialog) {
@@ -138,18 +148,22 @@ void TestPreferences::okWithoutChangesRewritesWhatItShowed()
                     "[Navigateurs]\nPathNetscape=/usr/bin/firefox\n[customhtml]\nbracket bg color=1193046\n"
                     "comment italic=1\n");
     EditorPreferences shown;
-    runPreferences(f, [&](PreferencesDialog *d) { shown = d->values(); }, "BitBtn5");
+    runPreferences(
+        f, [&](PreferencesDialog *d) { shown = d->values(); }, "BitBtn5");
     const IniFile ini = Settings::file();
     QCOMPARE(shown.fontSize, 13);
     QCOMPARE(shown.fontName, QStringLiteral("Liberation Mono"));
     for (const SettingWrite &w : Preferences::writes(shown))
         QVERIFY2(ini.valueExists(w.section, w.key), qPrintable(w.key));
-    QCOMPARE(ini.readString(QStringLiteral("editeur"), QStringLiteral("colorer"), QString()), QStringLiteral("default"));
+    QCOMPARE(ini.readString(QStringLiteral("editeur"), QStringLiteral("colorer"), QString()),
+             QStringLiteral("default"));
     QCOMPARE(ini.readInteger(QStringLiteral("editeur"), QStringLiteral("size"), 0), 13);
     QCOMPARE(ini.readInteger(QStringLiteral("customhtml"), QStringLiteral("bracket bg color"), 0), 1193046);
     QCOMPARE(ini.readBool(QStringLiteral("customhtml"), QStringLiteral("comment italic"), false), true);
     QCOMPARE(ini.readBool(QStringLiteral("customhtml"), QStringLiteral("comment bold"), false), true);
-    QCOMPARE(ini.readString(QStringLiteral("Navigateurs"), QStringLiteral("PathExplorer"), QStringLiteral("x")), QString());
+    QCOMPARE(
+        ini.readString(QStringLiteral("Navigateurs"), QStringLiteral("PathExplorer"), QStringLiteral("x")),
+        QString());
     QCOMPARE(Preferences::read(ini, nullptr).palette[0].background, 1193046);
 }
 
@@ -158,12 +172,13 @@ void TestPreferences::cancelWritesNothing()
     FrameFixture f;
     const QByteArray stored("[editeur]\ncolorer=custom\n");
     const QString path = f.env.writeFile(QStringLiteral("data/htmle.dat"), stored);
-    runPreferences(f,
-                   [](PreferencesDialog *d) {
-                       d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
-                       d->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("/x"));
-                   },
-                   "BitBtn6");
+    runPreferences(
+        f,
+        [](PreferencesDialog *d) {
+            d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+            d->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("/x"));
+        },
+        "BitBtn6");
     QCOMPARE(f.env.readFile(path), stored);
 }
 
@@ -172,17 +187,18 @@ void TestPreferences::noneModeThenTickingShowsThePalette()
     FrameFixture f;
     f.env.writeFile(QStringLiteral("data/htmle.dat"), "[editeur]\ncolorer=none\n");
     bool defaultEnabled = true, tabsBefore = true, tabsAfter = false;
-    runPreferences(f,
-                   [&](PreferencesDialog *d) {
-                       auto *on = d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
-                       auto *def = d->findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
-                       QVERIFY(!on->isChecked() && !def->isChecked());
-                       defaultEnabled = def->isEnabled();
-                       tabsBefore = !d->paletteTabs()->isHidden();
-                       on->click();
-                       tabsAfter = !d->paletteTabs()->isHidden();
-                   },
-                   "BitBtn5");
+    runPreferences(
+        f,
+        [&](PreferencesDialog *d) {
+            auto *on = d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+            auto *def = d->findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+            QVERIFY(!on->isChecked() && !def->isChecked());
+            defaultEnabled = def->isEnabled();
+            tabsBefore = !d->paletteTabs()->isHidden();
+            on->click();
+            tabsAfter = !d->paletteTabs()->isHidden();
+        },
+        "BitBtn5");
     QVERIFY(!defaultEnabled);
     QVERIFY(!tabsBefore);
     QVERIFY(tabsAfter);
@@ -193,14 +209,15 @@ void TestPreferences::noneModeThenTickingShowsThePalette()
 void TestPreferences::fontSizeMustBeAWholeNumber()
 {
     FrameFixture f;
-    runPreferences(f,
-                   [&](PreferencesDialog *d) {
-                       auto *size = d->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
-                       size->lineEdit()->selectAll();
-                       QTest::keyClicks(size->lineEdit(), QStringLiteral("12"));
-                       QTest::keyClicks(size->lineEdit(), QStringLiteral("."));
-                   },
-                   "BitBtn5");
+    runPreferences(
+        f,
+        [&](PreferencesDialog *d) {
+            auto *size = d->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+            size->lineEdit()->selectAll();
+            QTest::keyClicks(size->lineEdit(), QStringLiteral("12"));
+            QTest::keyClicks(size->lineEdit(), QStringLiteral("."));
+        },
+        "BitBtn5");
     QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("'12.' is not a valid integer value")});
     QCOMPARE(Settings::file().readInteger(QStringLiteral("editeur"), QStringLiteral("size"), 0), 12);
 }
@@ -210,8 +227,12 @@ void TestPreferences::okAppliesTheModeToOpenDocuments()
     FrameFixture f;
     DocumentWindow *doc = f.frame->newDocument();
     QVERIFY(doc->editor()->lexer());
-    runPreferences(f, [](PreferencesDialog *d) { d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false); },
-                   "BitBtn5");
+    runPreferences(
+        f,
+        [](PreferencesDialog *d) {
+            d->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+        },
+        "BitBtn5");
     QVERIFY(!doc->editor()->lexer());
 }
 
@@ -223,15 +244,16 @@ void TestPreferences::browseRefusesAFileThatCannotRun()
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
     f.env.prompts.openAnswers << plain << program;
     QString afterPlain, afterProgram;
-    runPreferences(f,
-                   [&](PreferencesDialog *d) {
-                       auto *edit = d->findChild<QLineEdit *>(QStringLiteral("Edit1"));
-                       d->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
-                       afterPlain = edit->text();
-                       d->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
-                       afterProgram = edit->text();
-                   },
-                   "BitBtn6");
+    runPreferences(
+        f,
+        [&](PreferencesDialog *d) {
+            auto *edit = d->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+            d->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+            afterPlain = edit->text();
+            d->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+            afterProgram = edit->text();
+        },
+        "BitBtn6");
     QCOMPARE(afterPlain, QString());
     QCOMPARE(afterProgram, program);
     QCOMPARE(f.env.prompts.errors.size(), 1);

@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "document/pageview.h"
+#include "framefixture.h"
 #include "preview/webpageview.h"
 #include "shell/previewengine.h"
 
@@ -10,7 +10,8 @@
 #include <QTabWidget>
 #include <QWebEnginePage>
 
-namespace {
+namespace
+{
 
 const char SaveQuestion[] =
     "You need to save your file a first time before you can preview it. Would you like to save it now?";
@@ -40,7 +41,7 @@ class TestPreviewTab : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void showsWrittenFileWithResourcesBesideIt();
     void followsEditsAndKeepsScrollPosition();
     void untitled_data();
@@ -57,19 +58,22 @@ void TestPreviewTab::showsWrittenFileWithResourcesBesideIt()
     const QString page = f.env.writeFile(QStringLiteral("site/page.htm"), "<P>saved</P>");
     QVERIFY(f.doc->loadFile(page, nullptr));
     f.ed->selectAll(true);
-    f.ed->replaceSelection(QStringLiteral("<HTML><HEAD><TITLE>Caf\u00e9</TITLE><SCRIPT SRC=\"js/title.js\"></SCRIPT>"
-                                          "</HEAD><BODY>edited</BODY></HTML>"));
+    f.ed->replaceSelection(
+        QStringLiteral("<HTML><HEAD><TITLE>Caf\u00e9</TITLE><SCRIPT SRC=\"js/title.js\"></SCRIPT>"
+                       "</HEAD><BODY>edited</BODY></HTML>"));
     // Nothing is made for a preview nobody asked for.
     QVERIFY(!f.doc->pageView());
 
     f.doc->showPreviewPage();
     QVERIFY(f.doc->previewShown());
     QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("site/HTMLtmp.htm"))),
-             QByteArray("<HTML><HEAD><TITLE>Caf\xe9</TITLE><SCRIPT SRC=\"js/title.js\"></SCRIPT></HEAD><BODY>edited</BODY></HTML>"));
+             QByteArray("<HTML><HEAD><TITLE>Caf\xe9</TITLE><SCRIPT "
+                        "SRC=\"js/title.js\"></SCRIPT></HEAD><BODY>edited</BODY></HTML>"));
     WebPageView *view = browser(f.doc);
     QVERIFY(view);
     QCOMPARE(view->objectName(), QStringLiteral("WebBrowser1"));
-    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl::fromLocalFile(f.env.path(QStringLiteral("site/HTMLtmp.htm"))), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(),
+                              QUrl::fromLocalFile(f.env.path(QStringLiteral("site/HTMLtmp.htm"))), 30000);
     // The accent survives the page's 8-bit encoding, and the script beside the page ran.
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString::fromUtf8("Café and script"), 30000);
     QVERIFY(f.env.prompts.errors.isEmpty());
@@ -91,7 +95,8 @@ void TestPreviewTab::followsEditsAndKeepsScrollPosition()
     const QString page = f.env.writeFile(QStringLiteral("long.htm"), "x");
     QVERIFY(f.doc->loadFile(page, nullptr));
     f.ed->selectAll(true);
-    f.ed->replaceSelection(QStringLiteral("<HTML><HEAD><TITLE>one</TITLE></HEAD><BODY>") + body + QStringLiteral("</BODY></HTML>"));
+    f.ed->replaceSelection(QStringLiteral("<HTML><HEAD><TITLE>one</TITLE></HEAD><BODY>") + body +
+                           QStringLiteral("</BODY></HTML>"));
     f.doc->showPreviewPage();
     WebPageView *view = browser(f.doc);
     QVERIFY(view);
@@ -153,8 +158,10 @@ void TestPreviewTab::previewFileThatCannotBeCreated()
     // A read-only preview file is refused, as a read-only folder would be.
     QFile::setPermissions(f.env.path(QStringLiteral("locked/HTMLtmp.htm")), QFileDevice::ReadOwner);
     f.doc->showPreviewPage();
-    QCOMPARE(f.env.prompts.errors,
-             QStringList{QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(f.env.path(QStringLiteral("locked/HTMLtmp.htm"))))});
+    QCOMPARE(
+        f.env.prompts.errors,
+        QStringList{QStringLiteral("Cannot create file %1")
+                        .arg(QDir::toNativeSeparators(f.env.path(QStringLiteral("locked/HTMLtmp.htm"))))});
     // The browser keeps the page it had.
     QCOMPARE(view->title(), QStringLiteral("first"));
 }

@@ -11,7 +11,7 @@ class TestIniFile : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void readers_data();
     void readers();
     void writeKeepsOtherLines();
@@ -30,28 +30,63 @@ void TestIniFile::readers_data()
     QTest::addColumn<QString>("expected");
 
     const QByteArray head("[editeur]\r\n");
-    QTest::newRow("text") << head + "name=Courier New\r\n" << "text" << "Courier New";
-    QTest::newRow("text missing gives default") << QByteArray("[other]\r\nname=x\r\n") << "text" << "DEF";
-    QTest::newRow("no file at all") << QByteArray() << "int" << "7";
-    QTest::newRow("section and key ignore case") << QByteArray("[EDITEUR]\r\nNAME=Arial\r\n") << "text" << "Arial";
-    QTest::newRow("quoted text") << head + "name=\"Lucida\"\r\n" << "text" << "Lucida";
-    QTest::newRow("LF file") << QByteArray("[editeur]\nname=Mono\n") << "text" << "Mono";
-    QTest::newRow("long text cut to 2047") << head + "name=" + QByteArray(3000, 'a') + "\r\n" << "text"
-                                           << QString(2047, QLatin1Char('a'));
-    QTest::newRow("integer") << head + "name=9\r\n" << "int" << "9";
-    QTest::newRow("negative integer") << head + "name=-2147483643\r\n" << "int" << "-2147483643";
-    QTest::newRow("hex 0x") << head + "name=0x10\r\n" << "int" << "16";
-    QTest::newRow("hex 0X upper") << head + "name=0XfF\r\n" << "int" << "255";
-    QTest::newRow("hex dollar") << head + "name=$20\r\n" << "int" << "32";
-    QTest::newRow("hex top bit is a system colour") << head + "name=0x80000005\r\n" << "int" << "-2147483643";
-    QTest::newRow("not a number") << head + "name=abc\r\n" << "int" << "7";
-    QTest::newRow("number with junk") << head + "name=12px\r\n" << "int" << "7";
-    QTest::newRow("empty value") << head + "name=\r\n" << "int" << "7";
-    QTest::newRow("bool 1") << head + "name=1\r\n" << "bool" << "true";
-    QTest::newRow("bool 0") << head + "name=0\r\n" << "bool" << "false";
-    QTest::newRow("bool any other integer") << head + "name=-3\r\n" << "bool" << "true";
-    QTest::newRow("bool not a number") << head + "name=yes\r\n" << "bool" << "false";
-    QTest::newRow("key of another section") << QByteArray("[a]\r\nname=1\r\n[editeur]\r\nx=2\r\n") << "bool" << "false";
+    QTest::newRow("text") << head + "name=Courier New\r\n"
+                          << "text"
+                          << "Courier New";
+    QTest::newRow("text missing gives default") << QByteArray("[other]\r\nname=x\r\n") << "text"
+                                                << "DEF";
+    QTest::newRow("no file at all") << QByteArray() << "int"
+                                    << "7";
+    QTest::newRow("section and key ignore case") << QByteArray("[EDITEUR]\r\nNAME=Arial\r\n") << "text"
+                                                 << "Arial";
+    QTest::newRow("quoted text") << head + "name=\"Lucida\"\r\n"
+                                 << "text"
+                                 << "Lucida";
+    QTest::newRow("LF file") << QByteArray("[editeur]\nname=Mono\n") << "text"
+                             << "Mono";
+    QTest::newRow("long text cut to 2047") << head + "name=" + QByteArray(3000, 'a') + "\r\n"
+                                           << "text" << QString(2047, QLatin1Char('a'));
+    QTest::newRow("integer") << head + "name=9\r\n"
+                             << "int"
+                             << "9";
+    QTest::newRow("negative integer") << head + "name=-2147483643\r\n"
+                                      << "int"
+                                      << "-2147483643";
+    QTest::newRow("hex 0x") << head + "name=0x10\r\n"
+                            << "int"
+                            << "16";
+    QTest::newRow("hex 0X upper") << head + "name=0XfF\r\n"
+                                  << "int"
+                                  << "255";
+    QTest::newRow("hex dollar") << head + "name=$20\r\n"
+                                << "int"
+                                << "32";
+    QTest::newRow("hex top bit is a system colour") << head + "name=0x80000005\r\n"
+                                                    << "int"
+                                                    << "-2147483643";
+    QTest::newRow("not a number") << head + "name=abc\r\n"
+                                  << "int"
+                                  << "7";
+    QTest::newRow("number with junk") << head + "name=12px\r\n"
+                                      << "int"
+                                      << "7";
+    QTest::newRow("empty value") << head + "name=\r\n"
+                                 << "int"
+                                 << "7";
+    QTest::newRow("bool 1") << head + "name=1\r\n"
+                            << "bool"
+                            << "true";
+    QTest::newRow("bool 0") << head + "name=0\r\n"
+                            << "bool"
+                            << "false";
+    QTest::newRow("bool any other integer") << head + "name=-3\r\n"
+                                            << "bool"
+                                            << "true";
+    QTest::newRow("bool not a number") << head + "name=yes\r\n"
+                                       << "bool"
+                                       << "false";
+    QTest::newRow("key of another section") << QByteArray("[a]\r\nname=1\r\n[editeur]\r\nx=2\r\n") << "bool"
+                                            << "false";
 }
 
 void TestIniFile::readers()
@@ -76,12 +111,14 @@ void TestIniFile::readers()
 void TestIniFile::writeKeepsOtherLines()
 {
     TestEnv env;
-    const QByteArray before = "; written by hand\r\n[Affichage]\r\nstatusbar=1\r\nMDIBAR=1\r\n\r\n[editeur]\r\nname=Arial\r\n";
+    const QByteArray before =
+        "; written by hand\r\n[Affichage]\r\nstatusbar=1\r\nMDIBAR=1\r\n\r\n[editeur]\r\nname=Arial\r\n";
     const QString path = env.writeFile(QStringLiteral("data/htmle.dat"), before);
     IniFile ini(path);
     QVERIFY(ini.writeBool(QStringLiteral("affichage"), QStringLiteral("mdibar"), false));
     QCOMPARE(env.readFile(path),
-             QByteArray("; written by hand\r\n[Affichage]\r\nstatusbar=1\r\nmdibar=0\r\n\r\n[editeur]\r\nname=Arial\r\n"));
+             QByteArray("; written by "
+                        "hand\r\n[Affichage]\r\nstatusbar=1\r\nmdibar=0\r\n\r\n[editeur]\r\nname=Arial\r\n"));
 }
 
 void TestIniFile::writeAddsSectionAndKey()
@@ -90,10 +127,13 @@ void TestIniFile::writeAddsSectionAndKey()
     const QString path = env.path(QStringLiteral("data/htmle.dat"));
     IniFile ini(path);
     QVERIFY(ini.writeInteger(QStringLiteral("editeur"), QStringLiteral("size"), 9));
-    QVERIFY(ini.writeString(QStringLiteral("Working path"), QStringLiteral("lastopenpath"), QStringLiteral("/home/\u00e9")));
+    QVERIFY(ini.writeString(QStringLiteral("Working path"), QStringLiteral("lastopenpath"),
+                            QStringLiteral("/home/\u00e9")));
     QVERIFY(ini.writeInteger(QStringLiteral("editeur"), QStringLiteral("color"), -2147483643));
-    QCOMPARE(env.readFile(path),
-             QByteArray("[editeur]\r\nsize=9\r\ncolor=-2147483643\r\n\r\n[Working path]\r\nlastopenpath=/home/\xe9\r\n"));
+    QCOMPARE(
+        env.readFile(path),
+        QByteArray(
+            "[editeur]\r\nsize=9\r\ncolor=-2147483643\r\n\r\n[Working path]\r\nlastopenpath=/home/\xe9\r\n"));
     QCOMPARE(ini.readString(QStringLiteral("working path"), QStringLiteral("LastOpenPath"), QString()),
              QStringLiteral("/home/\u00e9"));
 }
@@ -164,8 +204,10 @@ void TestIniFile::recentFilesRegistryForm()
         reg.setValue(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F5"), QStringLiteral("/stale"));
         list.store(reg);
         // The key is written anew: values from an older, longer list are gone.
-        QCOMPARE(reg.value(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F0")).toString(), QStringLiteral("/a.html"));
-        QCOMPARE(reg.value(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F1")).toString(), QStringLiteral("/b.html"));
+        QCOMPARE(reg.value(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F0")).toString(),
+                 QStringLiteral("/a.html"));
+        QCOMPARE(reg.value(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F1")).toString(),
+                 QStringLiteral("/b.html"));
         QVERIFY(!reg.contains(QStringLiteral("HTML Quillmere/reopen menu/MRU Items/F5")));
     }
     QSettings reg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("HTML Quillmere"),

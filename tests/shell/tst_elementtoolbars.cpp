@@ -1,11 +1,11 @@
+#include "framefixture.h"
 #include "shell/elementtoolbars.h"
 #include "shell/mainframe.h"
-#include "framefixture.h"
 
-#include <QLabel>
 #include <QAction>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>

@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 #include "settings/settings.h"
 #include "shell/fileexplorerdock.h"
 #include "shell/openfiledialog.h"
@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 // The names the list shows for its folder, once the model has read it.
 QStringList shownNames(ShellFileList *list)
@@ -45,7 +46,7 @@ class TestFileBrowsers : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void filters_data();
     void filters();
     void fileNameFieldShowsSelection();
@@ -64,7 +65,8 @@ void TestFileBrowsers::filters_data()
     QTest::newRow("all web files") << 0 << QStringList{"a.html", "b.htm", "d.js", "sub"};
     QTest::newRow("css only") << 4 << QStringList{"c.css", "sub"};
     QTest::newRow("text files") << 5 << QStringList{"e.txt", "sub"};
-    QTest::newRow("all files") << 6 << QStringList{"a.html", "b.htm", "c.css", "d.js", "e.txt", "noext", "sub"};
+    QTest::newRow("all files") << 6
+                               << QStringList{"a.html", "b.htm", "c.css", "d.js", "e.txt", "noext", "sub"};
 }
 
 void TestFileBrowsers::filters()
@@ -106,7 +108,8 @@ void TestFileBrowsers::openButton_data()
 {
     QTest::addColumn<QStringList>("select");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("two files, list order") << QStringList{"b.html", "a.html"} << QStringList{"a.html", "b.html"};
+    QTest::newRow("two files, list order")
+        << QStringList{"b.html", "a.html"} << QStringList{"a.html", "b.html"};
     QTest::newRow("files and a folder") << QStringList{"a.html", "folder"} << QStringList{"a.html"};
     QTest::newRow("only a folder") << QStringList{"folder"} << QStringList();
     QTest::newRow("nothing selected") << QStringList() << QStringList();

@@ -1,5 +1,5 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 #include "shell/startup.h"
 
 #include <QAction>
@@ -12,7 +12,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
-namespace {
+namespace
+{
 
 QStringList menuBarTitles(MainFrame *frame)
 {
@@ -41,7 +42,7 @@ class TestFrame : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void commandLine_data();
     void commandLine();
     void untitledNumbering();
@@ -110,8 +111,10 @@ void TestFrame::commandLine()
     } else {
         QVERIFY(doc->isUntitled());
         QCOMPARE(doc->editor()->LineCount(), 16); // 15 template lines and the final break
-        QVERIFY(doc->editor()->wholeText().startsWith(QStringLiteral("<HTML>\r\n<!-- Created with HTML Quillmere ")));
-        QVERIFY(doc->editor()->wholeText().endsWith(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n")));
+        QVERIFY(doc->editor()->wholeText().startsWith(
+            QStringLiteral("<HTML>\r\n<!-- Created with HTML Quillmere ")));
+        QVERIFY(doc->editor()->wholeText().endsWith(
+            QStringLiteral("<BODY>\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>\r\n")));
     }
     QVERIFY(!doc->editor()->hasUnsavedChanges());
     QVERIFY(!frame->action(Cmd::SaveButton)->isEnabled());
@@ -360,7 +363,8 @@ void TestFrame::menuBarMerging()
     QCOMPARE(menuBarTitles(f.frame), without);
     QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == f.frame->fileMenu());
     DocumentWindow *doc = f.frame->newDocument();
-    QCOMPARE(menuBarTitles(f.frame), (QStringList{"&File", "Reopen", "E&dit", "Options", "Insert", "&Tools", "&Window", "Help"}));
+    QCOMPARE(menuBarTitles(f.frame),
+             (QStringList{"&File", "Reopen", "E&dit", "Options", "Insert", "&Tools", "&Window", "Help"}));
     QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == doc->fileMenu());
     doc->closeWindow();
     QCOMPARE(menuBarTitles(f.frame), without);

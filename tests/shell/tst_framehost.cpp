@@ -30,7 +30,7 @@ class TestFrameHost : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void quitFromDocumentMenuWritesEverything();
     void closingTheFrameThroughTheEventLoop();
     void textHasTheFocus();
@@ -47,7 +47,8 @@ private slots:
     void browsersStartAtHome();
 };
 
-namespace {
+namespace
+{
 
 QStringList storedRecentFiles()
 {
@@ -97,7 +98,8 @@ void TestFrameHost::closingTheFrameThroughTheEventLoop()
     QMetaObject::invokeMethod(frame, "close", Qt::QueuedConnection);
     QTRY_VERIFY(frame.isNull());
     QVERIFY(storedRecentFiles().contains(path));
-    QVERIFY(QString::fromLatin1(f.env.readFile(f.env.settingsFile())).contains(QLatin1String("explorerdock=")));
+    QVERIFY(
+        QString::fromLatin1(f.env.readFile(f.env.settingsFile())).contains(QLatin1String("explorerdock=")));
 }
 
 void TestFrameHost::textHasTheFocus()

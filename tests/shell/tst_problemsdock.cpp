@@ -13,9 +13,10 @@ namespace
 {
 
 // The page has one broken link (line 4), one picture without ALT (line 5) and a markup error (line 6).
-const char faultyPage[] = "<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n"
-                          "<p><a href=\"gone.htm\">x</a></p>\r\n<p><img src=\"here.png\"></p>\r\n<foo>y</foo>\r\n"
-                          "</body></html>\r\n";
+const char faultyPage[] =
+    "<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n"
+    "<p><a href=\"gone.htm\">x</a></p>\r\n<p><img src=\"here.png\"></p>\r\n<foo>y</foo>\r\n"
+    "</body></html>\r\n";
 const char cleanPage[] = "<!DOCTYPE html>\r\n<html><head><title>T</title></head>\r\n<body>\r\n"
                          "<p><a href=\"here.png\">x</a></p>\r\n</body></html>\r\n";
 
@@ -36,10 +37,9 @@ class TestProblemsDock : public QObject
 {
     Q_OBJECT
 
-private:
+  private:
     // A frame with one saved page open.
-    struct PageFixture : FrameFixture
-    {
+    struct PageFixture : FrameFixture {
         DocumentWindow *doc = nullptr;
         ProblemsDock *dock = nullptr;
         explicit PageFixture(const char *text)
@@ -57,7 +57,10 @@ private:
             frame->action(QLatin1String(Cmd::CheckPage))->trigger();
             return spy.wait(10000);
         }
-        bool marked(int line, int marker) const { return doc->editor()->markersAtLine(line - 1) & (1 << marker); }
+        bool marked(int line, int marker) const
+        {
+            return doc->editor()->markersAtLine(line - 1) & (1 << marker);
+        }
         int indicatorAt(int offset, int indicator) const
         {
             SourceEditor *e = doc->editor();
@@ -66,7 +69,7 @@ private:
         }
     };
 
-private slots:
+  private slots:
     void commandIsWired()
     {
         FrameFixture f;
@@ -134,7 +137,8 @@ private slots:
         DocumentWindow *doc = f.frame->newDocument();
         QVERIFY(doc->isUntitled());
         QCoreApplication::processEvents();
-        doc->editor()->loadUtf8(QByteArray(faultyPage).replace("</p>\r\n<p>", "<a href=\"x.htm\">x</a></p>\r\n<p>"));
+        doc->editor()->loadUtf8(
+            QByteArray(faultyPage).replace("</p>\r\n<p>", "<a href=\"x.htm\">x</a></p>\r\n<p>"));
         QSignalSpy spy(f.frame->problemsDock(), &ProblemsDock::checked);
         QTest::keyClick(doc->editor(), Qt::Key_F7);
         QVERIFY(spy.wait(10000));
@@ -206,7 +210,8 @@ private slots:
         QVERIFY(f.marked(4, ProblemsDock::ErrorMarker));
         f.dock->close();
         QVERIFY(!f.marked(4, ProblemsDock::ErrorMarker));
-        QVERIFY(!f.indicatorAt(int(f.doc->editor()->text().indexOf(QLatin1String("gone.htm"))), ProblemsDock::ErrorIndicator));
+        QVERIFY(!f.indicatorAt(int(f.doc->editor()->text().indexOf(QLatin1String("gone.htm"))),
+                               ProblemsDock::ErrorIndicator));
         QSignalSpy spy(f.dock, &ProblemsDock::checked);
         f.doc->editor()->replaceSelection(QStringLiteral("x"));
         QTest::qWait(150);
@@ -221,7 +226,8 @@ private slots:
         QVERIFY(f.marked(4, ProblemsDock::ErrorMarker));
         // Another document comes to the front: its own problems are listed, the first one's marks go.
         QSignalSpy spy(f.dock, &ProblemsDock::checked);
-        DocumentWindow *other = f.frame->openDocument(f.env.writeFile(QStringLiteral("site/clean.htm"), cleanPage));
+        DocumentWindow *other =
+            f.frame->openDocument(f.env.writeFile(QStringLiteral("site/clean.htm"), cleanPage));
         QVERIFY(spy.wait(10000));
         QCOMPARE(f.frame->activeDocument(), other);
         QCOMPARE(rows(f.dock), QStringList{QStringLiteral("|||No problems found")});

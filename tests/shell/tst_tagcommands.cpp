@@ -1,9 +1,9 @@
-#include "document/documentwindow.h"
 #include "core/commands.h"
+#include "document/documentwindow.h"
 #include "document/sourceeditor.h"
+#include "framefixture.h"
 #include "shell/elementtoolbars.h"
 #include "shell/mainframe.h"
-#include "framefixture.h"
 
 #include <QAction>
 #include <QTest>
@@ -174,7 +174,8 @@ void TestTagCommands::wrapCommands()
 
     this->trigger(trigger);
 
-    QCOMPARE(doc->editor()->wholeText(), text.left(start) + opening + selected + closing + text.mid(start + n));
+    QCOMPARE(doc->editor()->wholeText(),
+             text.left(start) + opening + selected + closing + text.mid(start + n));
     // The same text is selected again, now inside the tags; with nothing selected the
     // caret stands between them.
     QCOMPARE(doc->editor()->caretOffset(), start + int(opening.size()));

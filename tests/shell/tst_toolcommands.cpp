@@ -1,6 +1,6 @@
-#include "framefixture.h"
 #include "core/commands.h"
 #include "document/previewfile.h"
+#include "framefixture.h"
 #include "settings/settings.h"
 #include "shell/aboutbox.h"
 #include "shell/toolcommands.h"
@@ -13,7 +13,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 const char SaveQuestion[] =
     "You need to save your file a first time before you can preview it. Would you like to save it now?";
@@ -35,7 +36,7 @@ class TestToolCommands : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void helpPages_data();
     void helpPages();
     void helpPageThatCannotBeShownIsReported();
@@ -64,7 +65,8 @@ void TestToolCommands::helpPages_data()
     QTest::addColumn<QString>("relative");
     QTest::addColumn<bool>("withDocument");
     QTest::newRow("index") << Cmd::HelpIndex << "aide/quillmere/index.htm" << true;
-    QTest::newRow("html guide") << Cmd::HtmlGuide << QString::fromUtf8("aide/référence html/index.html") << false;
+    QTest::newRow("html guide") << Cmd::HtmlGuide << QString::fromUtf8("aide/référence html/index.html")
+                                << false;
     QTest::newRow("css guide") << Cmd::CssGuide << "aide/css/index.html" << true;
     QTest::newRow("applets") << Cmd::AppletHelp << "java/help/help.html" << false;
     QTest::newRow("tips") << Cmd::Tips << "aide/quillmere/trics.htm" << true;
@@ -110,7 +112,8 @@ void TestToolCommands::ftpClientThatCannotStartIsReported()
     f.env.launcher.succeeds = false;
     f.frame->action(QLatin1String(Cmd::FtpClient))->trigger();
     QCOMPARE(f.env.prompts.errors.size(), 1);
-    QVERIFY(f.env.prompts.errors.first().contains(QDir::toNativeSeparators(f.env.path(QStringLiteral("skiff/ftpskiff")))));
+    QVERIFY(f.env.prompts.errors.first().contains(
+        QDir::toNativeSeparators(f.env.path(QStringLiteral("skiff/ftpskiff")))));
 }
 
 void TestToolCommands::ftpLauncherFindingNoClientSaysWhatToInstall()
@@ -131,10 +134,11 @@ void TestToolCommands::shippedFtpLauncherIsExecutable()
     int code = -2;
     QString output;
     qputenv("PATH", "/nonexistent");
-    const bool started = launcher.runHelper(QStringLiteral("/bin/sh"), {script}, [&](int c, const QString &o) {
-        code = c;
-        output = o;
-    });
+    const bool started =
+        launcher.runHelper(QStringLiteral("/bin/sh"), {script}, [&](int c, const QString &o) {
+            code = c;
+            output = o;
+        });
     qputenv("PATH", "/usr/bin:/bin");
     QVERIFY(started);
     QTRY_COMPARE(code, 3);
@@ -167,7 +171,8 @@ void TestToolCommands::previewInDefaultBrowserWhenNoneIsSet()
     QVERIFY(f.frame->openDocument(page));
     f.frame->action(QLatin1String(Cmd::PreviewInBrowserButton))->trigger();
     QVERIFY(f.env.launcher.started.isEmpty());
-    QCOMPARE(f.env.launcher.opened, QStringList{fileUrl(f.env.path(QStringLiteral("with space/HTMLtmp.htm")))});
+    QCOMPARE(f.env.launcher.opened,
+             QStringList{fileUrl(f.env.path(QStringLiteral("with space/HTMLtmp.htm")))});
 }
 
 void TestToolCommands::previewKeepsDocumentEncoding()
@@ -183,7 +188,8 @@ void TestToolCommands::previewKeepsDocumentEncoding()
     doc->editor()->setCaretOffset(4);
     doc->editor()->replaceSelection(QString(QChar(0x20AC)) + QChar(0x4E2D));
     f.frame->action(QLatin1String(Cmd::PreviewInBrowserButton))->trigger();
-    QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("HTMLtmp.htm"))), QByteArray("caf\xc3\xa9\xe2\x82\xac\xe4\xb8\xad"));
+    QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("HTMLtmp.htm"))),
+             QByteArray("caf\xc3\xa9\xe2\x82\xac\xe4\xb8\xad"));
     QCOMPARE(doc->format().encoding, TextEncoding::Windows1252);
 }
 
@@ -256,7 +262,8 @@ void TestToolCommands::previewFileThatCannotBeCreated()
     QFile::setPermissions(preview, QFileDevice::ReadOwner);
     QVERIFY(f.frame->openDocument(page));
     f.frame->action(QLatin1String(Cmd::PreviewInBrowserButton))->trigger();
-    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(preview))});
+    QCOMPARE(f.env.prompts.errors,
+             QStringList{QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(preview))});
     QCOMPARE(f.env.readFile(preview), QByteArray("old"));
     QVERIFY(f.env.launcher.opened.isEmpty());
     QVERIFY(f.env.launcher.started.isEmpty());
@@ -268,12 +275,26 @@ void TestToolCommands::aboutTexts_data()
     QTest::addColumn<QString>("kernelType");
     QTest::addColumn<QString>("kernelVersion");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("distribution") << "Debian GNU/Linux 12 (bookworm)" << "linux" << "6.1.0-18-amd64"
+    QTest::newRow("distribution") << "Debian GNU/Linux 12 (bookworm)"
+                                  << "linux"
+                                  << "6.1.0-18-amd64"
                                   << "Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64";
-    QTest::newRow("no product name") << "" << "linux" << "6.1.0" << "Linux 6.1.0";
-    QTest::newRow("product is the kernel") << "Linux 6.1.0" << "linux" << "6.1.0" << "Linux 6.1.0";
-    QTest::newRow("no kernel") << "FreeBSD 14" << "" << "" << "FreeBSD 14";
-    QTest::newRow("nothing known") << "" << "" << "" << "Unknown system";
+    QTest::newRow("no product name") << ""
+                                     << "linux"
+                                     << "6.1.0"
+                                     << "Linux 6.1.0";
+    QTest::newRow("product is the kernel") << "Linux 6.1.0"
+                                           << "linux"
+                                           << "6.1.0"
+                                           << "Linux 6.1.0";
+    QTest::newRow("no kernel") << "FreeBSD 14"
+                               << ""
+                               << ""
+                               << "FreeBSD 14";
+    QTest::newRow("nothing known") << ""
+                                   << ""
+                                   << ""
+                                   << "Unknown system";
 }
 
 void TestToolCommands::aboutTexts()
@@ -294,11 +315,16 @@ void TestToolCommands::memoryText_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("128 MB, English") << qint64(134217728) << "en_US" << "131,072 KB";
-    QTest::newRow("128 MB, German") << qint64(134217728) << "de_DE" << "131.072 KB";
-    QTest::newRow("remainder dropped") << qint64(2047) << "en_US" << "1 KB";
-    QTest::newRow("16 GB") << qint64(17179869184) << "en_US" << "16,777,216 KB";
-    QTest::newRow("unknown") << qint64(0) << "en_US" << "0 KB";
+    QTest::newRow("128 MB, English") << qint64(134217728) << "en_US"
+                                     << "131,072 KB";
+    QTest::newRow("128 MB, German") << qint64(134217728) << "de_DE"
+                                    << "131.072 KB";
+    QTest::newRow("remainder dropped") << qint64(2047) << "en_US"
+                                       << "1 KB";
+    QTest::newRow("16 GB") << qint64(17179869184) << "en_US"
+                           << "16,777,216 KB";
+    QTest::newRow("unknown") << qint64(0) << "en_US"
+                             << "0 KB";
 }
 
 void TestToolCommands::memoryText()

@@ -1,22 +1,22 @@
-#include "framefixture.h"
 #include "core/commands.h"
+#include "framefixture.h"
 #include "settings/settings.h"
 #include "shell/elementtoolbars.h"
 #include "shell/fileexplorerdock.h"
 #include "shell/toolbarlayout.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QStyleOption>
 #include <QDebug>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWindow>
-#include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace
 {
@@ -41,7 +41,8 @@ void drag(QToolBar *bar, const QPoint &from, const QPoint &offset)
     const QPoint start = bar->mapToGlobal(from);
     // Through the window, so whatever sits under the point gets the press first.
     QTest::mousePress(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->window()->mapFromGlobal(start));
-    auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
+    auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
         QMouseEvent e(type, bar->mapFromGlobal(global), global, button, held, Qt::NoModifier);
         QApplication::sendEvent(bar, &e);
     };
@@ -71,7 +72,8 @@ QStringList placesOf(MainFrame *frame)
 {
     QStringList places;
     for (QToolBar *bar : frame->elementToolbars()->toolbars()) {
-        QString place = QStringLiteral("%1 %2").arg(bar->objectName(), bar->isFloating() ? "floating" : "docked");
+        QString place =
+            QStringLiteral("%1 %2").arg(bar->objectName(), bar->isFloating() ? "floating" : "docked");
         // A hidden toolbar has no place on screen to compare.
         if (bar->isHidden())
             place += QStringLiteral(" hidden");
@@ -111,17 +113,46 @@ void TestViewOptions::showToolbarItems_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Frames") << "Cadres1" << "froolbar" << "Ctrl+F2" << "Frames";
-    QTest::newRow("Text format") << "Formattexte1" << "intoolbar" << "Ctrl+F3" << "Text format";
-    QTest::newRow("Forms") << "Formulaires1" << "formtoolbar" << "Ctrl+F4" << "Forms";
-    QTest::newRow("Multimedia") << "Images1" << "Imagetoolbar" << "Ctrl+F5" << "Multimedia";
-    QTest::newRow("Links") << "Liens1" << "linktoolbar" << "Ctrl+F6" << "Links";
-    QTest::newRow("Lists") << "Listes1" << "listtoolbar" << "Ctrl+F7" << "Lists";
-    QTest::newRow("Font") << "Polices1" << "fonttoolbar" << "Ctrl+F8" << "Font";
-    QTest::newRow("Main") << "ptoolb" << "ToolBar1" << "Ctrl+F9" << "Main";
-    QTest::newRow("Document properties") << "Propritsdudocument1" << "doctoolbar" << "Ctrl+F10"
+    QTest::newRow("Frames") << "Cadres1"
+                            << "froolbar"
+                            << "Ctrl+F2"
+                            << "Frames";
+    QTest::newRow("Text format") << "Formattexte1"
+                                 << "intoolbar"
+                                 << "Ctrl+F3"
+                                 << "Text format";
+    QTest::newRow("Forms") << "Formulaires1"
+                           << "formtoolbar"
+                           << "Ctrl+F4"
+                           << "Forms";
+    QTest::newRow("Multimedia") << "Images1"
+                                << "Imagetoolbar"
+                                << "Ctrl+F5"
+                                << "Multimedia";
+    QTest::newRow("Links") << "Liens1"
+                           << "linktoolbar"
+                           << "Ctrl+F6"
+                           << "Links";
+    QTest::newRow("Lists") << "Listes1"
+                           << "listtoolbar"
+                           << "Ctrl+F7"
+                           << "Lists";
+    QTest::newRow("Font") << "Polices1"
+                          << "fonttoolbar"
+                          << "Ctrl+F8"
+                          << "Font";
+    QTest::newRow("Main") << "ptoolb"
+                          << "ToolBar1"
+                          << "Ctrl+F9"
+                          << "Main";
+    QTest::newRow("Document properties") << "Propritsdudocument1"
+                                         << "doctoolbar"
+                                         << "Ctrl+F10"
                                          << "Document properties";
-    QTest::newRow("Tables") << "Tableaux1" << "tabtoolbar" << "Ctrl+F11" << "Tables";
+    QTest::newRow("Tables") << "Tableaux1"
+                            << "tabtoolbar"
+                            << "Ctrl+F11"
+                            << "Tables";
 }
 
 void TestViewOptions::showToolbarItems()
@@ -272,8 +303,8 @@ void TestViewOptions::toolbarLayoutSurvivesRestart()
     // The hidden toolbar's item has no check mark once the menu opens; the rest have.
     f.frame->syncOptionChecks();
     QVERIFY(!f.frame->action("Propritsdudocument1")->isChecked());
-    for (const char *item : {"Cadres1", "Formattexte1", "Formulaires1", "Images1", "Liens1", "Listes1", "Polices1",
-                             "Tableaux1"})
+    for (const char *item :
+         {"Cadres1", "Formattexte1", "Formulaires1", "Images1", "Liens1", "Listes1", "Polices1", "Tableaux1"})
         QVERIFY2(f.frame->action(QLatin1String(item))->isChecked(), item);
 
     // Shown again, it comes back to its place in the dock.
@@ -315,7 +346,8 @@ void TestViewOptions::unreadableLayoutLeavesDesignedPlaces_data()
     QTest::addColumn<bool>("truncateRealLayout");
 
     QTest::newRow("text") << QVariant(QStringLiteral("garbage")) << false;
-    QTest::newRow("random bytes") << QVariant(QByteArray("\x00\x00\x00\xff\x13\x37\xde\xad\xbe\xef", 10)) << false;
+    QTest::newRow("random bytes") << QVariant(QByteArray("\x00\x00\x00\xff\x13\x37\xde\xad\xbe\xef", 10))
+                                  << false;
     QTest::newRow("empty") << QVariant(QByteArray()) << false;
     QTest::newRow("a number") << QVariant(42) << false;
     QTest::newRow("layout cut short") << QVariant() << true;
@@ -426,7 +458,8 @@ void TestViewOptions::indentOptions_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("other");
 
-    QTest::newRow("Indent") << "autoindentitem" << int(SourceEditor::Option::AutoIndent) << int(SourceEditor::Option::BackIndent);
+    QTest::newRow("Indent") << "autoindentitem" << int(SourceEditor::Option::AutoIndent)
+                            << int(SourceEditor::Option::BackIndent);
     QTest::newRow("Back indent") << "backindentitem" << int(SourceEditor::Option::BackIndent)
                                  << int(SourceEditor::Option::AutoIndent);
 }
@@ -442,8 +475,10 @@ void TestViewOptions::indentOptions()
     QAction *a = f.frame->action(item);
     QList<DocumentWindow *> docs{f.frame->newDocument(), f.frame->newDocument(), f.frame->newDocument()};
     // Each editor with options of its own besides the one the item controls.
-    const SourceEditor::Options extras[] = {SourceEditor::Option::WrapCaret, SourceEditor::Option::WideOverwriteCaret | SourceEditor::Option(other),
-                                         SourceEditor::Option::AutoScrollBars};
+    const SourceEditor::Options extras[] = {SourceEditor::Option::WrapCaret,
+                                            SourceEditor::Option::WideOverwriteCaret |
+                                                SourceEditor::Option(other),
+                                            SourceEditor::Option::AutoScrollBars};
     QList<SourceEditor::Options> kept;
     for (int i = 0; i < docs.size(); ++i) {
         docs.at(i)->editor()->setOptions(extras[i] | flag);

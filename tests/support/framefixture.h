@@ -10,8 +10,7 @@
 #include <QTest>
 
 // A real frame, shown offscreen and active, in a fresh test world.
-struct FrameFixture
-{
+struct FrameFixture {
     TestEnv env;
     QPointer<MainFrame> frame;
 
@@ -37,8 +36,7 @@ struct FrameFixture
 };
 
 // The same frame holding one new document whose editor has the focus.
-struct DocFixture : FrameFixture
-{
+struct DocFixture : FrameFixture {
     DocumentWindow *doc = nullptr;
     SourceEditor *ed = nullptr;
 
@@ -73,5 +71,8 @@ struct DocFixture : FrameFixture
         for (QChar c : chars)
             QTest::keyClick(focus(), c.toLatin1());
     }
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(focus(), k, mods); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, mods);
+    }
 };

@@ -5,30 +5,30 @@
 #include <QDialog>
 #include <QList>
 
-#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Scripted answers for every question the program asks; records what was asked.
 class ScriptedPrompts : public UserPrompts
 {
-public:
+  public:
     QList<QMessageBox::StandardButton> questionAnswers; // taken from the front
     QStringList saveAnswers;                            // "" means Cancel
     QStringList openAnswers;
-    QList<QColor> colorAnswers;                         // invalid colour means Cancel
+    QList<QColor> colorAnswers; // invalid colour means Cancel
     // Each runs in place of one modal window (clicking its buttons, say) and returns its result.
     QList<std::function<int(QDialog *)>> dialogAnswers;
 
-    QStringList questions;      // texts of the confirmation boxes, in order
+    QStringList questions; // texts of the confirmation boxes, in order
     QStringList errors;
     QStringList informations;
-    QStringList messages;       // plain message boxes
-    QStringList dialogs;        // class names of the modal windows run
+    QStringList messages; // plain message boxes
+    QStringList dialogs;  // class names of the modal windows run
     QList<FileRequest> saveRequests;
     QList<FileRequest> openRequests;
     QList<QColor> colorRequests;
-    int unexpected = 0;         // questions asked with no scripted answer
+    int unexpected = 0; // questions asked with no scripted answer
 
     QMessageBox::StandardButton question(QWidget *, const QString &text,
                                          QMessageBox::StandardButtons buttons) override;
@@ -43,7 +43,7 @@ public:
 
 class RecordingLauncher : public Launcher
 {
-public:
+  public:
     QStringList opened;
     QList<QPair<QString, QStringList>> started;
     bool succeeds = true; // false: every start fails, as with a program that is not there
@@ -74,7 +74,7 @@ public:
 // registry in a temporary folder, and scripted prompts. Restores the real ones when destroyed.
 class TestEnv
 {
-public:
+  public:
     TestEnv();
     ~TestEnv();
 
@@ -88,6 +88,6 @@ public:
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
