@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -239,9 +240,10 @@ QString localTarget(const QString &value, bool *needsFolder)
             return {};
         return QUrl(v).toLocalFile();
     }
-    const int cut = v.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    if (cut >= 0)
-        v.truncate(cut);
+    // A query or fragment is no part of the file's name.
+    const auto cut = std::find_if(v.cbegin(), v.cend(),
+                                  [](QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('#'); });
+    v.truncate(cut - v.cbegin());
     if (v.isEmpty())
         return {};
     v = QUrl::fromPercentEncoding(v.toUtf8());
@@ -249,6 +251,56 @@ QString localTarget(const QString &value, bool *needsFolder)
     *needsFolder = !v.startsWith(QLatin1Char('/'));
     return v;
 }
+
+// Whether the files a page names exist. A big page names thousands of files in a few folders, and
+// a file system call per file cost more than all the rest of the check: each folder is read once
+// instead and its names looked up.
+class FileLookup
+{
+  public:
+    bool exists(const QString &path)
+    {
+        const QFileInfo info(path);
+        const QString name = info.fileName();
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return QFileInfo::exists(path);
+        const QString folder = info.absolutePath();
+        auto it = m_folders.find(folder);
+        if (it == m_folders.end())
+            it = m_folders.insert(folder, read(folder));
+        // A folder that may be entered but not read: ask about each file.
+        if (!it->listed)
+            return QFileInfo::exists(path);
+        return it->names.contains(name);
+    }
+
+  private:
+    struct Folder {
+        bool listed = true;
+        QSet<QString> names;
+    };
+
+    static Folder read(const QString &folder)
+    {
+        Folder f;
+        const QFileInfo info(folder);
+        if (!info.isDir())
+            return f; // nothing below a folder that is not there
+        if (!info.isReadable()) {
+            f.listed = false;
+            return f;
+        }
+        // Every kind of entry that exists, hidden ones included; a broken link does not.
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            f.names.insert(it.fileName());
+        }
+        return f;
+    }
+
+    QHash<QString, Folder> m_folders;
+};
 
 void checkReferences(const QString &text, const QList<Tag> &tags, const QString &folder,
                      const LineIndex &lines, QList<PageProblem> &out)
@@ -267,6 +319,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
     QHash<QString, Anchor> anchors;
     QList<const Attribute *> internalLinks;
     QHash<QString, bool> exists;
+    FileLookup files;
     const QDir dir(folder);
     bool saidUntitled = false;
 
@@ -318,7 +371,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             const QString path = relative ? dir.filePath(target) : target;
             auto known = exists.find(path);
             if (known == exists.end())
-                known = exists.insert(path, QFileInfo::exists(path));
+                known = exists.insert(path, files.exists(path));
             if (!*known)
                 out.append(makeProblem(lines, a.valueOffset, a.valueLength, PageProblem::Severity::Error,
                                        tr("\"%1\" does not exist").arg(value)));
