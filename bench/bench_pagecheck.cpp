@@ -41,11 +41,11 @@ int main(int argc, char **argv)
     for (int mb : std::as_const(sizes)) {
         const QString page = makePage(qsizetype(mb) * 1024 * 1024);
         const QByteArray utf8 = page.toUtf8();
-        // The best of three runs of each, taken in turn, so neither the first run's warm-up nor
+        // The best of five runs of each, taken in turn, so neither the first run's warm-up nor
         // a busy moment of the machine lands on one side only.
         double parse = 1e300, tidyAll = 1e300, check = 1e300;
         QList<PageProblem> markup, all;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             QElapsedTimer t;
             t.start();
             tidyParseOnly(utf8);
