@@ -32,19 +32,31 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    for (int mb : {1, 10}) {
+    // Sizes in MB from the command line (for a profiler run on one size), else 1 and 10.
+    QList<int> sizes;
+    for (const QString &arg : app.arguments().mid(1))
+        sizes << arg.toInt();
+    if (sizes.isEmpty())
+        sizes = {1, 10};
+    for (int mb : std::as_const(sizes)) {
         const QString page = makePage(qsizetype(mb) * 1024 * 1024);
         const QByteArray utf8 = page.toUtf8();
-        QElapsedTimer t;
-        t.start();
-        tidyParseOnly(utf8);
-        const double parse = ms(t);
-        t.restart();
-        const QList<PageProblem> markup = checkMarkup(page);
-        const double tidyAll = ms(t);
-        t.restart();
-        const QList<PageProblem> all = checkPage(page, dir.path());
-        const double check = ms(t);
+        // The best of five runs of each, taken in turn, so neither the first run's warm-up nor
+        // a busy moment of the machine lands on one side only.
+        double parse = 1e300, tidyAll = 1e300, check = 1e300;
+        QList<PageProblem> markup, all;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            tidyParseOnly(utf8);
+            parse = qMin(parse, ms(t));
+            t.restart();
+            markup = checkMarkup(page);
+            tidyAll = qMin(tidyAll, ms(t));
+            t.restart();
+            all = checkPage(page, dir.path());
+            check = qMin(check, ms(t));
+        }
         std::printf(
             "%2d MB: plain Tidy parse %8.1f ms | Tidy with its checks %8.1f ms | whole page check %8.1f ms "
             "(%lld problems) | ratio %.2fx\n",

@@ -30,6 +30,7 @@ inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
 inline constexpr char CheckPage[] = "CheckPageItem";
 inline constexpr char Tile[] = "WindowTileItem";
 inline constexpr char Cascade[] = "WindowCascadeItem";
+inline constexpr char PreviewBeside[] = "previewbesideitem";
 inline constexpr char HelpIndex[] = "HelpContentsItem";
 inline constexpr char HtmlGuide[] = "RfrenceettutorielsHTML1";
 inline constexpr char CssGuide[] = "Rfrence1";

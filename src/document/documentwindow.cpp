@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -91,7 +92,17 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_pages->tabBar()->setFocusPolicy(Qt::NoFocus);
     m_editor = new SourceEditor;
     m_editor->setObjectName(QStringLiteral("Editor"));
-    m_pages->addTab(m_editor, tr("Edit"));
+    // The Edit tab holds the text and, when asked for, the preview beside it.
+    m_editSplit = new QSplitter(Qt::Horizontal);
+    m_editSplit->setObjectName(QStringLiteral("editsplitter"));
+    m_editSplit->setChildrenCollapsible(false);
+    m_editSplit->addWidget(m_editor);
+    m_besidePane = new QWidget;
+    m_besidePane->setObjectName(QStringLiteral("previewbeside"));
+    (new QVBoxLayout(m_besidePane))->setContentsMargins(0, 0, 0, 0);
+    m_editSplit->addWidget(m_besidePane);
+    m_besidePane->hide();
+    m_pages->addTab(m_editSplit, tr("Edit"));
     // The browser itself is made when the preview is first wanted.
     m_previewPage = new QWidget;
     m_previewPage->setObjectName(QStringLiteral("previewtab"));
@@ -330,7 +341,7 @@ void DocumentWindow::updateOwnActions()
 void DocumentWindow::editorChanged()
 {
     updateOwnActions();
-    if (previewShown())
+    if (previewShown() || m_previewBeside)
         m_previewTimer->start();
 }
 
@@ -354,7 +365,9 @@ void DocumentWindow::showEditPage()
 
 void DocumentWindow::showPreviewPage()
 {
-    m_pages->setCurrentWidget(m_previewPage);
+    // Beside the text, the preview already shows.
+    if (!m_previewBeside)
+        m_pages->setCurrentWidget(m_previewPage);
 }
 
 bool DocumentWindow::previewShown() const
@@ -362,10 +375,34 @@ bool DocumentWindow::previewShown() const
     return m_pages->currentWidget() == m_previewPage;
 }
 
+bool DocumentWindow::setPreviewBeside(bool on)
+{
+    if (on == m_previewBeside)
+        return on;
+    if (on && PreviewFile::ensureSaved(*this) != PreviewFile::SaveFirst::Saved)
+        return false;
+    m_previewBeside = on;
+    // One browser, shown in one place: beside the text, or on the Preview tab.
+    m_pages->setTabVisible(m_pages->indexOf(m_previewPage), !on);
+    if (on) {
+        showEditPage();
+        const int half = qMax(1, m_editSplit->width() / 2);
+        m_editSplit->setSizes({half, half});
+    }
+    m_besidePane->setVisible(on);
+    placeBrowser();
+    if (on)
+        refreshPreview();
+    else if (!previewShown())
+        m_previewTimer->stop();
+    return on;
+}
+
 void DocumentWindow::pageChosen(int)
 {
     if (!previewShown()) {
-        m_previewTimer->stop();
+        if (!m_previewBeside)
+            m_previewTimer->stop();
         return;
     }
     // "No" goes back to the text; a save that did not happen leaves things as they are.
@@ -377,20 +414,31 @@ void DocumentWindow::pageChosen(int)
     refreshPreview();
 }
 
+void DocumentWindow::placeBrowser()
+{
+    QWidget *home = m_previewBeside ? m_besidePane : m_previewPage;
+    if (m_browser && m_browser->parentWidget() != home) {
+        home->layout()->addWidget(m_browser);
+        m_browser->show();
+    }
+}
+
 void DocumentWindow::refreshPreview()
 {
-    if (isUntitled() || !previewShown() || !PreviewFile::write(*this))
+    if (isUntitled() || !(previewShown() || m_previewBeside) || !PreviewFile::write(*this))
         return;
-    if (!m_pageView) {
-        m_pageView = PageViews::create(m_previewPage);
-        QWidget *view = m_pageView ? m_pageView->widget() : nullptr;
-        if (!view) {
-            auto *notice =
-                new QLabel(tr("No browser engine is available to show the preview."), m_previewPage);
+    if (!m_browser) {
+        QWidget *home = m_previewBeside ? m_besidePane : m_previewPage;
+        m_pageView = PageViews::create(home);
+        m_browser = m_pageView ? m_pageView->widget() : nullptr;
+        if (!m_browser) {
+            auto *notice = new QLabel(tr("No browser engine is available to show the preview."), home);
             notice->setAlignment(Qt::AlignCenter);
-            view = notice;
+            notice->setWordWrap(true);
+            m_browser = notice;
         }
-        m_previewPage->layout()->addWidget(view);
+        home->layout()->addWidget(m_browser);
+        m_browser->show();
     }
     // Back on the tab with the text as it was: the page shown is current, so the switch is
     // instant; any change loads it again.

@@ -10,6 +10,7 @@
 class QAction;
 class QMdiSubWindow;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class CodeCompletion;
 class FindReplace;
@@ -107,6 +108,10 @@ class DocumentWindow : public QWidget
     void showEditPage();
     void showPreviewPage();
     bool previewShown() const;
+    // The preview beside the text, in the Edit tab (a never-saved document is offered a
+    // Save first): true when it shows after the call. The Preview tab steps aside meanwhile.
+    bool setPreviewBeside(bool on);
+    bool previewBeside() const { return m_previewBeside; }
     // The browser, made the first time the preview is shown; nullptr before.
     PageView *pageView() const { return m_pageView; }
 
@@ -126,12 +131,17 @@ class DocumentWindow : public QWidget
     bool saveTo(const QString &path);
     void pageChosen(int index);
     void refreshPreview();
+    void placeBrowser();
 
     Workspace &m_workspace;
     HtmlHighlighter &m_highlighter;
     SourceEditor *m_editor = nullptr;
     QTabWidget *m_pages = nullptr;
     QWidget *m_previewPage = nullptr;
+    QSplitter *m_editSplit = nullptr;
+    QWidget *m_besidePane = nullptr;
+    QWidget *m_browser = nullptr; // the page view's widget, or the notice without an engine
+    bool m_previewBeside = false;
     PageView *m_pageView = nullptr;
     QTimer *m_previewTimer = nullptr;
     size_t m_previewedText = 0; // hash of the text the browser last loaded

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -98,19 +99,43 @@ int markLength(const QString &text, int offset)
     return i - offset;
 }
 
+// Names are kept only when this check looks at them (most are not: copying every name and
+// value of a big page cost more than the check itself), in lower case.
 struct Attribute {
-    QString name; // lower case
+    QLatin1String name;
     QString value;
     int valueOffset = 0;
     int valueLength = 0;
 };
 
 struct Tag {
-    QString name; // lower case
+    QLatin1String name; // empty for the elements the check ignores
     int offset = 0;
     int length = 0;
-    QList<Attribute> attributes;
+    QList<Attribute> attributes; // only those with a name
 };
+
+// The one of names that name is, ignoring case, or an empty name.
+QLatin1String knownName(QStringView name, std::initializer_list<QLatin1String> names)
+{
+    for (QLatin1String n : names) {
+        if (name.compare(n, Qt::CaseInsensitive) == 0)
+            return n;
+    }
+    return QLatin1String();
+}
+
+QLatin1String tagName(QStringView name)
+{
+    return knownName(name, {QLatin1String("a"), QLatin1String("img"), QLatin1String("base"),
+                            QLatin1String("script"), QLatin1String("style")});
+}
+
+QLatin1String attributeName(QStringView name)
+{
+    return knownName(name, {QLatin1String("href"), QLatin1String("src"), QLatin1String("id"),
+                            QLatin1String("name"), QLatin1String("alt"), QLatin1String("background")});
+}
 
 bool isNameChar(QChar c)
 {
@@ -132,7 +157,7 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
         }
         if ((tags.size() & 0xfff) == 0 && cancelled(cancel))
             return {};
-        if (text.mid(i, 4) == QLatin1String("<!--")) {
+        if (QStringView(text).sliced(i).startsWith(QLatin1String("<!--"))) {
             const int end = text.indexOf(QLatin1String("-->"), i + 4);
             i = end < 0 ? n : end + 3;
             continue;
@@ -152,7 +177,7 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
         int j = i + 1;
         while (j < n && isNameChar(d[j]))
             ++j;
-        tag.name = text.mid(i + 1, j - i - 1).toLower();
+        tag.name = tagName(QStringView(text).mid(i + 1, j - i - 1));
         // Attributes up to the closing '>'.
         while (j < n && d[j] != QLatin1Char('>')) {
             if (d[j].isSpace() || d[j] == QLatin1Char('/')) {
@@ -170,7 +195,7 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
                 ++j; // a stray '=' or quote
                 continue;
             }
-            a.name = text.mid(nameStart, j - nameStart).toLower();
+            a.name = attributeName(QStringView(text).mid(nameStart, j - nameStart));
             int k = j;
             while (k < n && d[k].isSpace())
                 ++k;
@@ -193,18 +218,20 @@ QList<Tag> startTags(const QString &text, const std::atomic_bool *cancel)
                     a.valueLength = e - k;
                     j = e;
                 }
-                a.value = text.mid(a.valueOffset, a.valueLength);
+                if (!a.name.isEmpty())
+                    a.value = text.mid(a.valueOffset, a.valueLength);
             } else {
                 a.valueOffset = nameStart;
             }
-            tag.attributes.append(a);
+            if (!a.name.isEmpty())
+                tag.attributes.append(a);
         }
         const int end = j < n && d[j] == QLatin1Char('>') ? j + 1 : j;
         tag.length = end - i;
         i = end;
         const bool raw = tag.name == QLatin1String("script") || tag.name == QLatin1String("style");
         if (raw) {
-            const int close = text.indexOf(QLatin1String("</") + tag.name, i, Qt::CaseInsensitive);
+            const int close = text.indexOf(QLatin1String("</") + QString(tag.name), i, Qt::CaseInsensitive);
             i = close < 0 ? n : close;
         }
         tags.append(tag);
@@ -239,9 +266,10 @@ QString localTarget(const QString &value, bool *needsFolder)
             return {};
         return QUrl(v).toLocalFile();
     }
-    const int cut = v.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    if (cut >= 0)
-        v.truncate(cut);
+    // A query or fragment is no part of the file's name.
+    const auto cut = std::find_if(v.cbegin(), v.cend(),
+                                  [](QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('#'); });
+    v.truncate(cut - v.cbegin());
     if (v.isEmpty())
         return {};
     v = QUrl::fromPercentEncoding(v.toUtf8());
@@ -249,6 +277,58 @@ QString localTarget(const QString &value, bool *needsFolder)
     *needsFolder = !v.startsWith(QLatin1Char('/'));
     return v;
 }
+
+// Whether the files a page names exist. A big page names thousands of files in a few folders, and
+// a file system call per file cost more than all the rest of the check: each folder is read once
+// instead and its names looked up.
+class FileLookup
+{
+  public:
+    bool exists(const QString &path)
+    {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = path.mid(slash + 1);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return QFileInfo::exists(path);
+        const QString folder = slash < 0    ? QStringLiteral(".")
+                               : slash == 0 ? QStringLiteral("/")
+                                            : path.left(slash);
+        auto it = m_folders.find(folder);
+        if (it == m_folders.end())
+            it = m_folders.insert(folder, read(folder));
+        // A folder that may be entered but not read: ask about each file.
+        if (!it->listed)
+            return QFileInfo::exists(path);
+        return it->names.contains(name);
+    }
+
+  private:
+    struct Folder {
+        bool listed = true;
+        QSet<QString> names;
+    };
+
+    static Folder read(const QString &folder)
+    {
+        Folder f;
+        const QFileInfo info(folder);
+        if (!info.isDir())
+            return f; // nothing below a folder that is not there
+        if (!info.isReadable()) {
+            f.listed = false;
+            return f;
+        }
+        // Every kind of entry that exists, hidden ones included; a broken link does not.
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            f.names.insert(it.fileName());
+        }
+        return f;
+    }
+
+    QHash<QString, Folder> m_folders;
+};
 
 void checkReferences(const QString &text, const QList<Tag> &tags, const QString &folder,
                      const LineIndex &lines, QList<PageProblem> &out)
@@ -267,6 +347,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
     QHash<QString, Anchor> anchors;
     QList<const Attribute *> internalLinks;
     QHash<QString, bool> exists;
+    FileLookup files;
     const QDir dir(folder);
     bool saidUntitled = false;
 
@@ -318,7 +399,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             const QString path = relative ? dir.filePath(target) : target;
             auto known = exists.find(path);
             if (known == exists.end())
-                known = exists.insert(path, QFileInfo::exists(path));
+                known = exists.insert(path, files.exists(path));
             if (!*known)
                 out.append(makeProblem(lines, a.valueOffset, a.valueLength, PageProblem::Severity::Error,
                                        tr("\"%1\" does not exist").arg(value)));

@@ -53,8 +53,12 @@ inline constexpr TextKey LastOpenPath{"Working path", "lastopenpath", ""};
 
 inline constexpr const char *CustomHtmlSection = "customhtml";
 
-// The settings file below the resource root: "data\htmle.dat".
+// The settings file: "data\htmle.dat" below the resource root while this user may write there
+// (a build tree, a portable copy); else, for an installed copy, "htmle.dat" in the user's own
+// configuration folder, made from the installed file the first time it is wanted.
 QString filePath();
+// The file that comes with the program, whoever may write it.
+QString installedFilePath();
 IniFile file();
 
 bool read(const IniFile &ini, const BoolKey &k);

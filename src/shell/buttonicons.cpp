@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -48,6 +49,44 @@ template <typename Paint> QIcon paintedIcon(Paint paint)
     return icon;
 }
 
+// One of our drawings at any size. Disabled, it fades into the button face: the style's own
+// disabled picture of a coloured drawing stays too dark to read as disabled.
+class DrawingEngine : public QIconEngine
+{
+  public:
+    explicit DrawingEngine(const QString &file) : m_file(file), m_drawing(file) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm = m_drawing.pixmap(size, QIcon::Normal, state);
+        if (mode != QIcon::Disabled || pm.isNull())
+            return pm;
+        QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor face = QApplication::palette().color(QPalette::Disabled, QPalette::Button);
+        for (int y = 0; y < img.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = line[x];
+                const int grey = qGray(c);
+                auto fade = [grey](int toward) { return (grey * 35 + toward * 65) / 100; };
+                line[x] = qRgba(fade(face.red()), fade(face.green()), fade(face.blue()), qAlpha(c));
+            }
+        }
+        return QPixmap::fromImage(img);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new DrawingEngine(m_file); }
+    QString key() const override { return QStringLiteral("QuillmereDrawing"); }
+
+  private:
+    QString m_file;
+    QIcon m_drawing;
+};
+
 } // namespace
 
 QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
@@ -66,75 +105,25 @@ QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
     });
 }
 
-QIcon drawnIcon(Drawing drawing)
+QIcon themedIcon(const char *themeName, const char *art)
 {
-    return paintedIcon([&](QPainter &p, QPalette::ColorGroup group) {
-        const QColor ink = inkColor(group);
-        p.setPen(QPen(ink, 1));
-        switch (drawing) {
-        case Drawing::AlignLeft:
-        case Drawing::AlignCenter:
-        case Drawing::AlignRight: {
-            // Lines of alternating length, lined up on one side or centred.
-            const int widths[] = {14, 9, 14, 9, 14};
-            for (int i = 0; i < 5; ++i) {
-                const int w = widths[i];
-                int x = 3;
-                if (drawing == Drawing::AlignCenter)
-                    x = (Side - w) / 2;
-                else if (drawing == Drawing::AlignRight)
-                    x = Side - 3 - w;
-                p.drawLine(x, 4 + i * 3, x + w - 1, 4 + i * 3);
-            }
-            break;
-        }
-        case Drawing::Table:
-            p.drawRect(2, 3, 15, 13);
-            p.drawLine(2, 7, 17, 7);
-            p.drawLine(2, 11, 17, 11);
-            p.drawLine(7, 3, 7, 16);
-            p.drawLine(12, 3, 12, 16);
-            break;
-        case Drawing::Frameset:
-            p.drawRect(2, 3, 15, 13);
-            p.drawLine(7, 3, 7, 16);
-            p.drawLine(7, 9, 17, 9);
-            break;
-        case Drawing::Frame:
-            p.drawRect(2, 3, 15, 13);
-            p.fillRect(3, 4, 5, 12, ink);
-            break;
-        case Drawing::Rule:
-            p.drawLine(2, 5, 17, 5);
-            p.fillRect(2, 9, 16, 2, ink);
-            p.drawLine(2, 14, 17, 14);
-            break;
-        case Drawing::Image:
-        case Drawing::ImageMap:
-            p.drawRect(2, 3, 15, 13);
-            p.drawLine(3, 15, 8, 9);
-            p.drawLine(8, 9, 11, 12);
-            p.drawLine(11, 12, 13, 10);
-            p.drawLine(13, 10, 16, 15);
-            p.drawEllipse(12, 5, 2, 2);
-            if (drawing == Drawing::ImageMap) {
-                p.setPen(QPen(ink, 1, Qt::DotLine));
-                p.drawRect(4, 5, 6, 5);
-            }
-            break;
-        }
-    });
+    if (themeName) {
+        const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
+        if (!themed.isNull())
+            return themed;
+    }
+    if (!art)
+        return QIcon();
+    const QString own = QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(art));
+    return QFile::exists(own) ? QIcon(new DrawingEngine(own)) : QIcon();
 }
 
 QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph)
 {
-    const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
-    if (!themed.isNull())
-        return themed;
-    // Our own drawing under the theme's name, for a desktop without an icon theme.
-    const QString own = QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(themeName));
-    if (QFile::exists(own))
-        return QIcon(own);
+    // Our own drawing goes under the theme's name.
+    const QIcon icon = themedIcon(themeName, themeName);
+    if (!icon.isNull())
+        return icon;
     if (!glyph.isEmpty())
         return glyphIcon(glyph);
     return QApplication::style()->standardIcon(standard);

@@ -21,9 +21,9 @@ struct GlyphStyle {
 // A small picture holding a few characters.
 QIcon glyphIcon(const QString &glyph, const GlyphStyle &style = GlyphStyle());
 
-// Small drawings for buttons that no character describes well.
-enum class Drawing { AlignLeft, AlignCenter, AlignRight, Table, Frameset, Frame, Rule, Image, ImageMap };
-QIcon drawnIcon(Drawing drawing);
+// The one place a button's picture is looked up: the desktop theme's icon named themeName
+// (may be nullptr), else our own drawing art/icons/<art>.svg; a null icon when neither exists.
+QIcon themedIcon(const char *themeName, const char *art);
 
 // The theme's icon when there is one, else the glyph when given, else the style's picture.
 QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph = QString());

@@ -11,40 +11,27 @@
 #include <QToolBar>
 #include <QToolButton>
 
-using ButtonIcons::Drawing;
-
 namespace
 {
-
-// How a button without a theme icon is pictured.
-enum class Look { Bold, Italic, Underline, Strike, Red };
 
 struct ButtonDef {
     const char *name; // nullptr: a separator
     const char *hint;
-    const char *caption; // text shown instead of a picture, or nullptr
+    const char *caption; // text the button shows instead of its picture, or nullptr
     const char *theme;   // freedesktop icon name, or nullptr
-    const char *glyph;   // fallback characters, or nullptr
-    int drawing;         // fallback drawing (a Drawing), or -1
-    Look look;
+    const char *art;     // our own picture (art/icons/<art>.svg), for a desktop without the theme's
 };
 
-constexpr ButtonDef Separator{nullptr, nullptr, nullptr, nullptr, nullptr, -1, Look::Bold};
+constexpr ButtonDef Separator{nullptr, nullptr, nullptr, nullptr, nullptr};
 
-constexpr ButtonDef text(const char *name, const char *hint, const char *caption)
+constexpr ButtonDef text(const char *name, const char *hint, const char *caption, const char *art)
 {
-    return {name, hint, caption, nullptr, nullptr, -1, Look::Bold};
+    return {name, hint, caption, nullptr, art};
 }
 
-constexpr ButtonDef glyph(const char *name, const char *hint, const char *theme, const char *glyph,
-                          Look look = Look::Bold)
+constexpr ButtonDef pic(const char *name, const char *hint, const char *theme, const char *art)
 {
-    return {name, hint, nullptr, theme, glyph, -1, look};
-}
-
-constexpr ButtonDef drawn(const char *name, const char *hint, const char *theme, Drawing drawing)
-{
-    return {name, hint, nullptr, theme, nullptr, int(drawing), Look::Bold};
+    return {name, hint, nullptr, theme, art};
 }
 
 struct ToolbarDef {
@@ -57,98 +44,110 @@ struct ToolbarDef {
 const ToolbarDef toolbarDefs[] = {
     {"fonttoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Font"),
-     {glyph("policebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font"), "preferences-desktop-font", "Aa"),
-      glyph("fontcolorbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font color"), "format-text-color", "A",
-            Look::Red),
-      glyph("fontsizebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font size"), "format-font-size-more",
-            "aA"),
-      Separator, glyph("grasbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Bold"), "format-text-bold", "B"),
-      glyph("italiquebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Italic"), "format-text-italic", "I",
-            Look::Italic),
-      glyph("soulignebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Underline"), "format-text-underline", "U",
-            Look::Underline),
-      glyph("strikebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Strike"), "format-text-strikethrough", "S",
-            Look::Strike),
-      glyph("blinkbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blink (Netscape)"), nullptr, "\u2736"),
+     {pic("policebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font"), "preferences-desktop-font",
+          "preferences-desktop-font"),
+      pic("fontcolorbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font color"), "format-text-color",
+          "format-text-color"),
+      pic("fontsizebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Font size"), "format-font-size-more",
+          "format-font-size-more"),
       Separator,
-      glyph("caracbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Special character"),
-            "accessories-character-map", "\u03a9")}},
+      pic("grasbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Bold"), "format-text-bold", "format-text-bold"),
+      pic("italiquebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Italic"), "format-text-italic",
+          "format-text-italic"),
+      pic("soulignebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Underline"), "format-text-underline",
+          "format-text-underline"),
+      pic("strikebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Strike"), "format-text-strikethrough",
+          "format-text-strikethrough"),
+      pic("blinkbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blink (Netscape)"), nullptr, "text-blink"),
+      Separator,
+      pic("caracbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Special character"),
+          "accessories-character-map", "accessories-character-map")}},
     {"intoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Text format"),
-     {drawn("alignleftbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Alignment: left"), "format-justify-left",
-            Drawing::AlignLeft),
-      drawn("centerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Center"), "format-justify-center",
-            Drawing::AlignCenter),
-      drawn("alignrightbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Alignment: right"),
-            "format-justify-right", Drawing::AlignRight),
-      Separator, glyph("prbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Paragraph"), nullptr, "\u00b6"),
-      text("brbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New line"), "Br"),
-      text("prebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Preformated"), "Pre"),
-      glyph("blocbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blockquote"), "format-indent-more",
-            "\u201c\u201d"),
-      text("headerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading"), "H1"), Separator,
-      text("supbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Supscript"), "SUP"),
-      text("subbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Subscript"), "sub"), Separator,
-      drawn("hrbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Horizontal rule"), "insert-horizontal-rule",
-            Drawing::Rule),
-      Separator, text("nbspbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Non-breaking space"), "_")}},
+     {pic("alignleftbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Alignment: left"), "format-justify-left",
+          "format-justify-left"),
+      pic("centerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Center"), "format-justify-center",
+          "format-justify-center"),
+      pic("alignrightbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Alignment: right"),
+          "format-justify-right", "format-justify-right"),
+      Separator,
+      pic("prbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Paragraph"), nullptr, "insert-paragraph"),
+      text("brbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New line"), "Br", "insert-line-break"),
+      text("prebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Preformated"), "Pre", "format-preformatted"),
+      pic("blocbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blockquote"), "format-indent-more",
+          "format-blockquote"),
+      text("headerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading"), "H1", "format-heading"),
+      Separator,
+      text("supbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Supscript"), "SUP", "format-text-superscript"),
+      text("subbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Subscript"), "sub", "format-text-subscript"),
+      Separator,
+      pic("hrbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Horizontal rule"), "insert-horizontal-rule",
+          "insert-horizontal-rule"),
+      Separator,
+      text("nbspbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Non-breaking space"), "_",
+           "insert-non-breaking-space")}},
     {nullptr, nullptr, {}},
     {"doctoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Document properties"),
-     {glyph("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "Meta"),
-      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "Title"),
-      glyph("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "Hd"),
-      glyph("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "Bd"),
-      glyph("commentbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Comment"), nullptr, "<!>"), Separator,
-      text("stylebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Style sheet sample"), "css")}},
+     {pic("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "document-meta"),
+      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "Title", "document-title"),
+      pic("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "document-head"),
+      pic("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "document-body"),
+      pic("commentbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Comment"), nullptr, "insert-comment"),
+      Separator,
+      text("stylebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Style sheet sample"), "css", "text-css")}},
     {"tabtoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Tables"),
-     {drawn("tablobutton", QT_TRANSLATE_NOOP("ElementToolbars", "Tables"), "insert-table", Drawing::Table),
-      Separator, text("trbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Row"), "TR"),
-      text("TDbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Cell (column)"), "TD"),
-      text("thbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading cell"), "TH")}},
+     {pic("tablobutton", QT_TRANSLATE_NOOP("ElementToolbars", "Tables"), "insert-table", "insert-table"),
+      Separator, text("trbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Row"), "TR", "table-row"),
+      text("TDbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Cell (column)"), "TD", "table-cell"),
+      text("thbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading cell"), "TH", "table-header-cell")}},
     {"froolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Frames"),
-     {drawn("cadrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "FrameSet"), nullptr, Drawing::Frameset),
-      drawn("framesrcbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New frame"), nullptr, Drawing::Frame)}},
+     {pic("cadrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "FrameSet"), nullptr, "insert-frameset"),
+      pic("framesrcbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New frame"), nullptr, "insert-frame")}},
     {"linktoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Links"),
-     {glyph("lienbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Link"), "insert-link", "\u221e"),
-      glyph("lienibutton", QT_TRANSLATE_NOOP("ElementToolbars", "Internal link"), nullptr, "#\u2192"),
-      glyph("ancrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Anchor (for internal links)"), nullptr,
-            "\u2693"),
-      drawn("mapbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Image map"), nullptr, Drawing::ImageMap)}},
+     {pic("lienbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Link"), "insert-link", "insert-link"),
+      pic("lienibutton", QT_TRANSLATE_NOOP("ElementToolbars", "Internal link"), nullptr,
+          "insert-internal-link"),
+      pic("ancrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Anchor (for internal links)"), nullptr,
+          "insert-anchor"),
+      pic("mapbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Image map"), nullptr, "insert-image-map")}},
     {nullptr, nullptr, {}},
     {"formtoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Forms"),
-     {glyph("formbutton1", QT_TRANSLATE_NOOP("ElementToolbars", "Form creator"), nullptr, "Frm"), Separator,
-      glyph("scrolllistbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Scrolling listbox"), nullptr,
-            "\u2261\u2195"),
-      glyph("boxlistbutton", QT_TRANSLATE_NOOP("ElementToolbars", "List box"), nullptr, "\u25be"),
-      glyph("radiobutton", QT_TRANSLATE_NOOP("ElementToolbars", "Radio button"), nullptr, "\u25c9"),
-      glyph("checkbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Checkbox"), nullptr, "\u2611"),
-      glyph("fileboxButton", QT_TRANSLATE_NOOP("ElementToolbars", "Select filebox"), nullptr, "\u2026"),
-      glyph("hiddenbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Hidden"), nullptr, "\u2591"),
-      glyph("textboxbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Text box and password box"), nullptr,
-            "ab*"),
-      glyph("btextboxbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Mutiline textbox"), nullptr, "\u2263"),
-      glyph("buttonbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Send button and reset button"), nullptr,
-            "OK"),
-      drawn("Formpicbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Form image"), nullptr, Drawing::Image)}},
+     {pic("formbutton1", QT_TRANSLATE_NOOP("ElementToolbars", "Form creator"), nullptr, "insert-form"),
+      Separator,
+      pic("scrolllistbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Scrolling listbox"), nullptr,
+          "form-list-scrolling"),
+      pic("boxlistbutton", QT_TRANSLATE_NOOP("ElementToolbars", "List box"), nullptr, "form-list-drop-down"),
+      pic("radiobutton", QT_TRANSLATE_NOOP("ElementToolbars", "Radio button"), nullptr, "form-radio-button"),
+      pic("checkbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Checkbox"), nullptr, "form-check-box"),
+      pic("fileboxButton", QT_TRANSLATE_NOOP("ElementToolbars", "Select filebox"), nullptr, "form-file-box"),
+      pic("hiddenbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Hidden"), nullptr, "form-hidden-field"),
+      pic("textboxbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Text box and password box"), nullptr,
+          "form-text-box"),
+      pic("btextboxbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Mutiline textbox"), nullptr,
+          "form-text-area"),
+      pic("buttonbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Send button and reset button"), nullptr,
+          "form-push-button"),
+      pic("Formpicbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Form image"), nullptr, "form-image")}},
     {"listtoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Lists"),
-     {glyph("listbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Lists"), "format-list-unordered",
-            "\u2022\u2261"),
-      Separator, text("libutton", QT_TRANSLATE_NOOP("ElementToolbars", "New item"), "LI"),
-      text("dtbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New item (definition)"), "DT")}},
+     {pic("listbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Lists"), "format-list-unordered",
+          "format-list-unordered"),
+      Separator, text("libutton", QT_TRANSLATE_NOOP("ElementToolbars", "New item"), "LI", "list-item"),
+      text("dtbutton", QT_TRANSLATE_NOOP("ElementToolbars", "New item (definition)"), "DT",
+           "list-definition")}},
     {"Imagetoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Multimedia"),
-     {drawn("imagebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Image"), "insert-image", Drawing::Image),
-      glyph("java2button", QT_TRANSLATE_NOOP("ElementToolbars", "JAVA applet ..."), nullptr, "\u2615"),
-      glyph("javabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Predefined JAVA applet ..."), nullptr,
-            "\u2615+"),
-      glyph("embedbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Embed"), "audio-x-generic", "\u266b"),
-      glyph("scriptbutton", QT_TRANSLATE_NOOP("ElementToolbars", "JavaScripts"), nullptr, "JS")}},
+     {pic("imagebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Image"), "insert-image", "insert-image"),
+      pic("java2button", QT_TRANSLATE_NOOP("ElementToolbars", "JAVA applet ..."), nullptr, "insert-applet"),
+      pic("javabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Predefined JAVA applet ..."), nullptr,
+          "insert-applet-predefined"),
+      pic("embedbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Embed"), "audio-x-generic", "audio-x-generic"),
+      pic("scriptbutton", QT_TRANSLATE_NOOP("ElementToolbars", "JavaScripts"), nullptr, "text-javascript")}},
 };
 
 // The order in which the document commands switch the buttons on and off.
@@ -166,40 +165,6 @@ const char *const enablingNames[] = {
     "scriptbutton",     "framesrcbutton", "cadrebutton",   "stylebutton",     "subbutton",
     "supbutton",
 };
-
-QIcon fallbackIcon(const ButtonDef &def)
-{
-    if (def.drawing >= 0)
-        return ButtonIcons::drawnIcon(Drawing(def.drawing));
-    ButtonIcons::GlyphStyle style;
-    switch (def.look) {
-    case Look::Bold:
-        break;
-    case Look::Italic:
-        style.italic = true;
-        break;
-    case Look::Underline:
-        style.underline = true;
-        break;
-    case Look::Strike:
-        style.strikeOut = true;
-        break;
-    case Look::Red:
-        style.color = Qt::red;
-        break;
-    }
-    return ButtonIcons::glyphIcon(QString::fromUtf8(def.glyph), style);
-}
-
-QIcon buttonPicture(const ButtonDef &def)
-{
-    if (def.theme) {
-        const QIcon themed = QIcon::fromTheme(QLatin1String(def.theme));
-        if (!themed.isNull())
-            return themed;
-    }
-    return fallbackIcon(def);
-}
 
 } // namespace
 
@@ -256,12 +221,10 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
             a->setToolTip(hint);
             // Every button waits for a document to be open.
             a->setEnabled(false);
-            if (b.caption) {
-                a->setText(QString::fromUtf8(b.caption));
-            } else {
-                a->setText(hint);
-                a->setIcon(buttonPicture(b));
-            }
+            // A captioned button shows its caption; its picture serves where the action is
+            // shown with one (a menu, a toolbar set to pictures).
+            a->setIcon(ButtonIcons::themedIcon(b.theme, b.art));
+            a->setText(b.caption ? QString::fromUtf8(b.caption) : hint);
             bar->addAction(a);
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
             if (button && b.caption)

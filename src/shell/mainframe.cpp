@@ -79,7 +79,7 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         a.whileOpen = m_elementButtons;
         for (const char *name : {Cmd::AutoIndent, Cmd::BackIndent, Cmd::WordWrap, Cmd::CodeCompletion,
                                  Cmd::CloseButton, Cmd::PasteButton, Cmd::SaveAllButton, Cmd::CloseAllButton,
-                                 Cmd::PreviewInBrowserButton, Cmd::CheckPage})
+                                 Cmd::PreviewInBrowserButton, Cmd::CheckPage, Cmd::PreviewBeside})
             a.whileOpen << action(QLatin1String(name));
         a.save = action(QLatin1String(Cmd::SaveButton));
         a.cut = action(QLatin1String(Cmd::CutButton));
@@ -382,6 +382,16 @@ void MainFrame::createMenus()
     QAction *cascade = makeAction("WindowCascadeItem", tr("&Cascade"), QKeySequence(), tr("Cascade"));
     connect(tile, &QAction::triggered, this, &MainFrame::tileWindows);
     connect(cascade, &QAction::triggered, this, &MainFrame::cascadeWindows);
+    QAction *beside = makeAction(Cmd::PreviewBeside, tr("&Preview beside the text"),
+                                 QKeySequence(Qt::Key_F12), tr("Show the preview beside the text"));
+    beside->setCheckable(true);
+    beside->setEnabled(false);
+    connect(beside, &QAction::triggered, this, [this, beside](bool on) {
+        DocumentWindow *doc = activeDocument();
+        beside->setChecked(doc && doc->setPreviewBeside(on));
+    });
+    m_windowMenu->addAction(beside);
+    m_windowMenu->addSeparator();
     m_windowMenu->addActions({tile, cascade});
     m_windowSeparator = m_windowMenu->addSeparator();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildWindowList);
@@ -841,6 +851,7 @@ void MainFrame::subWindowActivated(QMdiSubWindow *sub)
         m_syncingTabs = false;
     }
     m_commands->setActiveDocument(doc);
+    action(QLatin1String(Cmd::PreviewBeside))->setChecked(doc->previewBeside());
     doc->editor()->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -38,6 +38,10 @@ class TestPageCheck : public QObject
             QFile f(m_dir.filePath(QLatin1String(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        QFile hidden(m_dir.filePath(QStringLiteral(".hidden.css")));
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere.htm")),
+                            m_dir.filePath(QStringLiteral("dangling.htm"))));
     }
 
     void problems_data()
@@ -95,6 +99,17 @@ class TestPageCheck : public QObject
                            QStringLiteral("5:11 E \"pics/none.png\" does not exist"),
                            QStringLiteral("6:1 W <table> proprietary attribute \"background\""),
                            QStringLiteral("6:20 E \"back.gif\" does not exist")};
+        QTest::newRow("files as the file system has them")
+            << page(QStringLiteral(
+                   "<p><a href=\"pics\">d</a><a href=\"pics/\">d</a><a href=\".hidden.css\">h</a>"
+                   "<a href=\"pics/../there.htm\">u</a><a href=\"pics/sub%20dir/../a.png\">u</a>"
+                   "\r\n<a href=\"dangling.htm\">b</a><a href=\"THERE.HTM\">c</a>"
+                   "<a href=\"there.htm/x\">f</a><a href=\"nodir/x.htm\">n</a></p>"))
+            << true
+            << QStringList{QStringLiteral("5:10 E \"dangling.htm\" does not exist"),
+                           QStringLiteral("5:38 E \"THERE.HTM\" does not exist"),
+                           QStringLiteral("5:63 E \"there.htm/x\" does not exist"),
+                           QStringLiteral("5:90 E \"nodir/x.htm\" does not exist")};
         QTest::newRow("file address")
             << page(QStringLiteral("<p><a href=\"file:///no/such/quillmere.htm\">x</a></p>")) << true
             << QStringList{QStringLiteral("4:13 E \"file:///no/such/quillmere.htm\" does not exist")};

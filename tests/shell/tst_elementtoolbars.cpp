@@ -3,7 +3,9 @@
 #include "shell/mainframe.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEnterEvent>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -76,6 +78,7 @@ class TestElementToolbars : public QObject
     void dropDowns_data();
     void dropDowns();
     void everyButtonIsSwitchedWithTheDocumentCommands();
+    void everyButtonHasItsOwnDrawing();
 };
 
 void TestElementToolbars::init()
@@ -337,6 +340,37 @@ void TestElementToolbars::everyButtonIsSwitchedWithTheDocumentCommands()
     frame->newDocument();
     for (QAction *a : onToolbars)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+}
+
+void TestElementToolbars::everyButtonHasItsOwnDrawing()
+{
+    // On a bare machine each picture is one of the program's drawings, not a letter painted
+    // in its stead, and no two buttons look alike.
+    const QSize size(24, 24);
+    QHash<QString, QImage> drawings;
+    const QDir art(QStringLiteral(":/art/icons"));
+    for (const QString &file : art.entryList({QStringLiteral("*.svg")}))
+        drawings.insert(file, QIcon(art.filePath(file)).pixmap(size).toImage());
+    QHash<QString, QString> usedBy;
+    for (QToolBar *bar : frame->elementToolbars()->toolbars()) {
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || isFloatingFurniture(a))
+                continue;
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+            const QImage shown = a->icon().pixmap(size).toImage();
+            QString drawing;
+            for (auto it = drawings.cbegin(); it != drawings.cend(); ++it)
+                if (it.value() == shown)
+                    drawing = it.key();
+            QVERIFY2(!drawing.isEmpty(), qPrintable(a->objectName() + QStringLiteral(" is no drawing")));
+            QVERIFY2(!usedBy.contains(drawing),
+                     qPrintable(QStringLiteral("%1 and %2 share %3")
+                                    .arg(a->objectName(), usedBy.value(drawing), drawing)));
+            usedBy.insert(drawing, a->objectName());
+            QVERIFY(paintsSomething(a->icon(), QSize(16, 16)));
+        }
+    }
+    QVERIFY(!usedBy.isEmpty());
 }
 
 QTEST_MAIN(TestElementToolbars)
