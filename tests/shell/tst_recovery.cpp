@@ -190,12 +190,13 @@ void TestRecovery::dialogDescribesEachDocument()
     QTest::keyClick(fx.active()->editor(), Qt::Key_Delete);
     crash(fx);
     QStringList rows;
-    fx.env.prompts.dialogAnswers << [&rows](QDialog *dialog) {
+    fx.env.prompts.dialogAnswers << [&rows](QDialog *dialog) -> int {
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("recoveryList"));
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QTreeWidgetItem *row = list->topLevelItem(i);
             rows << row->text(0) + QLatin1Char('|') + row->text(2) + QLatin1Char('|') + row->text(3);
-            QVERIFY(!row->text(1).isEmpty());
+            if (row->text(1).isEmpty())
+                rows << QStringLiteral("no time given");
         }
         return int(QDialog::Rejected);
     };
