@@ -128,9 +128,11 @@ int recoverAndCompare(const QString &logPath, qint64 killMs)
     const qsizetype last = texts.size() - 1;
     const qint64 lostKeys = last - match;
     const qint64 lostMs = lostKeys > 0 ? killMs - times.at(match + 1) : 0;
-    std::printf("keys typed %lld, recovered %lld, lost %lld keys, oldest lost key %lld ms before the kill\n",
-                static_cast<long long>(last), static_cast<long long>(match), static_cast<long long>(lostKeys),
-                static_cast<long long>(lostMs));
+    std::printf(
+        "keys typed %lld (the last %lld ms before the kill), recovered %lld, lost %lld keys, oldest lost "
+        "key %lld ms before the kill\n",
+        static_cast<long long>(last), static_cast<long long>(killMs - times.at(last)),
+        static_cast<long long>(match), static_cast<long long>(lostKeys), static_cast<long long>(lostMs));
     return lostMs <= 1000 ? 0 : 2;
 }
 
