@@ -576,6 +576,7 @@ bool OrphanedJournal::baseFileUnchanged() const
 
 void OrphanedJournal::remove()
 {
+    QFile::remove(basePath + QStringLiteral(".part"));
     QFile::remove(basePath);
     QFile::remove(journalPath);
 }
@@ -584,6 +585,14 @@ QList<std::shared_ptr<OrphanedJournal>> findOrphanedJournals(const QString &fold
 {
     QList<std::shared_ptr<OrphanedJournal>> found;
     const QDir dir(folder);
+    // A base is written after its journal and deleted before it: one without a journal is
+    // what a crash in the middle of a removal left.
+    for (const QString &base :
+         dir.entryList({QStringLiteral("*.base"), QStringLiteral("*.base.part")}, QDir::Files)) {
+        const QString id = base.left(base.indexOf(QLatin1Char('.')));
+        if (!dir.exists(id + QStringLiteral(".journal")))
+            QFile::remove(dir.filePath(base));
+    }
     const QFileInfoList journals = dir.entryInfoList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
     for (const QFileInfo &info : journals) {
         auto orphan = std::make_shared<OrphanedJournal>();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -106,6 +107,7 @@ class TestRecoveryJournal : public QObject
     void editsReachTheDiskWithinASecond();
     void liveJournalIsNotOrphaned();
     void stampSeesChangedFile();
+    void strayBaseFilesAreCleared();
 };
 
 void TestRecoveryJournal::folderIsInTheUsersStateLocation()
@@ -335,6 +337,24 @@ void TestRecoveryJournal::stampSeesChangedFile()
     f.close();
     QVERIFY(JournalFormat::stampOf(path) != first);
     QVERIFY(!JournalFormat::stampOf(env.path(QStringLiteral("gone.htm"))).present);
+}
+
+void TestRecoveryJournal::strayBaseFilesAreCleared()
+{
+    TestEnv env;
+    Editing live("one");
+    live.run(QStringLiteral("type 1"));
+    live.journal->flush();
+    const QString folder = RecoveryJournal::folder();
+    env.writeFile(QStringLiteral("recovery/0a1b.base"), "left by a removal cut short");
+    env.writeFile(QStringLiteral("recovery/2c3d.base.part"), "left by a crash while starting");
+    QVERIFY(findOrphanedJournals().isEmpty());
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    QStringList expected{QFileInfo(live.journal->basePath()).fileName(),
+                         QFileInfo(live.journal->journalPath()).fileName()};
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestRecoveryJournal)
