@@ -7,6 +7,7 @@
 #include "document/documentprinter.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
+#include "document/recoveryjournal.h"
 #include "document/sourceeditor.h"
 #include "document/specialcharacters.h"
 #include "document/workspace.h"
@@ -139,6 +140,12 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_fileName = Untitled;
     setWindowTitle(QStringLiteral("Untitled%1.html").arg(untitledNumber));
     m_editor->setModified(false);
+    m_journal = new RecoveryJournal(
+        m_editor,
+        [this] {
+            return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(), m_format};
+        },
+        this);
     applyOptions(options);
     readLook();
     updateOwnActions();
@@ -299,7 +306,9 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
         return false;
     }
     m_format = doc.format;
+    m_journal->setSuspended(true);
     m_editor->loadUtf8(doc.editorUtf8);
+    m_journal->setSuspended(false);
     m_editor->setCaretOffset(0);
     m_editor->setModified(false);
     updateOwnActions();
@@ -309,6 +318,16 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
 void DocumentWindow::forgetFile()
 {
     m_fileName = Untitled;
+}
+
+void DocumentWindow::restoreText(const QByteArray &utf8)
+{
+    m_journal->setSuspended(true);
+    m_editor->loadUtf8(utf8); // leaves the document modified
+    m_journal->setSuspended(false);
+    m_editor->setCaretOffset(0);
+    m_journal->startNow();
+    updateOwnActions();
 }
 
 DocumentState DocumentWindow::state() const
@@ -547,6 +566,7 @@ void DocumentWindow::acceptClose()
     if (m_closeAnnounced)
         return;
     m_closeAnnounced = true;
+    m_journal->discard();
     emit closeAccepted(this);
 }
 

@@ -17,6 +17,7 @@ class FindReplace;
 class HtmlHighlighter;
 class PageView;
 class QTimer;
+class RecoveryJournal;
 class SourceEditor;
 class Workspace;
 
@@ -66,6 +67,10 @@ class DocumentWindow : public QWidget
     bool loadFile(const QString &path, QString *error);
     // Gives the window's file name back to the untitled marker (a file that could not be read).
     void forgetFile();
+    // Puts recovered text in the editor as an unsaved change, journalled from now on.
+    void restoreText(const QByteArray &utf8);
+    // Where the unsaved edits go on disk until they are saved.
+    RecoveryJournal *journal() const { return m_journal; }
 
     // The sub-window that holds this document in the frame.
     QMdiSubWindow *subWindow() const { return m_sub; }
@@ -147,6 +152,7 @@ class DocumentWindow : public QWidget
     size_t m_previewedText = 0; // hash of the text the browser last loaded
     FindReplace *m_findReplace = nullptr;
     CodeCompletion *m_completion = nullptr;
+    RecoveryJournal *m_journal = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_contextMenu = nullptr;

@@ -544,6 +544,7 @@ void SourceEditor::endChangeBatch()
             QAccessible::updateAccessibility(&ev);
         }
         // Everyone listening for text changes hears of the run once.
+        emit batchEdited();
         emit textChanged();
         emit edited();
     }

@@ -113,6 +113,8 @@ class SourceEditor : public QsciScintilla
     // The modified flag was set or cleared from outside (a load, a save).
     void modifiedChanged();
     void edited();
+    // Edits made inside a change batch, which sent no per-edit notices, have ended.
+    void batchEdited();
     void caretMoved();
     void keyPressed(QKeyEvent *event);
     void charTyped(QKeyEvent *event);

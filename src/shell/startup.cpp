@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "document/documentwindow.h"
+#include "document/recoverydialog.h"
 #include "shell/artwork.h"
 #include "shell/mainframe.h"
 
@@ -71,7 +72,8 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
         frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
 
-    DocumentWindow *doc = nullptr;
+    // Documents a crashed run left unsaved come back first.
+    DocumentWindow *doc = offerRecovery(*frame) > 0 ? frame->activeDocument() : nullptr;
     for (const QString &file : commandLineFiles(arguments)) {
         if (DocumentWindow *opened = frame->openDocument(file))
             doc = opened;

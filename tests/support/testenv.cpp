@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include "document/recoveryjournal.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -75,6 +76,8 @@ TestEnv::TestEnv()
     Services::setResourceRoot(m_dir.path());
     Services::setPrompts(&prompts);
     Services::setLauncher(&launcher);
+    // Crash journals of the documents a test opens stay inside its own world.
+    RecoveryJournal::setFolder(m_dir.filePath(QStringLiteral("recovery")));
 }
 
 TestEnv::~TestEnv()
@@ -82,6 +85,7 @@ TestEnv::~TestEnv()
     Services::setPrompts(nullptr);
     Services::setLauncher(nullptr);
     Services::setResourceRoot(QString());
+    RecoveryJournal::setFolder(QString());
 }
 
 QString TestEnv::writeFile(const QString &name, const QByteArray &bytes) const

@@ -1,0 +1,627 @@
+#include "document/recoveryjournal.h"
+
+#include "document/sourceeditor.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+QString g_folder;
+
+constexpr char BaseMagic[8] = {'Q', 'M', 'B', 'A', 'S', 'E', '1', '\n'};
+constexpr int FormatVersion = 1;
+// Anything larger is written by a helper thread so the first key of a big document stays quick.
+constexpr qsizetype SyncBaseLimit = 1024 * 1024;
+
+quint32 crc32(const char *data, qsizetype size, quint32 crc = 0)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ static_cast<quint8>(data[i])) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void putU32(QByteArray &out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void putI64(QByteArray &out, qint64 v)
+{
+    const auto u = static_cast<quint64>(v);
+    for (int i = 0; i < 8; ++i)
+        out.append(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+quint64 getLE(const char *p, int bytes)
+{
+    quint64 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<quint8>(p[i]);
+    return v;
+}
+
+// kind, payload length, payload, CRC-32 of all three before it.
+QByteArray frame(char kind, const QByteArray &payload)
+{
+    QByteArray out;
+    out.reserve(payload.size() + 9);
+    out.append(kind);
+    putU32(out, static_cast<quint32>(payload.size()));
+    out.append(payload);
+    putU32(out, crc32(out.constData(), out.size()));
+    return out;
+}
+
+qint64 utf8Chars(const char *p, qsizetype n)
+{
+    qint64 chars = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<quint8>(p[i]);
+        if ((b & 0xC0) != 0x80)
+            ++chars;
+    }
+    return chars;
+}
+
+// The text being rebuilt. Edits cluster where the user types, so a gap at the last edit makes
+// each one cost its own size, not the document's.
+class GapBuffer
+{
+  public:
+    explicit GapBuffer(const QByteArray &text) : m_data(text.begin(), text.end())
+    {
+        m_gapStart = m_gapEnd = m_data.size();
+    }
+    qint64 size() const { return static_cast<qint64>(m_data.size() - (m_gapEnd - m_gapStart)); }
+    void insert(qint64 pos, const char *p, size_t n)
+    {
+        moveGap(static_cast<size_t>(pos));
+        if (m_gapEnd - m_gapStart < n) {
+            const size_t grow = std::max(n, m_data.size() / 4 + 64);
+            m_data.insert(m_data.begin() + static_cast<std::ptrdiff_t>(m_gapEnd), grow, '\0');
+            m_gapEnd += grow;
+        }
+        std::memcpy(m_data.data() + m_gapStart, p, n);
+        m_gapStart += n;
+    }
+    void remove(qint64 pos, qint64 n)
+    {
+        moveGap(static_cast<size_t>(pos));
+        m_gapEnd += static_cast<size_t>(n);
+    }
+    QByteArray text() const
+    {
+        QByteArray out;
+        out.reserve(size());
+        out.append(m_data.data(), static_cast<qsizetype>(m_gapStart));
+        out.append(m_data.data() + m_gapEnd, static_cast<qsizetype>(m_data.size() - m_gapEnd));
+        return out;
+    }
+
+  private:
+    void moveGap(size_t pos)
+    {
+        if (pos < m_gapStart) {
+            const size_t n = m_gapStart - pos;
+            std::memmove(m_data.data() + m_gapEnd - n, m_data.data() + pos, n);
+            m_gapStart -= n;
+            m_gapEnd -= n;
+        } else if (pos > m_gapStart) {
+            const size_t n = pos - m_gapStart;
+            std::memmove(m_data.data() + m_gapStart, m_data.data() + m_gapEnd, n);
+            m_gapStart += n;
+            m_gapEnd += n;
+        }
+    }
+    std::vector<char> m_data;
+    size_t m_gapStart = 0;
+    size_t m_gapEnd = 0;
+};
+
+// Written beside its name and renamed into place, so a base file that exists is whole. No
+// fsync: the journal guards against a crashed or killed program, for which the page cache is
+// enough, and syncing a big base would stall the disk.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile f(part);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+        f.remove();
+        return false;
+    }
+    f.close();
+    QFile::remove(path);
+    return QFile::rename(part, path);
+}
+
+#ifdef Q_OS_UNIX
+bool lockFd(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+#endif
+
+} // namespace
+
+namespace JournalFormat
+{
+
+Stamp stampOf(const QString &path)
+{
+    Stamp s;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return s;
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&f))
+        return s;
+    const QFileInfo info(path);
+    s.present = true;
+    s.size = info.size();
+    s.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    s.hash = hash.result();
+    return s;
+}
+
+QByteArray headerRecord(const Header &header)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << qint32(FormatVersion) << header.name << header.untitled
+        << qint32(static_cast<int>(header.format.encoding))
+        << qint32(static_cast<int>(header.format.lineBreak)) << header.created.toMSecsSinceEpoch();
+    return frame(HeaderKind, payload);
+}
+
+QByteArray insertRecord(qint64 position, const QByteArray &utf8)
+{
+    QByteArray payload;
+    payload.reserve(utf8.size() + 8);
+    putI64(payload, position);
+    payload.append(utf8);
+    return frame(InsertKind, payload);
+}
+
+QByteArray deleteRecord(qint64 position, qint64 length, qint64 chars)
+{
+    QByteArray payload;
+    putI64(payload, position);
+    putI64(payload, length);
+    putI64(payload, chars);
+    return frame(DeleteKind, payload);
+}
+
+QByteArray resetRecord(const QByteArray &utf8)
+{
+    return frame(ResetKind, utf8);
+}
+
+QByteArray baseFile(const Stamp &stamp, const QByteArray &utf8)
+{
+    QByteArray head(BaseMagic, sizeof BaseMagic);
+    head.append(stamp.present ? '\1' : '\0');
+    putI64(head, stamp.size);
+    putI64(head, stamp.modifiedMs);
+    QByteArray hash = stamp.hash.left(16);
+    hash.resize(16, '\0');
+    head.append(hash);
+    putI64(head, utf8.size());
+    putU32(head, crc32(utf8.constData(), utf8.size(), crc32(head.constData(), head.size())));
+    return head + utf8;
+}
+
+bool parseBaseFile(const QByteArray &bytes, Stamp *stamp, QByteArray *utf8)
+{
+    constexpr int headSize = 8 + 1 + 8 + 8 + 16 + 8;
+    if (bytes.size() < headSize + 4 || std::memcmp(bytes.constData(), BaseMagic, sizeof BaseMagic) != 0)
+        return false;
+    const char *p = bytes.constData() + 8;
+    const auto length = static_cast<qint64>(getLE(p + 1 + 8 + 8 + 16, 8));
+    if (length != bytes.size() - headSize - 4)
+        return false;
+    const quint32 crc = crc32(bytes.constData() + headSize + 4, length, crc32(bytes.constData(), headSize));
+    if (crc != getLE(bytes.constData() + headSize, 4))
+        return false;
+    stamp->present = p[0] != 0;
+    stamp->size = static_cast<qint64>(getLE(p + 1, 8));
+    stamp->modifiedMs = static_cast<qint64>(getLE(p + 9, 8));
+    stamp->hash = stamp->present ? QByteArray(p + 17, 16) : QByteArray();
+    if (!stamp->present) {
+        stamp->size = 0;
+        stamp->modifiedMs = 0;
+    }
+    *utf8 = bytes.mid(headSize + 4);
+    return true;
+}
+
+Replay replay(const QByteArray &journal, const QByteArray &base)
+{
+    Replay r;
+    GapBuffer text(base);
+    qsizetype at = 0;
+    const qsizetype end = journal.size();
+    while (at < end) {
+        if (end - at < 9) {
+            r.damaged = true;
+            break;
+        }
+        const char kind = journal.at(at);
+        const auto length = static_cast<qint64>(getLE(journal.constData() + at + 1, 4));
+        if (length > end - at - 9) {
+            r.damaged = true;
+            break;
+        }
+        const char *payload = journal.constData() + at + 5;
+        if (crc32(journal.constData() + at, 5 + length) != getLE(payload + length, 4)) {
+            r.damaged = true;
+            break;
+        }
+        bool ok = true;
+        if (!r.headerOk) {
+            ok = kind == HeaderKind;
+            if (ok) {
+                QDataStream in(QByteArray::fromRawData(payload, length));
+                in.setVersion(QDataStream::Qt_6_0);
+                qint32 version = 0, encoding = 0, lineBreak = 0;
+                qint64 created = 0;
+                in >> version >> r.header.name >> r.header.untitled >> encoding >> lineBreak >> created;
+                ok = in.status() == QDataStream::Ok && version == FormatVersion && encoding >= 0 &&
+                     encoding <= static_cast<int>(TextEncoding::Utf8Bom) && lineBreak >= 0 &&
+                     lineBreak <= static_cast<int>(LineBreak::Mixed);
+                r.header.format.encoding = static_cast<TextEncoding>(encoding);
+                r.header.format.lineBreak = static_cast<LineBreak>(lineBreak);
+                r.header.created = QDateTime::fromMSecsSinceEpoch(created);
+                r.headerOk = ok;
+            }
+        } else if (kind == InsertKind && length >= 8) {
+            const auto pos = static_cast<qint64>(getLE(payload, 8));
+            ok = pos >= 0 && pos <= text.size();
+            if (ok) {
+                text.insert(pos, payload + 8, static_cast<size_t>(length - 8));
+                r.charsInserted += utf8Chars(payload + 8, length - 8);
+            }
+        } else if (kind == DeleteKind && length == 24) {
+            const auto pos = static_cast<qint64>(getLE(payload, 8));
+            const auto n = static_cast<qint64>(getLE(payload + 8, 8));
+            ok = pos >= 0 && n >= 0 && pos <= text.size() && n <= text.size() - pos;
+            if (ok) {
+                text.remove(pos, n);
+                r.charsDeleted += static_cast<qint64>(getLE(payload + 16, 8));
+            }
+        } else if (kind == ResetKind) {
+            text = GapBuffer(QByteArray(payload, length));
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            r.damaged = true;
+            break;
+        }
+        if (kind != HeaderKind)
+            ++r.edits;
+        at += 9 + length;
+        r.validBytes = at;
+    }
+    r.text = text.text();
+    return r;
+}
+
+} // namespace JournalFormat
+
+// --- RecoveryJournal ---
+
+RecoveryJournal::RecoveryJournal(SourceEditor *editor, std::function<Identity()> identity, QObject *parent)
+    : QObject(parent), m_editor(editor), m_identity(std::move(identity))
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(FlushInterval);
+    connect(m_timer, &QTimer::timeout, this, &RecoveryJournal::flush);
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *text, int length) {
+                textAboutToChange(position, type, text, length);
+            });
+    connect(editor, &SourceEditor::batchEdited, this, &RecoveryJournal::batchEdited);
+    // Saved (or loaded): the file on disk holds the text, nothing is left to recover.
+    connect(editor, &SourceEditor::modifiedChanged, this, [this] {
+        if (!m_editor->hasUnsavedChanges())
+            discard();
+    });
+}
+
+RecoveryJournal::~RecoveryJournal()
+{
+    // A window destroyed without its close (the frame torn down) keeps its journal, as after
+    // a crash: only an explicit discard deletes it.
+    closeFiles(false);
+}
+
+QString RecoveryJournal::folder()
+{
+    if (!g_folder.isEmpty())
+        return g_folder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("recovery"));
+}
+
+void RecoveryJournal::setFolder(const QString &path)
+{
+    g_folder = path;
+}
+
+QString RecoveryJournal::journalPath() const
+{
+    return m_id.isEmpty() ? QString() : QDir(folder()).filePath(m_id + QStringLiteral(".journal"));
+}
+
+QString RecoveryJournal::basePath() const
+{
+    return m_id.isEmpty() ? QString() : QDir(folder()).filePath(m_id + QStringLiteral(".base"));
+}
+
+void RecoveryJournal::textAboutToChange(int position, int type, const char *, int length)
+{
+    // Only the "before" notices are sent (the others cost QScintilla dearly). They come while
+    // the text still holds what a delete removes and what the previous insert added.
+    if (m_suspended || m_dead ||
+        !(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) ||
+        length <= 0)
+        return;
+    takePendingInsert();
+    if (!m_file)
+        begin();
+    if (!m_file)
+        return;
+    if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+        m_insertAt = position;
+        m_insertLength = length;
+        if (!m_timer->isActive())
+            m_timer->start();
+    } else {
+        const long chars = m_editor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
+                                                   static_cast<unsigned long>(position),
+                                                   static_cast<long>(position + length));
+        append(JournalFormat::deleteRecord(position, length, chars));
+    }
+}
+
+void RecoveryJournal::takePendingInsert()
+{
+    if (m_insertAt < 0)
+        return;
+    const qint64 at = m_insertAt;
+    m_insertAt = -1;
+    if (!m_editor)
+        return;
+    // bytes() hands back the range with Scintilla's terminating NUL.
+    const QByteArray text =
+        m_editor->bytes(static_cast<int>(at), static_cast<int>(at + m_insertLength)).left(m_insertLength);
+    append(JournalFormat::insertRecord(at, text));
+}
+
+void RecoveryJournal::setSuspended(bool on)
+{
+    if (on)
+        takePendingInsert();
+    m_suspended = on;
+}
+
+void RecoveryJournal::batchEdited()
+{
+    if (m_suspended || m_dead)
+        return;
+    if (!m_file) {
+        // The first change was the batch itself: its result is the base.
+        begin();
+        return;
+    }
+    // The batch may have changed the text after an insert still unread: the whole text
+    // stands in for both.
+    m_insertAt = -1;
+    append(JournalFormat::resetRecord(m_editor->utf8Text()));
+}
+
+void RecoveryJournal::startNow()
+{
+    if (m_dead)
+        return;
+    closeFiles(true);
+    begin();
+}
+
+void RecoveryJournal::begin()
+{
+    const QString dir = folder();
+    if (!QDir().mkpath(dir))
+        return;
+    const Identity who = m_identity();
+    m_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto file = std::make_unique<QFile>(journalPath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_id.clear();
+        return;
+    }
+#ifdef Q_OS_UNIX
+    lockFd(file->handle());
+#endif
+    JournalFormat::Header header;
+    header.name = who.name;
+    header.untitled = who.untitled;
+    header.format = who.format;
+    header.created = QDateTime::currentDateTime();
+    file->write(JournalFormat::headerRecord(header));
+    m_file = std::move(file);
+
+    // The text before this first edit, with the stamp of the file it came from.
+    const QByteArray text = m_editor->utf8Text();
+    const QString source = who.untitled ? QString() : who.name;
+    const QString target = basePath();
+    auto job = [text, source, target] {
+        writeWhole(target, JournalFormat::baseFile(JournalFormat::stampOf(source), text));
+    };
+    if (text.size() <= SyncBaseLimit && QFileInfo(source).size() <= SyncBaseLimit)
+        job();
+    else
+        m_baseWriter = std::thread(job);
+}
+
+void RecoveryJournal::append(const QByteArray &record)
+{
+    m_pending.append(record);
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void RecoveryJournal::flush()
+{
+    if (!m_suspended)
+        takePendingInsert();
+    m_timer->stop();
+    if (m_file && !m_pending.isEmpty())
+        m_file->write(m_pending);
+    m_pending.clear();
+    waitForBase();
+}
+
+void RecoveryJournal::waitForBase()
+{
+    if (m_baseWriter.joinable())
+        m_baseWriter.join();
+}
+
+void RecoveryJournal::discard()
+{
+    closeFiles(true);
+}
+
+void RecoveryJournal::abandon()
+{
+    flush();
+    closeFiles(false);
+    m_dead = true;
+}
+
+void RecoveryJournal::closeFiles(bool remove)
+{
+    if (!m_file) {
+        waitForBase();
+        return;
+    }
+    if (!remove && !m_suspended)
+        takePendingInsert();
+    if (!remove && !m_pending.isEmpty())
+        m_file->write(m_pending);
+    m_pending.clear();
+    m_insertAt = -1;
+    m_timer->stop();
+    waitForBase();
+    if (remove) {
+        // Unlink before the lock goes, so no other instance ever sees a half-removed journal.
+        QFile::remove(basePath());
+        QFile::remove(journalPath());
+    }
+    m_file.reset();
+    m_id.clear();
+}
+
+// --- Orphaned journals ---
+
+OrphanedJournal::~OrphanedJournal()
+{
+#ifdef Q_OS_UNIX
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+#endif
+}
+
+bool OrphanedJournal::baseFileUnchanged() const
+{
+    if (replay.header.untitled || !baseStamp.present)
+        return false;
+    return JournalFormat::stampOf(replay.header.name) == baseStamp;
+}
+
+void OrphanedJournal::remove()
+{
+    QFile::remove(basePath + QStringLiteral(".part"));
+    QFile::remove(basePath);
+    QFile::remove(journalPath);
+}
+
+QList<std::shared_ptr<OrphanedJournal>> findOrphanedJournals(const QString &folder)
+{
+    QList<std::shared_ptr<OrphanedJournal>> found;
+    const QDir dir(folder);
+    // A base is written after its journal and deleted before it: one without a journal is
+    // what a crash in the middle of a removal left.
+    for (const QString &base :
+         dir.entryList({QStringLiteral("*.base"), QStringLiteral("*.base.part")}, QDir::Files)) {
+        const QString id = base.left(base.indexOf(QLatin1Char('.')));
+        if (!dir.exists(id + QStringLiteral(".journal")))
+            QFile::remove(dir.filePath(base));
+    }
+    const QFileInfoList journals = dir.entryInfoList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &info : journals) {
+        auto orphan = std::make_shared<OrphanedJournal>();
+        orphan->journalPath = info.absoluteFilePath();
+        orphan->basePath = dir.filePath(info.completeBaseName() + QStringLiteral(".base"));
+#ifdef Q_OS_UNIX
+        orphan->m_lockFd = ::open(QFile::encodeName(orphan->journalPath).constData(), O_RDONLY | O_CLOEXEC);
+        if (orphan->m_lockFd < 0)
+            continue;
+        if (!lockFd(orphan->m_lockFd))
+            continue; // its program is still running
+#endif
+        // Removed while we looked: its document was saved or closed.
+        if (!info.exists())
+            continue;
+        QFile journal(orphan->journalPath);
+        QFile base(orphan->basePath);
+        if (!journal.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray baseText;
+        orphan->baseReadable = base.open(QIODevice::ReadOnly) &&
+                               JournalFormat::parseBaseFile(base.readAll(), &orphan->baseStamp, &baseText);
+        orphan->replay = JournalFormat::replay(journal.readAll(), baseText);
+        orphan->lastChanged = QFileInfo(orphan->journalPath).lastModified();
+        found.append(orphan);
+    }
+    // In the order the documents were first changed.
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        return a->replay.header.created < b->replay.header.created;
+    });
+    return found;
+}

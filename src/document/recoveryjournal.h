@@ -1,0 +1,175 @@
+#pragma once
+
+#include "core/textcodec.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QTimer;
+class SourceEditor;
+
+// A document's unsaved edits, kept on disk so that a crash or a kill loses at most the last
+// fraction of a second of typing.
+//
+// Each journal is two files in the recovery folder: "<id>.base", the editor's text when the
+// journal began (written once, atomically by rename), and "<id>.journal", an append-only run of
+// framed records: a header naming the document, then one record per insert or delete in the
+// editor's byte positions. Every record carries its own CRC-32, so a torn or damaged tail is
+// found and replay stops just before it. The journal file is held with an exclusive flock()
+// while its document is open; the kernel drops that lock when the process dies, however it
+// dies, which is how a running instance's journals are told from a crashed one's.
+
+namespace JournalFormat
+{
+
+enum RecordKind : char {
+    HeaderKind = 'H',
+    InsertKind = 'I',
+    DeleteKind = 'D',
+    // The whole text again, after edits the editor made without per-edit notices (a batch).
+    ResetKind = 'R',
+};
+
+struct Header {
+    QString name; // the file's path, or the untitled window's title
+    bool untitled = true;
+    TextFormat format;
+    QDateTime created;
+};
+
+// The base file on disk when the journal began, to tell whether it changed since.
+struct Stamp {
+    bool present = false; // false for untitled documents and vanished files
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    QByteArray hash;
+    bool operator==(const Stamp &o) const
+    {
+        return present == o.present && size == o.size && modifiedMs == o.modifiedMs && hash == o.hash;
+    }
+    bool operator!=(const Stamp &o) const { return !(*this == o); }
+};
+
+Stamp stampOf(const QString &path);
+
+QByteArray headerRecord(const Header &header);
+QByteArray insertRecord(qint64 position, const QByteArray &utf8);
+// chars: how many characters the deleted bytes held (for the summary shown to the user).
+QByteArray deleteRecord(qint64 position, qint64 length, qint64 chars);
+QByteArray resetRecord(const QByteArray &utf8);
+
+QByteArray baseFile(const Stamp &stamp, const QByteArray &utf8);
+// False when the bytes are not a whole base file.
+bool parseBaseFile(const QByteArray &bytes, Stamp *stamp, QByteArray *utf8);
+
+struct Replay {
+    bool headerOk = false;
+    Header header;
+    QByteArray text; // the base with every intact edit applied
+    int edits = 0;
+    qint64 charsInserted = 0;
+    qint64 charsDeleted = 0;
+    bool damaged = false;  // replay stopped at a record that was torn, corrupt or impossible
+    qint64 validBytes = 0; // length of the intact prefix of the journal
+};
+
+// Reads the header, then applies records to base until the end or the first bad record.
+Replay replay(const QByteArray &journal, const QByteArray &base);
+
+} // namespace JournalFormat
+
+class RecoveryJournal : public QObject
+{
+    Q_OBJECT
+
+  public:
+    struct Identity {
+        QString name;
+        bool untitled = true;
+        TextFormat format;
+    };
+
+    // Journals the editor's edits from the next one on; identity is asked when a journal begins.
+    RecoveryJournal(SourceEditor *editor, std::function<Identity()> identity, QObject *parent = nullptr);
+    ~RecoveryJournal() override;
+
+    // The folder that holds every journal: "recovery" in the user's local application data.
+    static QString folder();
+    // Tests point it elsewhere; an empty path restores the default.
+    static void setFolder(const QString &path);
+
+    // While suspended, edits are the document's designed text (a load), not changes.
+    void setSuspended(bool on);
+    // Begins a journal now, against the editor's current text, even before any edit.
+    void startNow();
+    // Writes what is buffered; waits for the base file.
+    void flush();
+    // Deletes the journal: the text is saved, or the user did not want it.
+    void discard();
+    // Stops as a killed process would: files stay on disk, the lock goes. Tests use it.
+    void abandon();
+
+    bool isActive() const { return m_file != nullptr; }
+    QString journalPath() const;
+    QString basePath() const;
+    // Milliseconds between flushes of buffered edits.
+    static constexpr int FlushInterval = 300;
+
+  private:
+    void textAboutToChange(int position, int type, const char *text, int length);
+    void batchEdited();
+    void begin();
+    void append(const QByteArray &record);
+    void takePendingInsert();
+    void waitForBase();
+    void closeFiles(bool remove);
+
+    QPointer<SourceEditor> m_editor; // the window may take it down before its journal
+    std::function<Identity()> m_identity;
+    QTimer *m_timer = nullptr;
+    std::unique_ptr<QFile> m_file;
+    QString m_id;
+    QByteArray m_pending;
+    // The "before insert" notice brings no text: the insert is read back from the editor at
+    // the next notice, before anything else can change the text.
+    qint64 m_insertAt = -1;
+    qint64 m_insertLength = 0;
+    std::thread m_baseWriter;
+    bool m_suspended = false;
+    bool m_dead = false;
+};
+
+// A journal left by a process that is gone, held locked while the user decides on it.
+class OrphanedJournal
+{
+  public:
+    ~OrphanedJournal();
+    QString journalPath;
+    QString basePath;
+    JournalFormat::Replay replay;
+    JournalFormat::Stamp baseStamp;
+    QDateTime lastChanged;
+    bool baseReadable = false;
+    // The file still is what the journal began from (always false for untitled documents).
+    bool baseFileUnchanged() const;
+    // Deletes both files.
+    void remove();
+
+  private:
+    friend QList<std::shared_ptr<OrphanedJournal>> findOrphanedJournals(const QString &folder);
+    int m_lockFd = -1;
+};
+
+// Journals in the folder that no running process holds, in the order they began; each stays locked
+// (so another instance starting now does not offer it too) until it is destroyed.
+QList<std::shared_ptr<OrphanedJournal>>
+findOrphanedJournals(const QString &folder = RecoveryJournal::folder());
