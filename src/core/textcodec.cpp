@@ -120,7 +120,9 @@ TextFormat detectFormat(const QByteArray &bytes)
     TextFormat f;
     const char *p = bytes.constData();
     qsizetype n = bytes.size();
-    if (hasBom(bytes)) {
+    // A byte order mark before bytes that are not UTF-8 is no mark: reading those bytes as
+    // UTF-8 would replace them, and the file could not be written back as it was.
+    if (hasBom(bytes) && isValidUtf8(p + 3, n - 3)) {
         f.encoding = TextEncoding::Utf8Bom;
         p += 3;
         n -= 3;
