@@ -75,7 +75,7 @@ QString encodeValue(const QString &value)
 struct IniText {
     QStringList lines;  // without their breaks
     QStringList breaks; // each line's own break; empty for a last line that has none
-    QString lead; // a byte order mark read as 8-bit text (the rest was not UTF-8)
+    QString lead;       // byte order marks left in the text, written back before the first line
     TextFormat format;
     bool whole = true; // false when only the head of an oversized file was read
 };
@@ -101,10 +101,17 @@ IniText loadLines(const QString &path)
     // Each line keeps its own break, so that a write leaves the other lines byte for byte.
     const QString &text = d.text;
     qsizetype start = 0;
-    if (text.startsWith(QLatin1String("\xEF\xBB\xBF"))) {
-        t.lead = text.left(3);
-        start = 3;
+    // Byte order marks before the first line (a second one, or one read as 8-bit text) are
+    // kept aside so that the first line still reads as a section.
+    for (;;) {
+        if (text.mid(start).startsWith(QChar(0xFEFF)))
+            start += 1;
+        else if (text.mid(start).startsWith(QLatin1String("\xEF\xBB\xBF")))
+            start += 3;
+        else
+            break;
     }
+    t.lead = text.left(start);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))

@@ -264,6 +264,10 @@ void TestIniFile::damagedFile_data()
         << QByteArray("\xef\xbb\xbf[editeur]\r\nname=Arial\r\nx=\xff\xe9\r\n") << "name"
         << "text"
         << "Arial";
+    QTest::newRow("two byte order marks")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[editeur]\r\nname=A\r\n") << "name"
+        << "text"
+        << "A";
     QTest::newRow("every kind of break") << QByteArray("[editeur]\rname=A\n\r\nx=1\r") << "name"
                                          << "text"
                                          << "A";
