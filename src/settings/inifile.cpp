@@ -77,15 +77,18 @@ struct IniText {
     QStringList breaks; // each line's own break; empty for a last line that has none
     QString lead;       // byte order marks left in the text, written back before the first line
     TextFormat format;
-    bool whole = true; // false when only the head of an oversized file was read
+    bool whole = true; // false when the file could not be read, or only the head of it
 };
 
 IniText loadLines(const QString &path)
 {
     IniText t;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A file that is there but cannot be read must not be replaced by the one key written.
+        t.whole = !f.exists();
         return t;
+    }
     QByteArray bytes;
     if (f.size() > IniFile::MaxFileSize) {
         // Only the head, up to its last line break, so that no line is read half.
@@ -341,7 +344,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     }
 
     const QFileInfo info(m_path);
-    // An oversized file was only read in part: writing it back would lose the rest.
+    // A file read in part (too large, or not readable) written back would lose the rest.
     bool ok =
         t.whole && info.dir().exists() && !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
     if (ok) {

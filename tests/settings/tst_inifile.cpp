@@ -210,23 +210,30 @@ void TestIniFile::writeIsSeenByNextReader()
 void TestIniFile::failedWrite_data()
 {
     QTest::addColumn<bool>("readOnly"); // else the folder is missing
-    QTest::newRow("folder data missing") << false;
-    QTest::newRow("file read-only") << true;
+    QTest::addColumn<bool>("writeOnly");
+    QTest::newRow("folder data missing") << false << false;
+    QTest::newRow("file read-only") << true << false;
+    QTest::newRow("file that cannot be read") << false << true;
 }
 
 void TestIniFile::failedWrite()
 {
     QFETCH(bool, readOnly);
+    QFETCH(bool, writeOnly);
     TestEnv env;
     QString path = env.path(QStringLiteral("nodata/htmle.dat"));
-    if (readOnly) {
+    if (readOnly || writeOnly) {
         path = env.writeFile(QStringLiteral("data/htmle.dat"), "[a]\r\nb=1\r\n");
-        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        QFile::setPermissions(path, readOnly ? QFileDevice::ReadOwner : QFileDevice::WriteOwner);
+        if (writeOnly && QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("permissions do not stop this user from reading (root)");
     }
     IniFile ini(path);
     QVERIFY(!ini.writeString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("2")));
     QCOMPARE(ini.errorString(), QStringLiteral("Unable to write to %1").arg(path));
-    if (readOnly)
+    if (writeOnly)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (readOnly || writeOnly)
         QCOMPARE(env.readFile(path), QByteArray("[a]\r\nb=1\r\n"));
     else
         QVERIFY(!QFile::exists(path));
