@@ -1,3 +1,4 @@
+#include "settings/editorsettings.h"
 #include "settings/inifile.h"
 #include "settings/recentfiles.h"
 #include "settings/settings.h"
@@ -39,6 +40,8 @@ class TestIniFile : public QObject
     void valueRoundTrip();
     void registryValues_data();
     void registryValues();
+    void editorLook_data();
+    void editorLook();
     void recentFilesRules();
     void recentFilesRegistryForm();
 };
@@ -462,6 +465,45 @@ void TestIniFile::registryValues()
     list.load(*reg);
     QCOMPARE(list.items(), recent);
     QCOMPARE(Settings::registryBytes(*reg, layoutKey), readLayout);
+}
+
+// The editor's look from section "editeur": what the file gives, else the fallback's value.
+void TestIniFile::editorLook_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+
+    const QColor fallbackText(Qt::black), fallbackBack(Qt::white);
+    QTest::newRow("all given") << QByteArray("[editeur]\r\nsize=12\r\nfcolor=255\r\ncolor=$FF0000\r\n") << 12
+                               << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("nothing given") << QByteArray() << 9 << fallbackText << fallbackBack;
+    QTest::newRow("size zero") << QByteArray("[editeur]\r\nsize=0\r\n") << 9 << fallbackText << fallbackBack;
+    QTest::newRow("size negative") << QByteArray("[editeur]\r\nsize=-4\r\n") << 9 << fallbackText
+                                   << fallbackBack;
+    QTest::newRow("largest size") << QByteArray("[editeur]\r\nsize=1000\r\n") << 1000 << fallbackText
+                                  << fallbackBack;
+    QTest::newRow("size no font has")
+        << QByteArray("[editeur]\r\nsize=2000000000\r\n") << 9 << fallbackText << fallbackBack;
+    QTest::newRow("size past 32 bits")
+        << QByteArray("[editeur]\r\nsize=4294967305\r\n") << 9 << fallbackText << fallbackBack;
+    QTest::newRow("colours that are not numbers")
+        << QByteArray("[editeur]\r\nfcolor=red\r\ncolor=\r\n") << 9 << fallbackText << fallbackBack;
+}
+
+void TestIniFile::editorLook()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, size);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("data/htmle.dat"), file);
+    const EditorLook look = readEditorLook(IniFile(path), defaultEditorLook());
+    QCOMPARE(look.font.pointSize(), size);
+    QCOMPARE(look.text, text);
+    QCOMPARE(look.background, background);
 }
 
 void TestIniFile::recentFilesRules()
