@@ -107,15 +107,16 @@ IniText loadLines(const QString &path)
     // Byte order marks before the first line (a second one, or one read as 8-bit text) are
     // kept aside so that the first line still reads as a section.
     for (;;) {
-        if (text.mid(start).startsWith(QChar(0xFEFF)))
+        const QStringView rest = QStringView(text).mid(start);
+        if (rest.startsWith(QChar(0xFEFF)))
             start += 1;
-        else if (text.mid(start).startsWith(QLatin1String("\xEF\xBB\xBF")))
+        else if (rest.startsWith(QLatin1String("\xEF\xBB\xBF")))
             start += 3;
         else
             break;
     }
     t.lead = text.left(start);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;

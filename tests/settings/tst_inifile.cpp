@@ -278,6 +278,11 @@ void TestIniFile::damagedFile_data()
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[editeur]\r\nname=A\r\n") << "name"
         << "text"
         << "A";
+    QTest::newRow("300000 byte order marks")
+        << QByteArray("\xef\xbb\xbf").repeated(300000) + "[editeur]\r\nname=A\r\n"
+        << "name"
+        << "text"
+        << "A";
     QTest::newRow("every kind of break") << QByteArray("[editeur]\rname=A\n\r\nx=1\r") << "name"
                                          << "text"
                                          << "A";
