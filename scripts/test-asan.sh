@@ -3,9 +3,8 @@
 # into build-asan/) and runs every test there; a sanitizer report fails its test.
 # Extra arguments go to ctest (for instance -R tst_inifile).
 #
-# Leak checking stays off (detect_leaks=0 in the preset): Qt keeps one-time allocations (plugin
-# loaders, font database, the application's statics) to the end of the process, which buries
-# any real leak in hundreds of reports.
+# Leak checking is on (detect_leaks=1 in the preset): Qt's one-time allocations are still
+# reachable at exit, so a leak report points at something of ours.
 # tst_scriptsinbrowser (label "webengine") is left out: it checks the shipped JavaScript inside
 # Chromium, which the sanitizers do not instrument, and already needs up to 15 minutes in the
 # normal build. The preview tab's test, which drives our own preview code, runs.
