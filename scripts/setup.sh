@@ -7,6 +7,13 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscin
           libgl-dev fonts-dejavu-core python3 tidy libtidy-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev)
 # The image dialogs measure WebP and SVG pictures through these plugins.
 packages+=(qt6-image-formats-plugins libqt6svg6)
+# "--packages-only pkg...": also install these, and stop before configuring and building.
+packages_only=0
+if [ "${1:-}" = "--packages-only" ]; then
+  packages_only=1
+  shift
+  packages+=("$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,6 +25,8 @@ if ((${#missing[@]})); then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "$packages_only" -eq 0 ] || exit 0
 
 if [ ! -f "$root/build/build.ninja" ]; then
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

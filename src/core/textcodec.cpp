@@ -1,5 +1,7 @@
 #include "core/textcodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <cstring>
 
@@ -41,6 +43,14 @@ void appendUtf8(QByteArray &out, char32_t cp)
         out.append(char(0x80 | ((cp >> 6) & 0x3F)));
         out.append(char(0x80 | (cp & 0x3F)));
     }
+}
+
+// QString::fromUtf8 drops a leading byte order mark; text after the file's own mark may
+// begin with another one, which must stay to be written back.
+QString utf8KeepingMarks(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
 }
 
 bool hasBom(const QByteArray &b)
@@ -120,7 +130,9 @@ TextFormat detectFormat(const QByteArray &bytes)
     TextFormat f;
     const char *p = bytes.constData();
     qsizetype n = bytes.size();
-    if (hasBom(bytes)) {
+    // A byte order mark before bytes that are not UTF-8 is no mark: reading those bytes as
+    // UTF-8 would replace them, and the file could not be written back as it was.
+    if (hasBom(bytes) && isValidUtf8(p + 3, n - 3)) {
         f.encoding = TextEncoding::Utf8Bom;
         p += 3;
         n -= 3;
@@ -140,10 +152,10 @@ DecodedText decodeText(const QByteArray &bytes)
     d.format = detectFormat(bytes);
     switch (d.format.encoding) {
     case TextEncoding::Utf8Bom:
-        d.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        d.text = utf8KeepingMarks(bytes.constData() + 3, bytes.size() - 3);
         break;
     case TextEncoding::Utf8:
-        d.text = QString::fromUtf8(bytes);
+        d.text = utf8KeepingMarks(bytes.constData(), bytes.size());
         break;
     case TextEncoding::Windows1252:
         d.text.resize(bytes.size());

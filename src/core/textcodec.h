@@ -18,8 +18,8 @@ struct DecodedText {
     TextFormat format;
 };
 
-// A UTF-8 byte order mark, else valid UTF-8 holding a non-ASCII byte, else Windows-1252
-// (every byte kept: the five bytes that code page leaves undefined map to U+0081 and kin).
+// A UTF-8 byte order mark before valid UTF-8, else valid UTF-8 holding a non-ASCII byte, else
+// Windows-1252 (every byte kept: the five bytes that code page leaves undefined map to U+0081 and kin).
 // The line-break style is the file's one kind of break (CR LF when there is none), or Mixed.
 TextFormat detectFormat(const QByteArray &bytes);
 DecodedText decodeText(const QByteArray &bytes);

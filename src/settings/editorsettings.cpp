@@ -36,7 +36,7 @@ EditorLook readEditorLook(const IniFile &ini, const EditorLook &fallback)
     const QString section = QLatin1String(Settings::EditorSection);
     look.font.setFamily(ini.readString(section, QLatin1String(Settings::FontNameKey), look.font.family()));
     const int size = ini.readInteger(section, QLatin1String(Settings::FontSizeKey), look.font.pointSize());
-    if (size > 0)
+    if (size > 0 && size <= MaxFontSize)
         look.font.setPointSize(size);
     if (ini.valueExists(section, QLatin1String(Settings::FontColorKey)))
         look.text = Colors::toQColor(

@@ -27,6 +27,10 @@ EditorOptions readEditorOptions(const IniFile &ini);
 // False at the first key the file refuses; the rest are not attempted.
 bool writeEditorOptions(IniFile &ini, const EditorOptions &options);
 
+// A stored size beyond this is no editor font (a single glyph would take gigabytes to draw):
+// it reads as missing, like a size of zero or below.
+inline constexpr int MaxFontSize = 1000;
+
 // Section "editeur": missing keys keep the fallback's values.
 EditorLook readEditorLook(const IniFile &ini, const EditorLook &fallback);
 // The look a new editor starts from before the settings file is read: a fixed-pitch font,

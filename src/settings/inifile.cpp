@@ -11,26 +11,126 @@
 namespace
 {
 
+// Values holding a line break are written as "@Lines(...)" with "\\" for a backslash and "\r"
+// and "\n" for the breaks, so that they stay on their own line and can never start a key or a
+// section. Every other value is written as it is, as always, and an existing file reads as it
+// always has; the one exception is a value that itself reads as that form (it begins with
+// "@Lines(", ends with ")" and holds only those three escapes), which is wrapped once more
+// so that it too reads back unchanged.
+const QLatin1String kLinesOpen("@Lines(");
+
+bool decodeLines(const QString &raw, QString *value)
+{
+    if (!raw.startsWith(kLinesOpen) || !raw.endsWith(QLatin1Char(')')))
+        return false;
+    const QStringView body = QStringView(raw).mid(kLinesOpen.size(), raw.size() - kLinesOpen.size() - 1);
+    QString out;
+    out.reserve(body.size());
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c != QLatin1Char('\\')) {
+            out.append(c);
+            continue;
+        }
+        if (++i == body.size())
+            return false;
+        switch (body.at(i).unicode()) {
+        case '\\':
+            out.append(QLatin1Char('\\'));
+            break;
+        case 'r':
+            out.append(QLatin1Char('\r'));
+            break;
+        case 'n':
+            out.append(QLatin1Char('\n'));
+            break;
+        default:
+            return false;
+        }
+    }
+    *value = out;
+    return true;
+}
+
+QString encodeValue(const QString &value)
+{
+    QString ignored;
+    if (!value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')) &&
+        !decodeLines(value.trimmed(), &ignored))
+        return value;
+    QString out = kLinesOpen;
+    for (QChar c : value) {
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else
+            out += c;
+    }
+    return out + QLatin1Char(')');
+}
+
 struct IniText {
-    QStringList lines;
+    QStringList lines;  // without their breaks
+    QStringList breaks; // each line's own break; empty for a last line that has none
+    QString lead;       // byte order marks left in the text, written back before the first line
     TextFormat format;
+    bool whole = true; // false when the file could not be read, or only the head of it
 };
 
 IniText loadLines(const QString &path)
 {
     IniText t;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        // A file that is there but cannot be read must not be replaced by the one key written.
+        t.whole = !f.exists();
         return t;
-    DecodedText d = decodeText(f.readAll());
+    }
+    QByteArray bytes;
+    if (f.size() > IniFile::MaxFileSize) {
+        // Only the head, up to its last line break, so that no line is read half.
+        t.whole = false;
+        bytes = f.read(IniFile::MaxFileSize);
+        const qsizetype cut = qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(cut + 1);
+    } else {
+        bytes = f.readAll();
+    }
+    DecodedText d = decodeText(bytes);
     t.format = d.format;
-    // Lines split on any break; the writer puts them back with the file's own break.
-    QString text = d.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.lines = text.split(QLatin1Char('\n'));
-    if (!t.lines.isEmpty() && t.lines.last().isEmpty())
-        t.lines.removeLast();
+    // Each line keeps its own break, so that a write leaves the other lines byte for byte.
+    const QString &text = d.text;
+    qsizetype start = 0;
+    // Byte order marks before the first line (a second one, or one read as 8-bit text) are
+    // kept aside so that the first line still reads as a section.
+    for (;;) {
+        const QStringView rest = QStringView(text).mid(start);
+        if (rest.startsWith(QChar(0xFEFF)))
+            start += 1;
+        else if (rest.startsWith(QLatin1String("\xEF\xBB\xBF")))
+            start += 3;
+        else
+            break;
+    }
+    t.lead = text.left(start);
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        const qsizetype lineEnd = i;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        t.lines.append(text.mid(start, lineEnd - start));
+        t.breaks.append(text.mid(lineEnd, i + 1 - lineEnd));
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        t.lines.append(text.mid(start));
+        t.breaks.append(QString());
+    }
     return t;
 }
 
@@ -75,6 +175,20 @@ QString unquote(QString v)
     return v;
 }
 
+bool allDigits(const QString &s, int base)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        const bool dec = u >= '0' && u <= '9';
+        const bool hex = (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (!dec && !(base == 16 && hex))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
@@ -92,7 +206,8 @@ bool IniFile::readValue(const QString &section, const QString &key, QString *val
             continue;
         QString k, v;
         if (splitKey(line, &k, &v) && sameName(k, key)) {
-            *value = unquote(v).left(MaxValueLength);
+            QString decoded;
+            *value = (decodeLines(v, &decoded) ? decoded : unquote(v)).left(MaxValueLength);
             return true;
         }
     }
@@ -114,8 +229,6 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 bool IniFile::parseInteger(const QString &text, int *value)
 {
     QString s = text.trimmed();
-    bool ok = false;
-    qlonglong n = 0;
     bool negative = false;
     if (s.startsWith(QLatin1Char('-'))) {
         negative = true;
@@ -123,18 +236,27 @@ bool IniFile::parseInteger(const QString &text, int *value)
     } else if (s.startsWith(QLatin1Char('+'))) {
         s.remove(0, 1);
     }
-    if (s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        n = s.mid(2).toLongLong(&ok, 16);
-    else if (s.startsWith(QLatin1Char('$')))
-        n = s.mid(1).toLongLong(&ok, 16);
-    else if (!s.isEmpty() && s.at(0).isDigit())
-        n = s.toLongLong(&ok, 10);
+    int base = 10;
+    if (s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        s.remove(0, 2);
+    } else if (s.startsWith(QLatin1Char('$'))) {
+        base = 16;
+        s.remove(0, 1);
+    }
+    // Digits only: the conversion below would also take a sign or blanks after the prefix.
+    if (!allDigits(s, base))
+        return false;
+    bool ok = false;
+    qlonglong n = s.toLongLong(&ok, base);
     if (!ok)
         return false;
     if (negative)
         n = -n;
-    // Hexadecimal text may name the top bit (system colours); keep the 32-bit pattern.
-    if (n > 0xFFFFFFFFLL || n < -0x80000000LL)
+    // Decimal text must fit a signed 32-bit number; hexadecimal text may also name the top
+    // bit (system colours, 0x80000005), which keeps its 32-bit pattern.
+    const qlonglong top = base == 16 ? 0xFFFFFFFFLL : 0x7FFFFFFFLL;
+    if (n > top || n < -0x80000000LL)
         return false;
     *value = static_cast<int>(static_cast<quint32>(n));
     return true;
@@ -158,7 +280,18 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
 {
     m_error.clear();
     IniText t = loadLines(m_path);
-    const QString entry = key + QLatin1Char('=') + value;
+    const QString entry = key + QLatin1Char('=') + encodeValue(value);
+    // New lines take the file's own break (CR LF when it has none or mixes them).
+    const QString eol = t.format.lineBreak == LineBreak::Lf   ? QStringLiteral("\n")
+                        : t.format.lineBreak == LineBreak::Cr ? QStringLiteral("\r")
+                                                              : QStringLiteral("\r\n");
+    auto insertLine = [&t, &eol](int at, const QString &line) {
+        // A last line without a break gets one before anything goes after it.
+        if (at == t.lines.size() && at > 0 && t.breaks.last().isEmpty())
+            t.breaks.last() = eol;
+        t.lines.insert(at, line);
+        t.breaks.insert(at, eol);
+    };
 
     int sectionLine = -1;
     int insertAt = -1;
@@ -191,29 +324,30 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     if (!done) {
         if (sectionLine < 0) {
             if (!t.lines.isEmpty() && !t.lines.last().trimmed().isEmpty())
-                t.lines.append(QString());
-            t.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-            t.lines.append(entry);
+                insertLine(t.lines.size(), QString());
+            insertLine(t.lines.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+            insertLine(t.lines.size(), entry);
         } else {
-            t.lines.insert(insertAt, entry);
+            insertLine(insertAt, entry);
         }
     }
 
-    // Lines were split on every kind of break; they go back with the file's main one.
-    const QString eol = t.format.lineBreak == LineBreak::Lf   ? QStringLiteral("\n")
-                        : t.format.lineBreak == LineBreak::Cr ? QStringLiteral("\r")
-                                                              : QStringLiteral("\r\n");
-    QString text = t.lines.join(eol) + eol;
+    QString text = t.lead;
+    for (int i = 0; i < t.lines.size(); ++i)
+        text += t.lines.at(i) + t.breaks.at(i);
     QByteArray bytes;
-    if (!encodeText(text, t.format, &bytes)) {
-        // A value that the file's 8-bit encoding cannot hold turns the file into UTF-8.
+    // A value that the file's 8-bit encoding cannot hold, or whose bytes would make the file
+    // read as another encoding (8-bit text that happens to be valid UTF-8), turns it into UTF-8.
+    if (!encodeText(text, t.format, &bytes) || decodeText(bytes).text != text) {
         TextFormat utf8 = t.format;
         utf8.encoding = TextEncoding::Utf8;
         encodeText(text, utf8, &bytes);
     }
 
     const QFileInfo info(m_path);
-    bool ok = info.dir().exists() && !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
+    // A file read in part (too large, or not readable) written back would lose the rest.
+    bool ok =
+        t.whole && info.dir().exists() && !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
     if (ok) {
         QSaveFile f(m_path);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();

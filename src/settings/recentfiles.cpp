@@ -24,11 +24,12 @@ void RecentFiles::load(QSettings &registry)
 {
     m_items.clear();
     registry.beginGroup(QLatin1String(Settings::RecentFilesKey));
+    // An entry that is not a path (missing, empty, of another type, too long) is left out;
+    // the entries after it are still taken.
     for (int i = 0; i < MaxItems; ++i) {
-        const QString v = registry.value(QStringLiteral("F%1").arg(i)).toString();
-        if (v.isEmpty())
-            break;
-        m_items.append(v);
+        const QString v = Settings::registryText(registry, QStringLiteral("F%1").arg(i), MaxPathLength);
+        if (!v.isEmpty() && !m_items.contains(v))
+            m_items.append(v);
     }
     registry.endGroup();
 }

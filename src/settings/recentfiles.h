@@ -9,6 +9,8 @@ class RecentFiles
 {
   public:
     static constexpr int MaxItems = 10;
+    // Longer registry text is no file name on this system (PATH_MAX is 4096 bytes).
+    static constexpr int MaxPathLength = 4096;
 
     const QStringList &items() const { return m_items; }
     // Moves an existing path to the top or inserts a new one there; the eleventh drops off.

@@ -82,4 +82,18 @@ QSettings *openRegistry()
                          QStringLiteral("registry"));
 }
 
+QString registryText(const QSettings &registry, const QString &key, int maxLength)
+{
+    const QVariant v = registry.value(key);
+    if (v.typeId() != QMetaType::QString || v.toString().size() > maxLength)
+        return QString();
+    return v.toString();
+}
+
+QByteArray registryBytes(const QSettings &registry, const QString &key)
+{
+    const QVariant v = registry.value(key);
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : QByteArray();
+}
+
 } // namespace Settings

@@ -72,4 +72,10 @@ inline constexpr const char *RecentFilesKey = "HTML Quillmere/reopen menu/MRU It
 
 QSettings *openRegistry(); // caller owns it
 
+// Every registry value is read through these. A value of another type than the reader's (a
+// list, a byte array where text is wanted, text where a layout is wanted) or text longer than
+// maxLength reads as missing: an empty result, so that the reader's default applies.
+QString registryText(const QSettings &registry, const QString &key, int maxLength);
+QByteArray registryBytes(const QSettings &registry, const QString &key);
+
 } // namespace Settings

@@ -221,6 +221,5 @@ void ToolbarLayout::store() const
 bool ToolbarLayout::load()
 {
     QScopedPointer<QSettings> reg(Settings::openRegistry());
-    const QVariant value = reg->value(layoutValueName());
-    return value.canConvert<QByteArray>() && restoreLayout(value.toByteArray());
+    return restoreLayout(Settings::registryBytes(*reg, layoutValueName()));
 }

@@ -36,6 +36,9 @@ void TestDocumentFile::roundTripIsByteExact_data()
     QTest::newRow("utf-8 without BOM") << QByteArray("caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\r\n");
     QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf<p>\xc3\xa9t\xc3\xa9</p>\n");
     QTest::newRow("utf-8 BOM only") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("utf-8 BOM twice") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf<p>\xc3\xa9</p>");
+    QTest::newRow("utf-8 BOM before bytes that are not utf-8")
+        << QByteArray("\xef\xbb\xbf<p>\xff\xe9</p>\r\n");
     QTest::newRow("windows-1252 accents") << QByteArray("caf\xe9 na\xefve \xe0 la cr\xe8me\r\n");
     QByteArray all1252;
     for (int b = 0x80; b <= 0xFF; ++b)
