@@ -12,6 +12,41 @@
 
 #include <cstdio>
 
+namespace
+{
+
+// Replace all of "<td>" by "<th>" in text through the real window; prints it beside
+// QString::replace and returns false when the results differ.
+bool run(MainFrame *frame, const char *name, const QString &text, int occurrences)
+{
+    QElapsedTimer t;
+    t.start();
+    QString plain = text;
+    plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
+    const qint64 baselineNs = t.nsecsElapsed();
+
+    DocumentWindow *doc = frame->newDocument();
+    doc->editor()->loadUtf8(text.toUtf8());
+    doc->editor()->setCaretOffset(0);
+    ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
+    dlg->setFindText(QStringLiteral("<td>"));
+    dlg->setReplaceText(QStringLiteral("<th>"));
+
+    t.restart();
+    dlg->replaceAllButton()->click();
+    const qint64 replaceNs = t.nsecsElapsed();
+
+    const bool same = doc->editor()->wholeText() == plain;
+    std::printf("%s: %.1f MB, %d occurrences\n", name, text.size() / 1e6, occurrences);
+    std::printf("  QString::replace:        %9.1f ms\n", baselineNs / 1e6);
+    std::printf("  replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
+                double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");
+    doc->editor()->setModified(false);
+    return same;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,31 +63,14 @@ int main(int argc, char **argv)
         line += QString(98 - line.size(), QLatin1Char('.'));
         text += line + QLatin1String("\r\n");
     }
-
-    QElapsedTimer t;
-    t.start();
-    QString plain = text;
-    plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
-    const qint64 baselineNs = t.nsecsElapsed();
+    // The same text as one line.
+    QString oneLine = text;
+    oneLine.remove(QLatin1String("\r\n"));
 
     auto *frame = new MainFrame;
     frame->show();
-    DocumentWindow *doc = frame->newDocument();
-    doc->editor()->loadUtf8(text.toUtf8());
-    doc->editor()->setCaretOffset(0);
-    ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
-    dlg->setFindText(QStringLiteral("<td>"));
-    dlg->setReplaceText(QStringLiteral("<th>"));
-
-    t.restart();
-    dlg->replaceAllButton()->click();
-    const qint64 replaceNs = t.nsecsElapsed();
-
-    const bool same = doc->editor()->wholeText() == plain;
-    std::printf("document: %.1f MB, %d occurrences\n", text.size() / 1e6, lines);
-    std::printf("QString::replace:        %9.1f ms\n", baselineNs / 1e6);
-    std::printf("replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
-                double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");
+    bool ok = run(frame, "short lines", text, lines);
+    ok = run(frame, "one long line", oneLine, lines) && ok;
     delete frame;
-    return same ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "core/appinfo.h"
 #include "core/commands.h"
 #include "core/services.h"
+#include "document/busyprogress.h"
 #include "document/documentprinter.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
@@ -282,13 +283,21 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     const QString full = QFileInfo(path).absoluteFilePath();
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
-    LoadedDocument doc = loadDocumentFile(full);
+    // Straight into the editor's buffer, piece by piece.
+    BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
+    m_editor->beginLoad(QFileInfo(full).size());
+    const LoadedDocument doc = loadDocumentFile(full, [&](const char *utf8, qsizetype size, double done) {
+        m_editor->appendLoaded(utf8, size);
+        return busy.update(done);
+    });
+    m_editor->endLoad();
+    busy.finish();
     if (!doc.ok) {
-        *error = doc.error;
+        // A cancelled load needs no message: the user asked for it.
+        *error = doc.cancelled ? QString() : doc.error;
         return false;
     }
     m_format = doc.format;
-    m_editor->loadUtf8(doc.editorUtf8);
     m_editor->setCaretOffset(0);
     m_editor->setModified(false);
     updateOwnActions();
