@@ -36,11 +36,18 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
     dlg->replaceAllButton()->click();
     const qint64 replaceNs = t.nsecsElapsed();
 
+    // Placing the caret and painting lay out the whole caret line: on one long line that,
+    // not the search, is what the user waits for.
+    t.restart();
+    QApplication::processEvents();
+    const qint64 paintNs = t.nsecsElapsed();
+
     const bool same = doc->editor()->wholeText() == plain;
     std::printf("%s: %.1f MB, %d occurrences\n", name, text.size() / 1e6, occurrences);
     std::printf("  QString::replace:        %9.1f ms\n", baselineNs / 1e6);
     std::printf("  replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
                 double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");
+    std::printf("  first paint afterwards:  %9.1f ms\n", paintNs / 1e6);
     doc->editor()->setModified(false);
     return same;
 }
@@ -53,8 +60,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestEnv env;
 
-    // 100,000 lines of 100 characters (CR LF included), each holding "<td>" once.
-    const int lines = 100000;
+    // 100,000 lines (or as many as the first argument says) of 100 characters (CR LF
+    // included), each holding "<td>" once.
+    const int lines = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 100000;
     QString text;
     text.reserve(lines * 100);
     const QString filler(60, QLatin1Char('x'));

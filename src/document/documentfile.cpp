@@ -142,6 +142,19 @@ class FormatScan
         return f;
     }
 
+    // What the file becomes in the editor: every lone CR or LF gains a byte; a Windows-1252
+    // character beyond ASCII takes two or three (estimated).
+    qint64 editorBytes(qint64 fileSize) const
+    {
+        const TextFormat f = format();
+        qint64 n = fileSize - (m_bom ? 3 : 0);
+        if (f.lineBreak != LineBreak::Mixed)
+            n += m_lf + m_cr;
+        if (f.encoding == TextEncoding::Windows1252 && !m_ascii)
+            n += fileSize / 8;
+        return n;
+    }
+
   private:
     bool m_first = true;
     bool m_bom = false;
@@ -163,7 +176,8 @@ LoadedDocument loadDocumentFile(const QString &path)
     return d;
 }
 
-LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize)
+LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize,
+                                const std::function<void(qint64 bytes)> &reserve)
 {
     LoadedDocument d;
     QFile f(path);
@@ -203,6 +217,8 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
         }
     }
     d.format = scan.format();
+    if (reserve)
+        reserve(scan.editorBytes(size));
 
     // Second pass: convert piece by piece into the sink. The 8-bit and UTF-8 formats convert
     // byte runs on their own; any other format goes through the whole-buffer conversion.

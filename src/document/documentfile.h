@@ -27,8 +27,10 @@ LoadedDocument loadDocumentFile(const QString &path);
 using LoadSink = std::function<bool(const char *utf8, qsizetype size, double done)>;
 // Reads the file in blocks of blockSize bytes (0: a few megabytes) and hands the converted
 // pieces to sink, so the whole file never stands in memory beside the editor's copy.
-// editorUtf8 stays empty.
-LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize = 0);
+// editorUtf8 stays empty. Before the first piece, reserve (when given) hears how many bytes
+// the editor will receive, or a close estimate.
+LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize = 0,
+                                const std::function<void(qint64 bytes)> &reserve = {});
 
 enum class SaveResult { Saved, SavedAsUtf8, Failed };
 

@@ -285,11 +285,14 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     setWindowTitle(QFileInfo(full).fileName());
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
-    m_editor->beginLoad(QFileInfo(full).size());
-    const LoadedDocument doc = loadDocumentFile(full, [&](const char *utf8, qsizetype size, double done) {
-        m_editor->appendLoaded(utf8, size);
-        return busy.update(done);
-    });
+    m_editor->beginLoad(0);
+    const LoadedDocument doc = loadDocumentFile(
+        full,
+        [&](const char *utf8, qsizetype size, double done) {
+            m_editor->appendLoaded(utf8, size);
+            return busy.update(done);
+        },
+        0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
     m_editor->endLoad();
     busy.finish();
     if (!doc.ok) {

@@ -158,8 +158,14 @@ void SourceEditor::beginLoad(qint64 sizeHint)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     // The undo history would keep a second copy of everything loaded.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    if (sizeHint > 0)
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
+    reserveText(sizeHint);
+}
+
+void SourceEditor::reserveText(qint64 bytes)
+{
+    // Scintilla grows its buffer (a copy of it all) when an insertion fills the gap exactly.
+    if (bytes > 0)
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 256 + 4096));
 }
 
 void SourceEditor::appendLoaded(const char *utf8, qsizetype size)

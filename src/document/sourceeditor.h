@@ -98,6 +98,8 @@ class SourceEditor : public QsciScintilla
     // room for sizeHint bytes), appendLoaded adds UTF-8 with CR LF breaks, endLoad finishes
     // as loadUtf8 does.
     void beginLoad(qint64 sizeHint);
+    // Room for so many bytes of text: filling it then moves nothing.
+    void reserveText(qint64 bytes);
     void appendLoaded(const char *utf8, qsizetype size);
     void endLoad();
     void scrollToCaret();
