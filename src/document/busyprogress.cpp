@@ -33,8 +33,10 @@ void BusyProgress::finish()
 
 bool BusyProgress::update(double done)
 {
-    if (m_cancelled)
+    if (m_cancelled || (m_dialog && m_dialog->wasCanceled())) {
+        m_cancelled = true;
         return false;
+    }
     const qint64 now = m_clock.elapsed();
     if (now < m_delayMs || now - m_lastShownMs < RefreshMs)
         return true;

@@ -1,6 +1,7 @@
 #include "core/commands.h"
 #include "framefixture.h"
 
+#include "document/busyprogress.h"
 #include "document/findreplace.h"
 #include "document/replaceconfirmdialog.h"
 
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -62,6 +64,7 @@ class TestFindReplace : public QObject
     void longLineSameAsShortLines_data();
     void longLineSameAsShortLines();
     void replaceAllCancelled();
+    void progressWindowCancels();
     void replaceButton();
     void confirmation_data();
     void confirmation();
@@ -507,6 +510,33 @@ void TestFindReplace::replaceAllCancelled()
         QCOMPARE(f.text(), text);
         QVERIFY(!f.ed->canUndo());
     }
+}
+
+void TestFindReplace::progressWindowCancels()
+{
+    DocFixture f;
+    {
+        // No window before the delay, only the wait cursor.
+        BusyProgress busy(f.doc, QStringLiteral("Working"), 60000);
+        QVERIFY(busy.update(0.5));
+        QVERIFY(!f.doc->findChild<QProgressDialog *>());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
+
+    BusyProgress busy(f.doc, QStringLiteral("Working"), 0);
+    QVERIFY(busy.update(0.25));
+    auto *dialog = f.doc->findChild<QProgressDialog *>(QStringLiteral("BusyProgress"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->labelText(), QStringLiteral("Working"));
+    QCOMPARE(dialog->value(), 250);
+    dialog->cancel();
+    QVERIFY(!busy.update(0.5));
+    QVERIFY(!busy.update(0.75)); // stays cancelled
+    busy.finish();
+    QVERIFY(!f.doc->findChild<QProgressDialog *>());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestFindReplace::replaceButton()
