@@ -46,6 +46,25 @@ QByteArray generatePage(qint64 bytes)
     return out;
 }
 
+// The peak resident size since the last resetPeak().
+qint64 peakKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 double ms(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -86,10 +105,12 @@ int main(int argc, char *argv[])
     frame.show();
     QApplication::processEvents();
     const qint64 rssBefore = residentKiB();
+    resetPeak();
     t.restart();
     DocumentWindow *doc = frame.openDocument(path);
     const double load = ms(t);
     const qint64 rssAfter = residentKiB();
+    const qint64 rssPeak = peakKiB();
     if (!doc || doc->editor()->textLength() != decodedLength) {
         std::fprintf(stderr, "document did not load as expected\n");
         return 1;
@@ -114,20 +135,55 @@ int main(int argc, char *argv[])
     }
     const double backspace = ms(t) / keys;
 
+    // Find with nothing to find: the whole text passed over, beside a plain byte search.
+    QByteArray fileBytes;
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        fileBytes = f.readAll();
+    }
+    t.restart();
+    const qsizetype plainAt = fileBytes.indexOf("<zq-nowhere>");
+    const double plainFind = ms(t);
+    fileBytes = QByteArray();
+    doc->editor()->setCaretOffset(0);
+    t.restart();
+    const bool found = doc->editor()->findText(QStringLiteral("<zq-nowhere>"), true, true, false);
+    const double findCase = ms(t);
+    t.restart();
+    doc->editor()->findText(QStringLiteral("<zq-nowhere>"), true, false, false);
+    const double findNoCase = ms(t);
+    if (found || plainAt >= 0)
+        std::fprintf(stderr, "the missing text was found\n");
+
     doc->editor()->setModified(true);
     t.restart();
     doc->save();
     const double save = ms(t);
+    bool same = false;
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        // The typed keys were all taken back: the file must come back byte for byte.
+        same = f.readAll() == generatePage(qint64(megabytes) * 1024 * 1024);
+    }
 
     std::printf("file: %.1f MB (%lld bytes)\n", fileSize / 1048576.0, static_cast<long long>(fileSize));
     std::printf("baseline read + decode to QString: %8.1f ms\n", baseline);
     std::printf("load into document window:         %8.1f ms  (%.2f x baseline)\n", load, load / baseline);
     std::printf("first paint after load:            %8.1f ms\n", paint);
-    std::printf("save:                              %8.1f ms  (%.2f x baseline)\n", save, save / baseline);
+    std::printf("save:                              %8.1f ms  (%.2f x baseline)%s\n", save, save / baseline,
+                same ? "" : "  FILE DIFFERS");
+    std::printf("find, nothing found, match case:   %8.1f ms  (%.2f x QByteArray::indexOf, %.1f ms)\n",
+                findCase, findCase / plainFind, plainFind);
+    std::printf("find, nothing found, any case:     %8.1f ms  (%.2f x QByteArray::indexOf)\n", findNoCase,
+                findNoCase / plainFind);
     std::printf("one key typed at the end:          %8.2f ms\n", typing);
     std::printf("one backspace at the end:          %8.2f ms\n", backspace);
     std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n",
                 (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / fileSize);
+    std::printf("peak memory while opening:         %8.1f MB  (%.2f x file size above the empty program)\n",
+                (rssPeak - rssBefore) / 1024.0, (rssPeak - rssBefore) * 1024.0 / fileSize);
     frame.documents().constFirst()->editor()->setModified(false);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -29,6 +30,27 @@ qint64 residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// CPU time of the process so far, in milliseconds.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Memory no other process shares: what the run itself costs the machine.
+qint64 privateKiB()
+{
+    QFile f(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 sum = 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            sum += line.mid(14).trimmed().split(' ').value(0).toLongLong();
+    return sum;
 }
 
 double ms(const QElapsedTimer &t)
@@ -98,9 +120,12 @@ int main(int argc, char *argv[])
     while (!paint.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const double startMs = ms(sinceStart);
+    const double startCpuMs = cpuMs();
     const qint64 startKiB = residentKiB();
-    std::printf("%-24s start-up to first painted frame: %8.1f ms, resident memory %7lld KiB\n", kind, startMs,
-                static_cast<long long>(startKiB));
+    std::printf("%-24s start-up to first painted frame: %8.1f ms (CPU %.1f ms), resident memory %7lld KiB, "
+                "private %lld KiB\n",
+                kind, startMs, startCpuMs, static_cast<long long>(startKiB),
+                static_cast<long long>(privateKiB()));
 
 #ifdef QUILLMERE_BENCH_PREVIEW
     const QString path = env.writeFile(QStringLiteral("big.htm"), generatePage(1024 * 1024));

@@ -12,31 +12,19 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestEnv env;
 
-    // 100,000 lines of 100 characters (CR LF included), each holding "<td>" once.
-    const int lines = 100000;
-    QString text;
-    text.reserve(lines * 100);
-    const QString filler(60, QLatin1Char('x'));
-    for (int i = 0; i < lines; ++i) {
-        QString line = QStringLiteral("<tr><td>%1 ").arg(i, 6, 10, QLatin1Char('0')) + filler;
-        line += QString(98 - line.size(), QLatin1Char('.'));
-        text += line + QLatin1String("\r\n");
-    }
-
+// Replace all of "<td>" by "<th>" in text through the real window; prints it beside
+// QString::replace and returns false when the results differ.
+bool run(MainFrame *frame, const char *name, const QString &text, int occurrences)
+{
     QElapsedTimer t;
     t.start();
     QString plain = text;
     plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
     const qint64 baselineNs = t.nsecsElapsed();
 
-    auto *frame = new MainFrame;
-    frame->show();
     DocumentWindow *doc = frame->newDocument();
     doc->editor()->loadUtf8(text.toUtf8());
     doc->editor()->setCaretOffset(0);
@@ -48,11 +36,49 @@ int main(int argc, char **argv)
     dlg->replaceAllButton()->click();
     const qint64 replaceNs = t.nsecsElapsed();
 
+    // Placing the caret and painting lay out the whole caret line: on one long line that,
+    // not the search, is what the user waits for.
+    t.restart();
+    QApplication::processEvents();
+    const qint64 paintNs = t.nsecsElapsed();
+
     const bool same = doc->editor()->wholeText() == plain;
-    std::printf("document: %.1f MB, %d occurrences\n", text.size() / 1e6, lines);
-    std::printf("QString::replace:        %9.1f ms\n", baselineNs / 1e6);
-    std::printf("replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
+    std::printf("%s: %.1f MB, %d occurrences\n", name, text.size() / 1e6, occurrences);
+    std::printf("  QString::replace:        %9.1f ms\n", baselineNs / 1e6);
+    std::printf("  replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
                 double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");
+    std::printf("  first paint afterwards:  %9.1f ms\n", paintNs / 1e6);
+    doc->editor()->setModified(false);
+    return same;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestEnv env;
+
+    // 100,000 lines (or as many as the first argument says) of 100 characters (CR LF
+    // included), each holding "<td>" once.
+    const int lines = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 100000;
+    QString text;
+    text.reserve(lines * 100);
+    const QString filler(60, QLatin1Char('x'));
+    for (int i = 0; i < lines; ++i) {
+        QString line = QStringLiteral("<tr><td>%1 ").arg(i, 6, 10, QLatin1Char('0')) + filler;
+        line += QString(98 - line.size(), QLatin1Char('.'));
+        text += line + QLatin1String("\r\n");
+    }
+    // The same text as one line.
+    QString oneLine = text;
+    oneLine.remove(QLatin1String("\r\n"));
+
+    auto *frame = new MainFrame;
+    frame->show();
+    bool ok = run(frame, "short lines", text, lines);
+    ok = run(frame, "one long line", oneLine, lines) && ok;
     delete frame;
-    return same ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -6,23 +6,251 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
+namespace
+{
+
+constexpr qsizetype DefaultBlock = qsizetype(4) << 20;
+
+QString cannotOpen(const QString &path)
+{
+    return QCoreApplication::translate("DocumentWindow", "Cannot open file %1")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// Reads a file in pieces that never end inside a UTF-8 sequence or between the CR and the LF
+// of one break, so that each piece can be checked and converted on its own.
+class PieceReader
+{
+  public:
+    PieceReader(QFile &file, qsizetype block)
+        : m_file(file), m_block(block), m_buffer(block + 8, Qt::Uninitialized)
+    {
+    }
+    // False at the end of the file or on a read error (see failed()).
+    bool next(const char **data, qsizetype *size)
+    {
+        if (m_keep > 0)
+            memmove(m_buffer.data(), m_buffer.constData() + m_end, m_keep);
+        const qint64 got = m_file.read(m_buffer.data() + m_keep, m_block);
+        if (got < 0) {
+            m_failed = true;
+            return false;
+        }
+        qsizetype n = m_keep + got;
+        if (n == 0)
+            return false;
+        const char *p = m_buffer.constData();
+        qsizetype end = n;
+        if (got > 0 && !m_file.atEnd()) {
+            // Hold back a sequence that is not complete yet, then a CR that may lead an LF.
+            for (qsizetype i = n - 1; i >= 0 && i >= n - 3; --i) {
+                const uchar c = uchar(p[i]);
+                if (c >= 0xC0) {
+                    const qsizetype need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+                    if (n - i < need)
+                        end = i;
+                    break;
+                }
+                if (c < 0x80)
+                    break;
+            }
+            if (end > 0 && p[end - 1] == '\r')
+                --end;
+        }
+        m_end = end;
+        m_keep = n - end;
+        *data = p;
+        *size = end;
+        m_read += got;
+        return true;
+    }
+    bool failed() const { return m_failed || m_file.error() != QFileDevice::NoError; }
+    qint64 bytesRead() const { return m_read; }
+
+  private:
+    QFile &m_file;
+    qsizetype m_block;
+    QByteArray m_buffer;
+    qsizetype m_end = 0;
+    qsizetype m_keep = 0;
+    qint64 m_read = 0;
+    bool m_failed = false;
+};
+
+qsizetype firstNonAscii(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return i;
+    return n;
+}
+
+// The file's format gathered piece by piece; gives what detectFormat gives for the whole.
+class FormatScan
+{
+  public:
+    void add(const char *p, qsizetype n)
+    {
+        if (m_first) {
+            m_first = false;
+            if (n >= 3 && uchar(p[0]) == 0xEF && uchar(p[1]) == 0xBB && uchar(p[2]) == 0xBF) {
+                m_bom = true;
+                p += 3;
+                n -= 3;
+            }
+        }
+        if (m_valid) {
+            const qsizetype at = firstNonAscii(p, n);
+            if (at < n) {
+                m_ascii = false;
+                m_valid = isValidUtf8(p + at, n - at);
+            }
+        }
+        qsizetype lf = 0, crlf = 0, cr = 0;
+        for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q)));
+             ++q) {
+            ++lf;
+            if (q > p && q[-1] == '\r')
+                ++crlf;
+        }
+        for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\r', end - q))); ++q)
+            ++cr;
+        m_crlf += crlf;
+        m_lf += lf - crlf;
+        m_cr += cr - crlf;
+    }
+    TextFormat format() const
+    {
+        TextFormat f;
+        f.encoding = m_bom                   ? TextEncoding::Utf8Bom
+                     : (!m_ascii && m_valid) ? TextEncoding::Utf8
+                                             : TextEncoding::Windows1252;
+        const int kinds = (m_crlf > 0) + (m_lf > 0) + (m_cr > 0);
+        f.lineBreak = kinds > 1  ? LineBreak::Mixed
+                      : m_lf > 0 ? LineBreak::Lf
+                      : m_cr > 0 ? LineBreak::Cr
+                                 : LineBreak::CrLf;
+        return f;
+    }
+
+    // What the file becomes in the editor: every lone CR or LF gains a byte; a Windows-1252
+    // character beyond ASCII takes two or three (estimated).
+    qint64 editorBytes(qint64 fileSize) const
+    {
+        const TextFormat f = format();
+        qint64 n = fileSize - (m_bom ? 3 : 0);
+        if (f.lineBreak != LineBreak::Mixed)
+            n += m_lf + m_cr;
+        if (f.encoding == TextEncoding::Windows1252 && !m_ascii)
+            n += fileSize / 8;
+        return n;
+    }
+
+  private:
+    bool m_first = true;
+    bool m_bom = false;
+    bool m_ascii = true;
+    bool m_valid = true;
+    qint64 m_crlf = 0, m_lf = 0, m_cr = 0;
+};
+
+} // namespace
+
 LoadedDocument loadDocumentFile(const QString &path)
+{
+    LoadedDocument d = loadDocumentFile(path, [&d](const char *p, qsizetype n, double) {
+        d.editorUtf8.append(p, n);
+        return true;
+    });
+    if (!d.ok)
+        d.editorUtf8.clear();
+    return d;
+}
+
+LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize,
+                                const std::function<void(qint64 bytes)> &reserve)
 {
     LoadedDocument d;
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
-        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1")
-                      .arg(QDir::toNativeSeparators(path));
+        d.error = cannotOpen(path);
         return d;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        d.error = QCoreApplication::translate("DocumentWindow", "Cannot open file %1")
-                      .arg(QDir::toNativeSeparators(path));
+    const qint64 size = f.size();
+    if (size > MaxDocumentBytes) {
+        d.error = QCoreApplication::translate(
+                      "DocumentWindow", "Cannot open file %1: it holds %2 MB, and the editor opens files of "
+                                        "up to %3 MB.")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(size / (1024 * 1024))
+                      .arg(MaxDocumentBytes / (1024 * 1024));
         return d;
     }
-    d.format = detectFormat(bytes);
-    d.editorUtf8 = fileToEditorBytes(bytes, d.format);
+    const qsizetype block = blockSize > 0 ? qMax<qsizetype>(blockSize, 16) : DefaultBlock;
+    const double total = qMax<double>(1.0, 2.0 * double(size));
+
+    // First pass: the encoding and the line breaks, which decide how every byte converts.
+    FormatScan scan;
+    {
+        PieceReader reader(f, block);
+        const char *p;
+        qsizetype n;
+        while (reader.next(&p, &n)) {
+            scan.add(p, n);
+            if (!sink(nullptr, 0, reader.bytesRead() / total)) {
+                d.cancelled = true;
+                return d;
+            }
+        }
+        if (reader.failed()) {
+            d.error = cannotOpen(path);
+            return d;
+        }
+    }
+    d.format = scan.format();
+    if (reserve)
+        reserve(scan.editorBytes(size));
+
+    // Second pass: convert piece by piece into the sink. The 8-bit and UTF-8 formats convert
+    // byte runs on their own; any other format goes through the whole-buffer conversion.
+    if (!f.seek(0)) {
+        d.error = cannotOpen(path);
+        return d;
+    }
+    PieceReader reader(f, block);
+    TextFormat pieceFormat = d.format;
+    bool first = true;
+    if (pieceFormat.encoding == TextEncoding::Utf8Bom)
+        pieceFormat.encoding = TextEncoding::Utf8; // the mark is dropped from the first piece below
+    const char *p;
+    qsizetype n;
+    while (reader.next(&p, &n)) {
+        if (first) {
+            first = false;
+            if (d.format.encoding == TextEncoding::Utf8Bom) {
+                p += 3;
+                n -= 3;
+            }
+        }
+        const QByteArray piece = fileToEditorBytes(QByteArray::fromRawData(p, n), pieceFormat);
+        if (!sink(piece.constData(), piece.size(), (size + reader.bytesRead()) / total)) {
+            d.cancelled = true;
+            return d;
+        }
+    }
+    if (reader.failed()) {
+        d.error = cannotOpen(path);
+        return d;
+    }
     d.ok = true;
     return d;
 }

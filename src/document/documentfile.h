@@ -5,15 +5,32 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reading and writing a document's file. Errors come back as text; only windows show them.
 struct LoadedDocument {
     bool ok = false;
     QByteArray editorUtf8; // UTF-8 with CR LF breaks, ready for the editor
     TextFormat format;
-    QString error; // "Cannot open file <path>"
+    QString error; // "Cannot open file <path>", or why the file is too large
+    bool cancelled = false;
 };
 
+// The largest file the editor opens. Its buffer, the style byte it keeps beside every byte of
+// text and the line indexes take about three times the file's size.
+constexpr qint64 MaxDocumentBytes = qint64(1) << 30;
+
 LoadedDocument loadDocumentFile(const QString &path);
+
+// Receives the editor's bytes (UTF-8 with CR LF breaks) piece by piece, and the share of the
+// file read so far; answering false cancels the load.
+using LoadSink = std::function<bool(const char *utf8, qsizetype size, double done)>;
+// Reads the file in blocks of blockSize bytes (0: a few megabytes) and hands the converted
+// pieces to sink, so the whole file never stands in memory beside the editor's copy.
+// editorUtf8 stays empty. Before the first piece, reserve (when given) hears how many bytes
+// the editor will receive, or a close estimate.
+LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize = 0,
+                                const std::function<void(qint64 bytes)> &reserve = {});
 
 enum class SaveResult { Saved, SavedAsUtf8, Failed };
 

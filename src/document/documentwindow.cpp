@@ -4,6 +4,7 @@
 #include "core/appinfo.h"
 #include "core/commands.h"
 #include "core/services.h"
+#include "document/busyprogress.h"
 #include "document/documentprinter.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
@@ -300,15 +301,26 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     const QString full = QFileInfo(path).absoluteFilePath();
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
-    LoadedDocument doc = loadDocumentFile(full);
+    // Straight into the editor's buffer, piece by piece.
+    BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
+    m_journal->setSuspended(true); // a load is not an edit
+    m_editor->beginLoad(0);
+    const LoadedDocument doc = loadDocumentFile(
+        full,
+        [&](const char *utf8, qsizetype size, double done) {
+            m_editor->appendLoaded(utf8, size);
+            return busy.update(done);
+        },
+        0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
+    m_editor->endLoad();
+    m_journal->setSuspended(false);
+    busy.finish();
     if (!doc.ok) {
-        *error = doc.error;
+        // A cancelled load needs no message: the user asked for it.
+        *error = doc.cancelled ? QString() : doc.error;
         return false;
     }
     m_format = doc.format;
-    m_journal->setSuspended(true);
-    m_editor->loadUtf8(doc.editorUtf8);
-    m_journal->setSuspended(false);
     m_editor->setCaretOffset(0);
     m_editor->setModified(false);
     updateOwnActions();

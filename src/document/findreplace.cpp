@@ -3,6 +3,7 @@
 #include "core/commands.h"
 
 #include "core/services.h"
+#include "document/busyprogress.h"
 #include "document/documentwindow.h"
 #include "document/replaceconfirmdialog.h"
 #include "document/sourceeditor.h"
@@ -24,36 +25,6 @@ namespace
 
 // A selection this long or longer is not taken as the search text.
 constexpr int MaxPresetLength = 64;
-
-// The hourglass for the length of a search. It is put back before any box is shown, so
-// the user never answers a question under a busy cursor.
-class WaitCursor
-{
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_on) {
-            m_on = false;
-            QApplication::restoreOverrideCursor();
-        }
-    }
-
-  private:
-    bool m_on = true;
-};
-
-// Holds back the editor's change and caret notices over a run of edits.
-class ChangeBatch
-{
-  public:
-    explicit ChangeBatch(SourceEditor *editor) : m_editor(editor) { m_editor->beginChangeBatch(); }
-    ~ChangeBatch() { m_editor->endChangeBatch(); }
-
-  private:
-    SourceEditor *m_editor;
-};
 
 void chainTabOrder(std::initializer_list<QWidget *> widgets)
 {
@@ -88,7 +59,7 @@ FindDialogBase::FindDialogBase(QWidget *parent) : QDialog(parent)
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
-    connect(m_findNextButton, &QPushButton::clicked, this, &FindDialogBase::OnFind);
+    connect(m_findNextButton, &QPushButton::clicked, this, &FindDialogBase::findNextClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -101,7 +72,7 @@ void FindDialogBase::updateButtons()
             b->setEnabled(any);
 }
 
-QString FindDialogBase::FindText() const
+QString FindDialogBase::findText() const
 {
     return m_findEdit->text();
 }
@@ -109,7 +80,7 @@ void FindDialogBase::setFindText(const QString &text)
 {
     m_findEdit->setText(text);
 }
-bool FindDialogBase::MatchCase() const
+bool FindDialogBase::matchCase() const
 {
     return m_matchCaseBox->isChecked();
 }
@@ -117,7 +88,7 @@ void FindDialogBase::setMatchCase(bool on)
 {
     m_matchCaseBox->setChecked(on);
 }
-bool FindDialogBase::WholeWord() const
+bool FindDialogBase::wholeWord() const
 {
     return m_wholeWordBox->isChecked();
 }
@@ -126,7 +97,7 @@ void FindDialogBase::setWholeWord(bool on)
     m_wholeWordBox->setChecked(on);
 }
 
-void FindDialogBase::Execute()
+void FindDialogBase::present()
 {
     show();
     raise();
@@ -177,12 +148,12 @@ FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
     setFixedSize(sizeHint());
 }
 
-bool FindDialog::Down() const
+bool FindDialog::searchDown() const
 {
     return m_downButton->isChecked();
 }
 
-void FindDialog::setDown(bool down)
+void FindDialog::setSearchDown(bool down)
 {
     (down ? m_downButton : m_upButton)->setChecked(true);
 }
@@ -226,13 +197,13 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
 
     chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_findNextButton,
                    m_replaceButton, m_replaceAllButton, m_cancelButton});
-    connect(m_replaceButton, &QPushButton::clicked, this, [this] { emit OnReplace(false); });
-    connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { emit OnReplace(true); });
+    connect(m_replaceButton, &QPushButton::clicked, this, [this] { emit replaceClicked(false); });
+    connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { emit replaceClicked(true); });
     updateButtons();
     setFixedSize(sizeHint());
 }
 
-QString ReplaceDialog::ReplaceText() const
+QString ReplaceDialog::replaceText() const
 {
     return m_replaceEdit->text();
 }
@@ -248,12 +219,12 @@ FindReplace::FindReplace(DocumentWindow *form) : QObject(form), m_form(form)
 {
     m_findDialog = new FindDialog(form);
     m_replaceDialog = new ReplaceDialog(form);
-    connect(m_findDialog, &FindDialogBase::OnFind, this, &FindReplace::FindDialog1Find);
-    connect(m_replaceDialog, &FindDialogBase::OnFind, this, &FindReplace::ReplaceDialog1Find);
-    connect(m_replaceDialog, &ReplaceDialog::OnReplace, this, &FindReplace::ReplaceDialog1Replace);
-    connect(form->action(Cmd::Find), &QAction::triggered, this, &FindReplace::Rechercher1Click);
-    connect(form->action(Cmd::FindAgain), &QAction::triggered, this, &FindReplace::Rpter1Click);
-    connect(form->action(Cmd::Replace), &QAction::triggered, this, &FindReplace::Remplacer1Click);
+    connect(m_findDialog, &FindDialogBase::findNextClicked, this, &FindReplace::findNext);
+    connect(m_replaceDialog, &FindDialogBase::findNextClicked, this, &FindReplace::findNextToReplace);
+    connect(m_replaceDialog, &ReplaceDialog::replaceClicked, this, &FindReplace::replaceFromDialog);
+    connect(form->action(Cmd::Find), &QAction::triggered, this, &FindReplace::findFromMenu);
+    connect(form->action(Cmd::FindAgain), &QAction::triggered, this, &FindReplace::findAgain);
+    connect(form->action(Cmd::Replace), &QAction::triggered, this, &FindReplace::replaceFromMenu);
     form->action(Cmd::FindAgain)->setEnabled(false);
 }
 
@@ -272,27 +243,28 @@ void FindReplace::presetSearchText(FindDialogBase *dialog)
         dialog->setFindText(ed->selectionText());
 }
 
-void FindReplace::Rechercher1Click()
+void FindReplace::findFromMenu()
 {
     presetSearchText(m_findDialog);
-    m_findDialog->Execute();
+    m_findDialog->present();
 }
 
-void FindReplace::Remplacer1Click()
+void FindReplace::replaceFromMenu()
 {
     presetSearchText(m_replaceDialog);
-    m_replaceDialog->Execute();
+    m_replaceDialog->present();
 }
 
-void FindReplace::Rpter1Click()
+void FindReplace::findAgain()
 {
-    FindDialog1Find();
+    findNext();
 }
 
-bool FindReplace::search(const FindDialogBase *dialog)
+bool FindReplace::search(const FindDialogBase *dialog, BusyProgress *busy)
 {
-    return m_form->editor()->findText(dialog->FindText(), dialog->Down(), dialog->MatchCase(),
-                                      dialog->WholeWord());
+    return m_form->editor()->findText(dialog->findText(), dialog->searchDown(), dialog->matchCase(),
+                                      dialog->wholeWord(),
+                                      [busy](double done) { return busy->update(done); });
 }
 
 void FindReplace::notFound(const QString &searchText)
@@ -306,41 +278,48 @@ void FindReplace::focusDocument()
     m_form->editor()->setFocus(Qt::OtherFocusReason);
 }
 
-void FindReplace::FindDialog1Find()
+QString FindReplace::searchingLabel(const QString &searchText)
 {
-    WaitCursor wait;
-    if (search(m_findDialog)) {
+    return tr("Searching for \"%1\"...").arg(searchText);
+}
+
+void FindReplace::findNext()
+{
+    // The hourglass for the length of the search; it is put back before any box is shown, so
+    // the user never answers a question under a busy cursor.
+    BusyProgress busy(m_form, searchingLabel(m_findDialog->findText()));
+    if (search(m_findDialog, &busy)) {
         m_form->editor()->scrollToCaret();
+        busy.finish();
     } else {
-        wait.restore();
-        notFound(m_findDialog->FindText());
+        busy.finish();
+        notFound(m_findDialog->findText());
     }
-    wait.restore();
     focusDocument();
     m_form->action(Cmd::FindAgain)->setEnabled(true);
 }
 
-void FindReplace::ReplaceDialog1Find()
+void FindReplace::findNextToReplace()
 {
-    WaitCursor wait;
-    if (search(m_replaceDialog)) {
+    BusyProgress busy(m_form, searchingLabel(m_replaceDialog->findText()));
+    if (search(m_replaceDialog, &busy)) {
         m_form->editor()->scrollToCaret();
-        wait.restore();
+        busy.finish();
         ReplaceConfirmDialog confirm(m_form);
         Services::prompts().execDialog(&confirm);
     } else {
-        wait.restore();
-        notFound(m_replaceDialog->FindText());
+        busy.finish();
+        notFound(m_replaceDialog->findText());
     }
     focusDocument();
 }
 
-void FindReplace::ReplaceDialog1Replace(bool all)
+void FindReplace::replaceFromDialog(bool all)
 {
     if (all)
-        DoReplaceAll();
+        replaceAll();
     else
-        DoReplace();
+        replaceOne();
 }
 
 void FindReplace::dropForwardSelection()
@@ -352,42 +331,35 @@ void FindReplace::dropForwardSelection()
         ed->setCaretOffset(ed->caretOffset() + ed->selectionLength());
 }
 
-void FindReplace::DoReplace()
+void FindReplace::replaceOne()
 {
-    WaitCursor wait;
+    BusyProgress busy(m_form, searchingLabel(m_replaceDialog->findText()));
     dropForwardSelection();
     SourceEditor *ed = m_form->editor();
-    if (search(m_replaceDialog)) {
+    if (search(m_replaceDialog, &busy)) {
         ed->scrollToCaret();
-        ed->replaceSelection(m_replaceDialog->ReplaceText());
+        ed->replaceSelection(m_replaceDialog->replaceText());
+        busy.finish();
     } else {
-        wait.restore();
-        notFound(m_replaceDialog->FindText());
+        busy.finish();
+        notFound(m_replaceDialog->findText());
     }
-    wait.restore();
     focusDocument();
 }
 
-void FindReplace::DoReplaceAll()
+void FindReplace::replaceAll()
 {
-    WaitCursor wait;
+    BusyProgress busy(m_form, tr("Replacing \"%1\"...").arg(m_replaceDialog->findText()));
     dropForwardSelection();
-    SourceEditor *ed = m_form->editor();
-    const QString replacement = m_replaceDialog->ReplaceText();
-    {
-        // Each replacement is its own edit and undo step; the window's displays follow the
-        // final state once the run is over instead of after every one of them.
-        ChangeBatch batch(ed);
-        // Every search starts at the caret, which stands after the previous replacement,
-        // so the replacement text is never searched again and the loop ends.
-        while (search(m_replaceDialog)) {
-            ed->scrollToCaret();
-            ed->replaceSelection(replacement);
-        }
-    }
-    // The loop ended on a search that found nothing from the caret to the end, and
-    // searching again from the same caret finds nothing either: always the message.
-    wait.restore();
-    notFound(m_replaceDialog->FindText());
+    // One pass builds the new text, which goes in as one edit: one undo step, and a cancel
+    // leaves the text as it was.
+    const int replaced = m_form->editor()->replaceAll(
+        m_replaceDialog->findText(), m_replaceDialog->replaceText(), m_replaceDialog->matchCase(),
+        m_replaceDialog->wholeWord(), [&busy](double done) { return busy.update(done); });
+    busy.finish();
+    // After the last replacement nothing more is found from the caret to the end: Replace
+    // all always ends with the message, unless the user cancelled it.
+    if (replaced >= 0)
+        notFound(m_replaceDialog->findText());
     focusDocument();
 }

@@ -7,6 +7,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class BusyProgress;
 class DocumentWindow;
 
 // What the find and replace dialogs share: the search text and the options a search passes
@@ -21,19 +22,19 @@ class FindDialogBase : public QDialog
     QCheckBox *matchCaseBox() const { return m_matchCaseBox; }
     QPushButton *findNextButton() const { return m_findNextButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
-    QString FindText() const;
+    QString findText() const;
     void setFindText(const QString &text);
-    bool MatchCase() const;
+    bool matchCase() const;
     void setMatchCase(bool on);
-    bool WholeWord() const;
+    bool wholeWord() const;
     void setWholeWord(bool on);
-    virtual bool Down() const = 0;
+    virtual bool searchDown() const = 0;
 
     // Shows the dialog (or brings it back to the front) with the search text ready to type over.
-    void Execute();
+    void present();
 
   signals:
-    void OnFind();
+    void findNextClicked();
 
   protected:
     explicit FindDialogBase(QWidget *parent);
@@ -57,8 +58,8 @@ class FindDialog : public FindDialogBase
     QRadioButton *upButton() const { return m_upButton; }
     QRadioButton *downButton() const { return m_downButton; }
     explicit FindDialog(QWidget *parent);
-    bool Down() const override;
-    void setDown(bool down);
+    bool searchDown() const override;
+    void setSearchDown(bool down);
 
   private:
     QRadioButton *m_upButton = nullptr;
@@ -76,13 +77,13 @@ class ReplaceDialog : public FindDialogBase
     QPushButton *replaceButton() const { return m_replaceButton; }
     QPushButton *replaceAllButton() const { return m_replaceAllButton; }
     explicit ReplaceDialog(QWidget *parent);
-    bool Down() const override { return true; }
-    QString ReplaceText() const;
+    bool searchDown() const override { return true; }
+    QString replaceText() const;
     void setReplaceText(const QString &text);
 
   signals:
     // Replace (all false) or Replace All (all true).
-    void OnReplace(bool all);
+    void replaceClicked(bool all);
 
   private:
     QLineEdit *m_replaceEdit = nullptr;
@@ -101,22 +102,25 @@ class FindReplace : public QObject
     ReplaceDialog *replaceDialog() const { return m_replaceDialog; }
     explicit FindReplace(DocumentWindow *form);
 
-    void Rechercher1Click();
-    void Rpter1Click();
-    void Remplacer1Click();
-    void FindDialog1Find();
-    void ReplaceDialog1Find();
-    void ReplaceDialog1Replace(bool all);
+    void findFromMenu();
+    void findAgain();
+    void replaceFromMenu();
+    // Find Next of the find dialog; also "Find again".
+    void findNext();
+    // Find Next of the replace dialog: asks before replacing.
+    void findNextToReplace();
+    void replaceFromDialog(bool all);
     // Replaces the next occurrence from the caret (the selected one after Find Next).
-    void DoReplace();
-    // Replaces every occurrence from the caret to the end of the text.
-    void DoReplaceAll();
+    void replaceOne();
+    // Replaces every occurrence from the caret to the end of the text, as one undo step.
+    void replaceAll();
 
     static QString notFoundText(const QString &searchText);
 
   private:
     void presetSearchText(FindDialogBase *dialog);
-    bool search(const FindDialogBase *dialog);
+    bool search(const FindDialogBase *dialog, BusyProgress *busy);
+    static QString searchingLabel(const QString &searchText);
     void dropForwardSelection();
     void notFound(const QString &searchText);
     void focusDocument();

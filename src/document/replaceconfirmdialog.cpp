@@ -36,9 +36,9 @@ ReplaceConfirmDialog::ReplaceConfirmDialog(DocumentWindow *owner) : QDialog(owne
     // A larger system font must not cut the question off.
     setFixedSize(qMax(285, m_questionLabel->x() + m_questionLabel->width() + 16), 86);
 
-    connect(m_replaceButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button1Click);
-    connect(m_replaceAllButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button2Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::Button3Click);
+    connect(m_replaceButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::replace);
+    connect(m_replaceAllButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::replaceAll);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ReplaceConfirmDialog::cancel);
 }
 
 DocumentWindow *ReplaceConfirmDialog::target() const
@@ -47,19 +47,19 @@ DocumentWindow *ReplaceConfirmDialog::target() const
     return active ? active : m_owner;
 }
 
-void ReplaceConfirmDialog::Button1Click()
+void ReplaceConfirmDialog::replace()
 {
-    target()->findReplace()->DoReplace();
+    target()->findReplace()->replaceOne();
     accept();
 }
 
-void ReplaceConfirmDialog::Button2Click()
+void ReplaceConfirmDialog::replaceAll()
 {
-    target()->findReplace()->DoReplaceAll();
+    target()->findReplace()->replaceAll();
     accept();
 }
 
-void ReplaceConfirmDialog::Button3Click()
+void ReplaceConfirmDialog::cancel()
 {
     reject();
 }

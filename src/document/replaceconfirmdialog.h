@@ -19,9 +19,10 @@ class ReplaceConfirmDialog : public QDialog
     QPushButton *cancelButton() const { return m_cancelButton; }
     explicit ReplaceConfirmDialog(DocumentWindow *owner);
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    // Replace, Replace all and Cancel.
+    void replace();
+    void replaceAll();
+    void cancel();
 
   private:
     DocumentWindow *target() const;

@@ -146,10 +146,37 @@ void SourceEditor::setEditorFont(const QFont &f)
 
 void SourceEditor::loadUtf8(const QByteArray &utf8)
 {
+    beginLoad(utf8.size());
+    appendLoaded(utf8.constData(), utf8.size());
+    endLoad();
+}
+
+void SourceEditor::beginLoad(qint64 sizeHint)
+{
     ++m_changeSuppressed;
     SendScintilla(SCI_CLEARALL);
-    if (!utf8.isEmpty())
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // The undo history would keep a second copy of everything loaded.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    reserveText(sizeHint);
+}
+
+void SourceEditor::reserveText(qint64 bytes)
+{
+    // Scintilla grows its buffer (a copy of it all) when an insertion fills the gap exactly.
+    if (bytes > 0)
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 256 + 4096));
+}
+
+void SourceEditor::appendLoaded(const char *utf8, qsizetype size)
+{
+    if (size > 0)
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), utf8);
+}
+
+void SourceEditor::endLoad()
+{
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     --m_changeSuppressed;
     m_forcedModified = true;
@@ -358,83 +385,312 @@ bool SourceEditor::canRedo() const
     return SendScintilla(SCI_CANREDO) != 0;
 }
 
-QString SourceEditor::lineText(int line) const
+namespace
 {
-    QString s = text(line);
-    while (s.endsWith(QLatin1Char('\n')) || s.endsWith(QLatin1Char('\r')))
-        s.chop(1);
-    return s;
+// A search window: long enough that the calls cost nothing, short enough that a long search
+// can tell how far it has come and be cancelled.
+constexpr long kSearchWindow = 4L << 20;
+long s_searchWindow = kSearchWindow;
+
+qsizetype firstNonAsciiByte(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (uchar(bytes.at(i)) >= 0x80)
+            return i;
+    return -1;
 }
 
-bool SourceEditor::findText(const QString &what, bool forward, bool matchCase, bool wholeWord)
+// Walks a decoded window in either direction and tells the byte position of a UTF-16 index.
+class Utf8Cursor
 {
-    if (what.isEmpty())
-        return false;
-    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const int lines = LineCount();
-    const long caret = caretPos();
-    const int caretLine =
-        static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
-    const long caretLinePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine));
-    const int caretCol =
-        static_cast<int>(SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(caretLinePos), caret));
+  public:
+    Utf8Cursor(const QString &text, long bytePos) : m_text(text), m_byte(bytePos) {}
+    long byteAt(qsizetype index)
+    {
+        for (; m_index < index; ++m_index)
+            m_byte += unitBytes(m_text.at(m_index));
+        for (; m_index > index; --m_index)
+            m_byte -= unitBytes(m_text.at(m_index - 1));
+        return m_byte;
+    }
 
-    auto isWhole = [&](const QString &s, int at) {
-        if (!wholeWord)
-            return true;
-        const int end = at + int(what.size());
-        return (at == 0 || isSeparator(s.at(at - 1))) && (end >= s.size() || isSeparator(s.at(end)));
+  private:
+    static int unitBytes(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    const QString &m_text;
+    qsizetype m_index = 0;
+    long m_byte;
+};
+
+bool holdsLineBreak(const QString &s)
+{
+    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
+}
+} // namespace
+
+void SourceEditor::setSearchWindow(long bytes)
+{
+    s_searchWindow = bytes > 0 ? bytes : kSearchWindow;
+}
+
+QChar SourceEditor::charBeforePos(long pos) const
+{
+    const long prev = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(pos));
+    QByteArray bytes;
+    for (long p = prev; p < pos; ++p)
+        bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
+    const QString s = QString::fromUtf8(bytes);
+    return s.isEmpty() ? QChar() : s.back();
+}
+
+QChar SourceEditor::charAtPos(long pos) const
+{
+    const long next = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(pos));
+    QByteArray bytes;
+    for (long p = pos; p < next; ++p)
+        bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
+    const QString s = QString::fromUtf8(bytes);
+    return s.isEmpty() ? QChar() : s.front();
+}
+
+bool SourceEditor::isWholeWordAt(long start, long end) const
+{
+    // A separator or the line's edge on both sides.
+    auto edgeOrSeparator = [this](QChar c) {
+        return c.isNull() || c == QLatin1Char('\r') || c == QLatin1Char('\n') || isSeparator(c);
+    };
+    const long length = SendScintilla(SCI_GETLENGTH);
+    return (start == 0 || edgeOrSeparator(charBeforePos(start))) &&
+           (end >= length || edgeOrSeparator(charAtPos(end)));
+}
+
+SourceEditor::Match SourceEditor::searchBytes(const QByteArray &what, bool forward, long from, long to,
+                                              bool matchCase, bool wholeWord,
+                                              const std::function<bool(long pos)> &reached,
+                                              bool *cancelled) const
+{
+    *cancelled = false;
+    if (!matchCase && firstNonAsciiByte(what) >= 0)
+        return searchFolded(QString::fromUtf8(what), forward, from, to, wholeWord, reached, cancelled);
+    SendScintilla(SCI_SETSEARCHFLAGS, matchCase ? static_cast<unsigned long>(SCFIND_MATCHCASE) : 0UL);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    // Without case a match may be longer in bytes than the text looked for; windows overlap
+    // by more than any match can be long, so none is lost at their edges.
+    const long overlap = 4L * what.size() + 4;
+    const long window = qMax(s_searchWindow, 4 * overlap);
+    auto search = [&](long start, long end, Match *m) {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+        m->start =
+            SendScintilla(SCI_SEARCHINTARGET, static_cast<unsigned long>(what.size()), what.constData());
+        m->end = m->start < 0 ? -1 : SendScintilla(SCI_GETTARGETEND);
+        return m->start >= 0;
+    };
+    auto goOn = [&](long pos) {
+        if (reached && !reached(pos))
+            *cancelled = true;
+        return !*cancelled;
     };
 
-    // Each line is searched on its own, so a text holding a line break never matches.
-    int foundLine = -1, foundCol = -1;
+    Match m;
     if (forward) {
-        for (int l = caretLine; l < lines && foundLine < 0; ++l) {
-            const QString s = lineText(l);
-            int from = (l == caretLine) ? caretCol : 0;
-            while (from <= s.size()) {
-                const int at = s.indexOf(what, from, cs);
-                if (at < 0)
-                    break;
-                if (isWhole(s, at)) {
-                    foundLine = l;
-                    foundCol = at;
-                    break;
-                }
-                from = at + 1;
+        long pos = from;
+        while (pos < to) {
+            const long windowEnd = qMin(to, pos + window);
+            long at = pos;
+            while (at < windowEnd && search(at, windowEnd, &m)) {
+                if (!wholeWord || isWholeWordAt(m.start, m.end))
+                    return m;
+                at = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(m.start));
             }
+            if (windowEnd >= to || !goOn(windowEnd))
+                break;
+            // Back to a character's start inside the overlap (but never back before at).
+            long next = qMax(at, windowEnd - overlap);
+            while (next > at &&
+                   (uchar(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(next))) & 0xC0) == 0x80)
+                --next;
+            pos = next;
         }
-    } else {
-        // The last match that starts before the caret; it may run on past it.
-        for (int l = caretLine; l >= 0 && foundLine < 0; --l) {
-            const QString s = lineText(l);
-            int from = (l == caretLine) ? caretCol - 1 : int(s.size());
-            while (from >= 0) {
-                const int at = s.lastIndexOf(what, from, cs);
-                if (at < 0)
-                    break;
-                if (isWhole(s, at)) {
-                    foundLine = l;
-                    foundCol = at;
-                    break;
-                }
-                from = at - 1;
+        return {};
+    }
+
+    // Backward: the last match that starts before from; it may run on past from.
+    long limit = qMin(length, from + overlap);
+    while (limit > to) {
+        const long windowLow = qMax(to, limit - window);
+        long lim = limit;
+        while (lim > windowLow && search(lim, windowLow, &m)) {
+            if (m.start < from && (!wholeWord || isWholeWordAt(m.start, m.end)))
+                return m;
+            // Only matches that end before this one's end from now on.
+            lim = m.end - 1;
+        }
+        if (windowLow <= to || !goOn(windowLow))
+            break;
+        limit = qMin(lim, windowLow + overlap);
+    }
+    return {};
+}
+
+long SourceEditor::charStartAtOrBefore(long pos) const
+{
+    while (pos > 0 && (uchar(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(pos))) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+SourceEditor::Match SourceEditor::searchFolded(const QString &what, bool forward, long from, long to,
+                                               bool wholeWord, const std::function<bool(long pos)> &reached,
+                                               bool *cancelled) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long overlap = 4L * what.size() + 4;
+    const long window = qMax(s_searchWindow, 4 * overlap);
+    auto decode = [this](long start, long end) {
+        const auto *p = reinterpret_cast<const char *>(SendScintilla(
+            SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
+        return QString::fromUtf8(p, end - start);
+    };
+    auto goOn = [&](long pos) {
+        if (reached && !reached(pos))
+            *cancelled = true;
+        return !*cancelled;
+    };
+
+    if (forward) {
+        long pos = from;
+        while (pos < to) {
+            long windowEnd = qMin(to, pos + window);
+            if (windowEnd < to)
+                windowEnd = qMax(pos + 1, charStartAtOrBefore(windowEnd));
+            const QString w = decode(pos, windowEnd);
+            Utf8Cursor cursor(w, pos);
+            for (qsizetype i = w.indexOf(what, 0, Qt::CaseInsensitive); i >= 0;
+                 i = w.indexOf(what, i + 1, Qt::CaseInsensitive)) {
+                const Match m{cursor.byteAt(i), cursor.byteAt(i + what.size())};
+                if (!wholeWord || isWholeWordAt(m.start, m.end))
+                    return m;
             }
+            if (windowEnd >= to || !goOn(windowEnd))
+                break;
+            pos = qMax(pos + 1, charStartAtOrBefore(windowEnd - overlap));
+        }
+        return {};
+    }
+
+    long limit = qMin(length, from + overlap);
+    if (limit < length)
+        limit = charStartAtOrBefore(limit);
+    while (limit > to) {
+        const long windowLow = charStartAtOrBefore(qMax(to, limit - window));
+        const QString w = decode(windowLow, limit);
+        Utf8Cursor cursor(w, windowLow);
+        for (qsizetype i = w.lastIndexOf(what, -1, Qt::CaseInsensitive); i >= 0;
+             i = i > 0 ? w.lastIndexOf(what, i - 1, Qt::CaseInsensitive) : -1) {
+            const Match m{cursor.byteAt(i), cursor.byteAt(i + what.size())};
+            if (m.start < from && (!wholeWord || isWholeWordAt(m.start, m.end)))
+                return m;
+        }
+        if (windowLow <= to || !goOn(windowLow))
+            break;
+        limit = qMin(limit - 1, charStartAtOrBefore(windowLow + overlap));
+    }
+    return {};
+}
+
+bool SourceEditor::findText(const QString &what, bool forward, bool matchCase, bool wholeWord,
+                            const Progress &progress)
+{
+    // A text holding a line break never matches: searches stay within lines.
+    if (what.isEmpty() || holdsLineBreak(what))
+        return false;
+    bool cancelled = false;
+    const long caret = caretPos();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    std::function<bool(long)> reached;
+    if (progress) {
+        reached = [&](long pos) {
+            const double span = forward ? length - caret : caret;
+            return progress(span > 0 ? qAbs(pos - caret) / span : 1.0);
+        };
+    }
+    const Match m =
+        forward ? searchBytes(what.toUtf8(), true, caret, length, matchCase, wholeWord, reached, &cancelled)
+                : searchBytes(what.toUtf8(), false, caret, 0, matchCase, wholeWord, reached, &cancelled);
+    if (m.start < 0)
+        return false;
+    if (forward)
+        selectPositions(m.start, m.end);
+    else
+        selectPositions(m.end, m.start);
+    return true;
+}
+
+int SourceEditor::replaceAll(const QString &what, const QString &with, bool matchCase, bool wholeWord,
+                             const Progress &progress)
+{
+    if (what.isEmpty() || holdsLineBreak(what))
+        return 0;
+    const QByteArray pattern = what.toUtf8();
+    const QByteArray replacement = normalizeBreaks(with).toUtf8();
+    const long from = caretPos();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const double span = qMax(1.0, double(length - from));
+
+    // The new text of the span from the first match to the end of the last one, built in one
+    // pass; it then replaces that span in one edit.
+    QByteArray out;
+    long spanStart = -1;
+    long copied = from;
+    int count = 0;
+    auto copyUpTo = [&](long pos) {
+        if (pos > copied) {
+            const auto *p = reinterpret_cast<const char *>(SendScintilla(
+                SCI_GETRANGEPOINTER, static_cast<unsigned long>(copied), static_cast<long>(pos - copied)));
+            out.append(p, pos - copied);
+        }
+    };
+    std::function<bool(long)> reached;
+    if (progress)
+        reached = [&](long p) { return progress((p - from) / span); };
+    long pos = from;
+    bool cancelled = false;
+    while (pos < length) {
+        const Match m = searchBytes(pattern, true, pos, length, matchCase, wholeWord, reached, &cancelled);
+        if (cancelled || m.start < 0)
+            break;
+        if (spanStart < 0)
+            spanStart = copied = m.start;
+        copyUpTo(m.start);
+        out.append(replacement);
+        copied = pos = m.end;
+        ++count;
+        if (progress && (count & 255) == 0 && !progress((pos - from) / span)) {
+            cancelled = true;
+            break;
         }
     }
-    if (foundLine < 0)
-        return false;
+    if (cancelled)
+        return -1;
+    if (count == 0)
+        return 0;
 
-    const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(foundLine));
-    const long start = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(linePos),
-                                     static_cast<long>(foundCol));
-    const long end = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(start),
-                                   static_cast<long>(what.size()));
-    if (forward)
-        selectPositions(start, end);
-    else
-        selectPositions(end, start);
-    return true;
+    ++m_changeSuppressed;
+    beginUndoAction();
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(spanStart), copied);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(out.size()), out.constData());
+    endUndoAction();
+    --m_changeSuppressed;
+    const long caret = spanStart + out.size();
+    out = QByteArray();
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
+    notifyChange();
+    scrollToCaret();
+    checkSelMove();
+    return count;
 }
 
 void SourceEditor::selectPositions(long anchor, long caret)

@@ -4,6 +4,8 @@
 
 #include <QFlags>
 
+#include <functional>
+
 class QKeyEvent;
 
 // The editor control of a document window. Every offset and length here counts characters
@@ -73,9 +75,33 @@ class SourceEditor : public QsciScintilla
     bool canUndo() const;
     bool canRedo() const;
 
-    // Searches single lines from the caret, never wrapping. A match is selected: forward
-    // with the caret at its end, backward with the caret at its start.
-    bool findText(const QString &text, bool forward, bool matchCase, bool wholeWord);
+    // Told now and then during a long search, replace or load how far it has come (0 to 1);
+    // answering false cancels it.
+    using Progress = std::function<bool(double done)>;
+
+    // Searches from the caret, never wrapping and never across a line break. A match is
+    // selected: forward with the caret at its end, backward with the caret at its start.
+    // The cost is the text passed over, however long its lines. False also when cancelled.
+    bool findText(const QString &text, bool forward, bool matchCase, bool wholeWord,
+                  const Progress &progress = {});
+    // Replaces every occurrence from the caret to the end as one edit and one undo step,
+    // built in one pass; the caret ends after the last replacement. Returns how many were
+    // replaced, or -1 when cancelled, the text then untouched.
+    int replaceAll(const QString &text, const QString &with, bool matchCase, bool wholeWord,
+                   const Progress &progress = {});
+
+    // How many bytes a search takes at a time between two looks at its progress; 0 puts
+    // back the usual size. Tests make it small to cross many window edges.
+    static void setSearchWindow(long bytes);
+
+    // Loading in pieces, straight into the editor's buffer: beginLoad empties the text (with
+    // room for sizeHint bytes), appendLoaded adds UTF-8 with CR LF breaks, endLoad finishes
+    // as loadUtf8 does.
+    void beginLoad(qint64 sizeHint);
+    // Room for so many bytes of text: filling it then moves nothing.
+    void reserveText(qint64 bytes);
+    void appendLoaded(const char *utf8, qsizetype size);
+    void endLoad();
     void scrollToCaret();
 
     bool wordWrap() const;
@@ -134,12 +160,28 @@ class SourceEditor : public QsciScintilla
     void textAboutToChange();
     void flushChange();
     void notifyChange();
-    QString lineText(int line) const; // without its line break
     // Selects from anchor to caret (QScintilla positions).
     void selectPositions(long anchor, long caret);
     void checkSelMove();
     void keepStreamSelection();
     void applyStyleColours();
+    struct Match {
+        long start = -1;
+        long end = -1;
+    };
+    // Searches what (UTF-8, no line break) in byte positions: forward for a match in
+    // [from, to), backward for the last match starting before from and at or after to.
+    // Between windows it tells reached the position reached; *cancelled is set when it says stop.
+    Match searchBytes(const QByteArray &what, bool forward, long from, long to, bool matchCase,
+                      bool wholeWord, const std::function<bool(long pos)> &reached, bool *cancelled) const;
+    // The same without case for a text holding letters beyond ASCII, which Scintilla only
+    // compares with their case: windows of the text are decoded and searched as QStrings.
+    Match searchFolded(const QString &what, bool forward, long from, long to, bool wholeWord,
+                       const std::function<bool(long pos)> &reached, bool *cancelled) const;
+    long charStartAtOrBefore(long pos) const;
+    bool isWholeWordAt(long start, long end) const;
+    QChar charBeforePos(long pos) const;
+    QChar charAtPos(long pos) const;
     long caretPos() const;
     long anchorPos() const;
     bool isSeparator(QChar c) const { return m_separators.contains(c); }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+
+#include <functional>
 
 namespace ButtonIcons
 {
@@ -21,32 +24,96 @@ QColor inkColor(QPalette::ColorGroup group)
     return QApplication::palette().color(group, QPalette::ButtonText);
 }
 
-// Each picture is painted twice: in the normal ink and in the disabled ink, because the
-// style's generated disabled picture leaves dark glyphs looking enabled.
-template <typename Paint> QIcon paintedIcon(Paint paint)
+// Each picture is painted in the normal ink and in the disabled ink, because the style's
+// generated disabled picture leaves dark glyphs looking enabled. Painting happens the first
+// time a size is shown, not when the button is made: most buttons start hidden, and the
+// fonts the glyphs need are costly to load before the first frame.
+class PaintedIconEngine : public QIconEngine
 {
-    QIcon icon;
-    const struct {
-        QIcon::Mode mode;
-        QPalette::ColorGroup group;
-    } modes[] = {
-        {QIcon::Normal, QPalette::Active},
-        {QIcon::Disabled, QPalette::Disabled},
-    };
-    for (const auto &m : modes) {
-        for (int size : {16, 20, 24, 32}) {
-            QPixmap pm(size, size);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            p.scale(size / double(Side), size / double(Side));
-            paint(p, m.group);
-            p.end();
-            icon.addPixmap(pm, m.mode);
-        }
+  public:
+    using Paint = std::function<void(QPainter &, QPalette::ColorGroup)>;
+    explicit PaintedIconEngine(Paint paint) : m_paint(std::move(paint)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    return icon;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        const bool disabled = mode == QIcon::Disabled;
+        const quint64 key = (quint64(side) << 1) | (disabled ? 1 : 0);
+        auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd())
+            return *it;
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(side / double(Side), side / double(Side));
+        m_paint(p, disabled ? QPalette::Disabled : QPalette::Active);
+        p.end();
+        m_cache.insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32)};
+    }
+    QIconEngine *clone() const override { return new PaintedIconEngine(m_paint); }
+
+  private:
+    Paint m_paint;
+    QHash<quint64, QPixmap> m_cache;
+};
+
+// An icon made the first time it is shown: the style's standard pictures load a stack of
+// files each, which a hidden button never needs.
+class DeferredIconEngine : public QIconEngine
+{
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(m_make); }
+
+  private:
+    const QIcon &icon()
+    {
+        if (!m_made) {
+            m_made = true;
+            m_icon = m_make();
+        }
+        return m_icon;
+    }
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+    bool m_made = false;
+};
+
+QIcon paintedIcon(PaintedIconEngine::Paint paint)
+{
+    return QIcon(new PaintedIconEngine(std::move(paint)));
 }
 
 // One of our drawings at any size. Disabled, it fades into the button face: the style's own
@@ -91,7 +158,7 @@ class DrawingEngine : public QIconEngine
 
 QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
 {
-    return paintedIcon([&](QPainter &p, QPalette::ColorGroup group) {
+    return paintedIcon([glyph, style](QPainter &p, QPalette::ColorGroup group) {
         QFont f = QApplication::font();
         f.setBold(style.bold);
         f.setItalic(style.italic);
@@ -126,7 +193,13 @@ QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const Q
         return icon;
     if (!glyph.isEmpty())
         return glyphIcon(glyph);
-    return QApplication::style()->standardIcon(standard);
+    return standardIcon(standard);
+}
+
+QIcon standardIcon(QStyle::StandardPixmap standard)
+{
+    return QIcon(
+        new DeferredIconEngine([standard] { return QApplication::style()->standardIcon(standard); }));
 }
 
 } // namespace ButtonIcons

@@ -28,4 +28,7 @@ QIcon themedIcon(const char *themeName, const char *art);
 // The theme's icon when there is one, else the glyph when given, else the style's picture.
 QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph = QString());
 
+// The style's standard picture, fetched the first time it is shown.
+QIcon standardIcon(QStyle::StandardPixmap standard);
+
 } // namespace ButtonIcons

@@ -790,7 +790,8 @@ DocumentWindow *MainFrame::openDocument(const QString &path)
     DocumentWindow *doc = createDocumentWindow();
     QString error;
     if (!doc->loadFile(path, &error)) {
-        Services::prompts().error(this, error);
+        if (!error.isEmpty()) // empty when the user cancelled the load
+            Services::prompts().error(this, error);
         discardDocumentWindow(doc);
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "shellfilelist.h"
 
+#include "buttonicons.h"
+
 #include "core/services.h"
 
 #include <QButtonGroup>
@@ -184,7 +186,7 @@ QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hi
     b->setAutoRaise(true);
     b->setToolTip(hint);
     b->setStatusTip(hint);
-    b->setIcon(parent->style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+    b->setIcon(ButtonIcons::standardIcon(QStyle::StandardPixmap(standardIcon)));
     return b;
 }
 

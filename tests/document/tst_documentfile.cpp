@@ -2,6 +2,7 @@
 #include "document/sourceeditor.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -23,7 +24,34 @@ class TestDocumentFile : public QObject
     void failedSaveLeavesOldFileWhole_data();
     void failedSaveLeavesOldFileWhole();
     void unreadableFile();
+    void loadInPieces_data();
+    void loadInPieces();
+    void tooLargeFileIsRefused();
+    void cancelledLoad();
 };
+
+namespace
+{
+// Files whose decisions (encoding, kind of break) turn on a byte far from the start, and whose
+// breaks and multibyte characters fall on every place of a small piece.
+void addPieceRows()
+{
+    QByteArray utf8;
+    for (int i = 0; i < 60; ++i)
+        utf8 += QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\r\n").left(3 + i % 9) + "\r\n";
+    QTest::newRow("utf-8, breaks and sequences everywhere") << utf8;
+    QTest::newRow("utf-8 LF, sequences everywhere") << QByteArray(utf8).replace("\r\n", "\n");
+    QTest::newRow("utf-8, an invalid byte at the very end makes it 1252") << utf8 + "\xff";
+    QTest::newRow("utf-8, cut in a sequence at the end") << utf8 + "\xe2\x82";
+    QTest::newRow("CR LF, one lone LF far in")
+        << QByteArray(300, 'a').replace('a', "ab\r\n").append("x\ny\r\n");
+    QTest::newRow("LF, one CR LF at the end") << QByteArray("a\n").repeated(200) + "b\r\n";
+    QTest::newRow("CR only, long") << QByteArray("ab\r").repeated(200);
+    QTest::newRow("ascii, one 1252 byte far in") << QByteArray("abc\r\n").repeated(100) + "\xe9\r\n";
+    QTest::newRow("utf-8 BOM, long") << QByteArray("\xef\xbb\xbf") + utf8;
+    QTest::newRow("BOM bytes inside the text") << QByteArray("abc\r\n").repeated(20) + "\xef\xbb\xbf!\r\n";
+}
+} // namespace
 
 void TestDocumentFile::roundTripIsByteExact_data()
 {
@@ -48,6 +76,7 @@ void TestDocumentFile::roundTripIsByteExact_data()
     QTest::newRow("only line breaks") << QByteArray("\r\n\r\n\r\n");
     QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd\r\n");
     QTest::newRow("mixed breaks, windows-1252") << QByteArray("\xe9\n\xe8\r\n");
+    addPieceRows();
 }
 
 void TestDocumentFile::roundTripIsByteExact()
@@ -171,6 +200,78 @@ void TestDocumentFile::failedSaveLeavesOldFileWhole()
     QCOMPARE(saveDocumentFile(path, QByteArray("new"), &format, &error), SaveResult::Failed);
     QVERIFY(error.startsWith(QStringLiteral("Cannot create file ")));
     QCOMPARE(env.readFile(env.path(QStringLiteral("keep.html"))), old);
+}
+
+void TestDocumentFile::loadInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    addPieceRows();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("mixed breaks, windows-1252") << QByteArray("\xe9\n\xe8\r\n");
+}
+
+// Read in pieces of every small size, a file gives the same format and the same editor text
+// as when it is converted whole.
+void TestDocumentFile::loadInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("page.html"), bytes);
+    const TextFormat whole = detectFormat(bytes);
+    const QByteArray expected = fileToEditorBytes(bytes, whole);
+    for (qsizetype block : {16, 17, 18, 19, 23, 0}) {
+        QByteArray got;
+        double lastDone = 0;
+        const LoadedDocument doc = loadDocumentFile(
+            path,
+            [&](const char *p, qsizetype n, double done) {
+                got.append(p, n);
+                lastDone = done;
+                return done >= 0 && done <= 1;
+            },
+            block);
+        QVERIFY2(doc.ok, qPrintable(QString::number(block)));
+        QCOMPARE(int(doc.format.encoding), int(whole.encoding));
+        QCOMPARE(int(doc.format.lineBreak), int(whole.lineBreak));
+        QCOMPARE(got, expected);
+        QVERIFY(doc.editorUtf8.isEmpty());
+        if (!bytes.isEmpty())
+            QCOMPARE(lastDone, 1.0);
+    }
+}
+
+void TestDocumentFile::tooLargeFileIsRefused()
+{
+    TestEnv env;
+    const QString path = env.path(QStringLiteral("huge.html"));
+    {
+        // Sparse: takes no room on the disk.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(MaxDocumentBytes + 1));
+    }
+    bool fed = false;
+    const LoadedDocument doc = loadDocumentFile(path, [&](const char *, qsizetype, double) {
+        fed = true;
+        return true;
+    });
+    QVERIFY(!doc.ok);
+    QVERIFY(!fed);
+    QCOMPARE(doc.error,
+             QStringLiteral("Cannot open file %1: it holds 1024 MB, and the editor opens files of up to "
+                            "1024 MB.")
+                 .arg(QDir::toNativeSeparators(path)));
+}
+
+void TestDocumentFile::cancelledLoad()
+{
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("page.html"), QByteArray("abc\r\n").repeated(100));
+    const LoadedDocument doc = loadDocumentFile(
+        path, [](const char *, qsizetype, double) { return false; }, 16);
+    QVERIFY(!doc.ok);
+    QVERIFY(doc.cancelled);
+    QVERIFY(doc.error.isEmpty());
 }
 
 void TestDocumentFile::unreadableFile()

@@ -1,6 +1,7 @@
 #include "core/commands.h"
 #include "framefixture.h"
 
+#include "document/busyprogress.h"
 #include "document/findreplace.h"
 #include "document/replaceconfirmdialog.h"
 
@@ -8,8 +9,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace
 {
@@ -18,7 +22,7 @@ enum Options { Down = 1, MatchCase = 2, WholeWord = 4 };
 
 void setOptions(FindDialog *dlg, int options)
 {
-    dlg->setDown(options & Down);
+    dlg->setSearchDown(options & Down);
     dlg->setMatchCase(options & MatchCase);
     dlg->setWholeWord(options & WholeWord);
 }
@@ -56,7 +60,11 @@ class TestFindReplace : public QObject
     void findAgainAfterFailedSearch();
     void replaceAll_data();
     void replaceAll();
-    void replaceAllIsOneUndoStepPerReplacement();
+    void replaceAllIsOneUndoStep();
+    void longLineSameAsShortLines_data();
+    void longLineSameAsShortLines();
+    void replaceAllCancelled();
+    void progressWindowCancels();
     void replaceButton();
     void confirmation_data();
     void confirmation();
@@ -169,14 +177,14 @@ void TestFindReplace::presetSearchText()
 
     DocFixture::key(Qt::Key_F, Qt::ControlModifier);
     QVERIFY(fr->findDialog()->isVisible());
-    QCOMPARE(fr->findDialog()->FindText(), expected);
+    QCOMPARE(fr->findDialog()->findText(), expected);
 
     fr->findDialog()->hide();
     f.ed->setFocus();
     QTRY_COMPARE(DocFixture::focus(), f.ed);
     DocFixture::key(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(fr->replaceDialog()->isVisible());
-    QCOMPARE(fr->replaceDialog()->FindText(), expected);
+    QCOMPARE(fr->replaceDialog()->findText(), expected);
 }
 
 void TestFindReplace::findDialogKeepsTextAndOptions()
@@ -184,13 +192,13 @@ void TestFindReplace::findDialogKeepsTextAndOptions()
     DocFixture f;
     f.setText(QStringLiteral("one two"), 0);
     FindDialog *dlg = f.doc->findReplace()->findDialog();
-    QVERIFY(dlg->Down());
+    QVERIFY(dlg->searchDown());
     QVERIFY(!dlg->isModal());
-    QVERIFY(f.doc->findReplace()->replaceDialog()->Down());
+    QVERIFY(f.doc->findReplace()->replaceDialog()->searchDown());
 
     f.doc->action(Cmd::Find)->trigger();
     QVERIFY(dlg->isVisible());
-    QCOMPARE(dlg->FindText(), QStringLiteral("one"));
+    QCOMPARE(dlg->findText(), QStringLiteral("one"));
     dlg->matchCaseBox()->setChecked(true);
     dlg->upButton()->setChecked(true);
     QTest::keyClick(dlg, Qt::Key_Escape);
@@ -203,9 +211,9 @@ void TestFindReplace::findDialogKeepsTextAndOptions()
     f.ed->setCaretOffset(0);
     f.ed->setSelectionLength(70);
     f.doc->action(Cmd::Find)->trigger();
-    QCOMPARE(dlg->FindText(), QStringLiteral("one"));
-    QVERIFY(dlg->MatchCase());
-    QVERIFY(!dlg->Down());
+    QCOMPARE(dlg->findText(), QStringLiteral("one"));
+    QVERIFY(dlg->matchCase());
+    QVERIFY(!dlg->searchDown());
 }
 
 void TestFindReplace::findAgainRepeatsLastSearch()
@@ -228,7 +236,7 @@ void TestFindReplace::findAgainRepeatsLastSearch()
 
     // Upwards the match before the caret is the one just found; from then on each match
     // leaves the caret at its start and the next one is before it.
-    fr->findDialog()->setDown(false);
+    fr->findDialog()->setSearchDown(false);
     DocFixture::key(Qt::Key_F3);
     QCOMPARE(f.ed->caretOffset(), 7);
     QCOMPARE(f.ed->selectionLength(), 2);
@@ -330,7 +338,7 @@ void TestFindReplace::replaceAll()
     QCOMPARE(DocFixture::focus(), f.ed);
 }
 
-void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
+void TestFindReplace::replaceAllIsOneUndoStep()
 {
     DocFixture f;
     QString text;
@@ -355,13 +363,180 @@ void TestFindReplace::replaceAllIsOneUndoStepPerReplacement()
     QCOMPARE(f.frame->statusPanel(0), QStringLiteral("Offset: %1").arg(f.ed->caretOffset()));
     QCOMPARE(f.frame->statusPanel(1), QStringLiteral("Line: 300    Col: 22"));
 
-    // Undoing 899 replacements leaves one; the 900th brings back the original text.
-    for (int i = 0; i < 899; ++i)
-        f.ed->undo();
-    QCOMPARE(f.text().count(QStringLiteral("th>")), 1);
+    // One undo brings back the whole original text, and redo the whole replacement.
     f.ed->undo();
     QCOMPARE(f.text(), text);
     QVERIFY(!f.ed->canUndo());
+    f.ed->redo();
+    QCOMPARE(f.text(), expected);
+}
+
+namespace
+{
+// One search or replace all, run on a text given as lines.
+struct SearchRun {
+    QString text;
+    QString after;
+    int selStart = -1;
+    int selLength = 0;
+    QStringList messages;
+};
+
+SearchRun runSearch(const QString &text, int caret, const QString &what, const QString &with, int options,
+                    bool replaceAll)
+{
+    DocFixture f;
+    f.setText(text, caret);
+    FindReplace *fr = f.doc->findReplace();
+    if (replaceAll) {
+        ReplaceDialog *dlg = fr->replaceDialog();
+        dlg->setFindText(what);
+        dlg->setReplaceText(with);
+        dlg->setMatchCase(options & MatchCase);
+        dlg->setWholeWord(options & WholeWord);
+        dlg->replaceAllButton()->click();
+    } else {
+        FindDialog *dlg = fr->findDialog();
+        dlg->setFindText(what);
+        setOptions(dlg, options);
+        dlg->findNextButton()->click();
+    }
+    SearchRun r;
+    r.after = f.text();
+    r.selStart = f.ed->caretOffset();
+    r.selLength = f.ed->selectionLength();
+    r.messages = f.env.prompts.messages;
+    return r;
+}
+} // namespace
+
+void TestFindReplace::longLineSameAsShortLines_data()
+{
+    QTest::addColumn<QString>("unit");  // repeated to make the text
+    QTest::addColumn<int>("caretUnit"); // the caret stands at the start of this repetition
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("with"); // replace all when not null
+    QTest::addColumn<int>("options");
+
+    QTest::newRow("down") << "<td>x</td> " << 3 << "td" << QString() << int(Down);
+    QTest::newRow("up") << "<td>x</td> " << 1500 << "TD" << QString() << 0;
+    QTest::newRow("down, case") << "<td>x</td><TD>y</TD> " << 7 << "TD" << QString() << (Down | MatchCase);
+    QTest::newRow("up, case") << "<TD>y</TD><td>x</td> " << 900 << "TD" << QString() << int(MatchCase);
+    QTest::newRow("down, whole word") << "TDX <TD> " << 10 << "td" << QString() << (Down | WholeWord);
+    QTest::newRow("up, whole word") << "<TD> TDX " << 1000 << "td" << QString() << int(WholeWord);
+    QTest::newRow("down, multibyte") << "\u00e9t\u00e9 <b>\u00c9T\u00c9</b> " << 2 << "\u00e9t\u00e9"
+                                     << QString() << int(Down);
+    QTest::newRow("up, multibyte, far") << "\u20ac\u00e9 a\u00e9 " << 1900 << "A\u00c9" << QString() << 0;
+    QTest::newRow("down, not found") << "abc " << 0 << "abd" << QString() << int(Down);
+    QTest::newRow("replace all") << "<td>x</td> " << 0 << "td"
+                                 << "th" << 0;
+    QTest::newRow("replace all, multibyte")
+        << "\u00e9t\u00e9 <b>\u00c9T\u00c9</b> \u20ac " << 10 << "\u00e9t\u00e9"
+        << "\u201csummer\u201d" << 0;
+    QTest::newRow("replace all, case and whole word") << "td TD tdx <TD> " << 5 << "TD"
+                                                      << "\u00ab\u00bb" << (MatchCase | WholeWord);
+    QTest::newRow("replace all, longer, overlapping") << "aaa b " << 1 << "aa"
+                                                      << "a\u00e9a" << 0;
+}
+
+// The same searches on one long line and on many short lines (the units on lines of their
+// own) give the same places and the same text; the long line runs past the search windows.
+void TestFindReplace::longLineSameAsShortLines()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, caretUnit);
+    QFETCH(QString, what);
+    QFETCH(QString, with);
+    QFETCH(int, options);
+
+    const int units = 2000;
+    // Small search windows, so that the long line spans hundreds of them.
+    SourceEditor::setSearchWindow(64);
+    auto restore = qScopeGuard([] { SourceEditor::setSearchWindow(0); });
+    auto build = [&](const QString &sep) {
+        QStringList parts;
+        for (int i = 0; i < units; ++i)
+            parts << unit;
+        return parts.join(sep);
+    };
+    const QString longLine = build(QString());
+    const QString shortLines = build(QStringLiteral("\n"));
+    const int caretLong = caretUnit * unit.size();
+    const int caretShort = caretUnit * (unit.size() + 2);
+    const SearchRun l = runSearch(longLine, caretLong, what, with, options, !with.isNull());
+    const SearchRun s = runSearch(shortLines, caretShort, what, with, options, !with.isNull());
+
+    // Where the short-line text has its breaks, the long line has nothing.
+    QString shortAsLong = s.after;
+    shortAsLong.remove(QLatin1Char('\n'));
+    QCOMPARE(l.after, shortAsLong);
+    QCOMPARE(l.messages, s.messages);
+    if (with.isNull() && s.messages.isEmpty()) {
+        const int shortUnit = s.selStart / (unit.size() + 2);
+        QCOMPARE(l.selStart, shortUnit * unit.size() + s.selStart % (unit.size() + 2));
+        QCOMPARE(l.selLength, s.selLength);
+    }
+    if (with.isNull())
+        return;
+    // Replace all: the expected text, built by hand.
+    QString head = longLine.left(caretLong);
+    QString tail = longLine.mid(caretLong);
+    if (options & WholeWord) {
+        // Whole word with separators: replace the word "TD" standing alone or within < >.
+        tail.replace(QRegularExpression(QStringLiteral("(?<=[ <>]|^)TD(?=[ <>]|$)")), with);
+    } else {
+        tail.replace(what, with, (options & MatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    }
+    QCOMPARE(l.after, head + tail);
+}
+
+void TestFindReplace::replaceAllCancelled()
+{
+    // A cancel, at the first news of progress or halfway, leaves the text as it was.
+    for (int cancelAt : {0, 2}) {
+        DocFixture f;
+        QString text;
+        for (int i = 0; i < 3000; ++i)
+            text += QStringLiteral("<td>%1</td>").arg(i);
+        f.setText(text, 0);
+        int calls = 0;
+        const int replaced =
+            f.ed->replaceAll(QStringLiteral("td"), QStringLiteral("th"), false, false, [&](double done) {
+                if (done < 0 || done > 1)
+                    return false;
+                return calls++ < cancelAt;
+            });
+        QCOMPARE(replaced, -1);
+        QCOMPARE(f.text(), text);
+        QVERIFY(!f.ed->canUndo());
+    }
+}
+
+void TestFindReplace::progressWindowCancels()
+{
+    DocFixture f;
+    {
+        // No window before the delay, only the wait cursor.
+        BusyProgress busy(f.doc, QStringLiteral("Working"), 60000);
+        QVERIFY(busy.update(0.5));
+        QVERIFY(!f.doc->findChild<QProgressDialog *>());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
+
+    BusyProgress busy(f.doc, QStringLiteral("Working"), 0);
+    QVERIFY(busy.update(0.25));
+    auto *dialog = f.doc->findChild<QProgressDialog *>(QStringLiteral("BusyProgress"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->labelText(), QStringLiteral("Working"));
+    QCOMPARE(dialog->value(), 250);
+    dialog->cancel();
+    QVERIFY(!busy.update(0.5));
+    QVERIFY(!busy.update(0.75)); // stays cancelled
+    busy.finish();
+    QVERIFY(!f.doc->findChild<QProgressDialog *>());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestFindReplace::replaceButton()
