@@ -4,6 +4,7 @@
 #include "core/appinfo.h"
 #include "core/commands.h"
 #include "core/services.h"
+#include "diskwatch.h"
 #include "document/documentprinter.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
@@ -124,6 +125,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_findReplace = new FindReplace(this);
     // After the window's own key handling: completion keys come last.
     m_completion = new CodeCompletion(this);
+    m_diskWatch = new DiskWatch(this);
 
     m_fileName = Untitled;
     setWindowTitle(QStringLiteral("Untitled%1.html").arg(untitledNumber));
@@ -291,6 +293,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_editor->loadUtf8(doc.editorUtf8);
     m_editor->setCaretOffset(0);
     m_editor->setModified(false);
+    m_diskWatch->track(full);
     updateOwnActions();
     return true;
 }
@@ -298,6 +301,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
 void DocumentWindow::forgetFile()
 {
     m_fileName = Untitled;
+    m_diskWatch->track(QString());
 }
 
 DocumentState DocumentWindow::state() const
@@ -403,6 +407,10 @@ void DocumentWindow::refreshPreview()
 
 bool DocumentWindow::saveTo(const QString &path)
 {
+    if (!m_diskWatch->confirmOverwrite(path)) {
+        updateOwnActions();
+        return false;
+    }
     QString error;
     const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
     if (r == SaveResult::Failed) {
@@ -410,6 +418,7 @@ bool DocumentWindow::saveTo(const QString &path)
         updateOwnActions();
         return false;
     }
+    m_diskWatch->track(path);
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)

@@ -12,6 +12,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTabWidget;
 class CodeCompletion;
+class DiskWatch;
 class FindReplace;
 class HtmlHighlighter;
 class PageView;
@@ -144,4 +145,5 @@ class DocumentWindow : public QWidget
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
     bool m_closeAnnounced = false;
+    DiskWatch *m_diskWatch = nullptr;
 };
