@@ -22,19 +22,18 @@ mkdir "$work/folder"
 "$driver" make "$a" "$b" "$megabytes" || exit 2
 cp "$a" "$target"
 
-# Starts one save and leaves it stopped just before it writes; prints its process id.
+# Starts one save and leaves it stopped just before it writes; its process id goes to $pid.
 start_save() {
-    "$driver" save "$target" "$a" "$b" &
-    local pid=$!
+    "$driver" save "$target" "$a" "$b" >/dev/null &
+    pid=$!
     while [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != "T" ]; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.005
     done
-    echo "$pid"
 }
 
 # How long one whole save takes here, so the kills spread over all of it.
-pid=$(start_save)
+start_save
 t0=$(date +%s%N)
 kill -CONT "$pid"
 wait "$pid"
@@ -45,7 +44,7 @@ echo "one save of $megabytes MB takes $((save_ns / 1000000)) ms"
 damaged=0 old=0 new=0 leftovers=0
 for ((i = 1; i <= rounds; i++)); do
     before=$(cmp -s "$target" "$a" && echo a || echo b)
-    pid=$(start_save)
+    start_save
     delay_ns=$(( SRANDOM % (save_ns * 11 / 10 + 1) ))
     kill -CONT "$pid"
     sleep "$(awk -v n="$delay_ns" 'BEGIN { printf "%.9f", n / 1e9 }')"
