@@ -24,7 +24,7 @@ cp "$a" "$target"
 
 # Starts one save and leaves it stopped just before it writes; its process id goes to $pid.
 start_save() {
-    "$driver" save "$target" "$a" "$b" >/dev/null &
+    "$driver" save "$target" "$a" "$b" >"$work/took" &
     pid=$!
     while [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != "T" ]; do
         kill -0 "$pid" 2>/dev/null || break
@@ -32,13 +32,16 @@ start_save() {
     done
 }
 
-# How long one whole save takes here, so the kills spread over all of it.
-start_save
-t0=$(date +%s%N)
-kill -CONT "$pid"
-wait "$pid"
-save_ns=$(( $(date +%s%N) - t0 ))
-cmp -s "$target" "$b" || { echo "the timing save did not write the new text" >&2; exit 2; }
+# How long one whole save takes here (the shortest of four), so the kills spread over all of it.
+save_ns=0
+for ((i = 0; i < 4; i++)); do
+    start_save
+    kill -CONT "$pid"
+    wait "$pid"
+    t=$(cat "$work/took")
+    ((save_ns == 0 || t < save_ns)) && save_ns=$t
+done
+cmp -s "$target" "$a" || { echo "the timing saves did not write the text" >&2; exit 2; }
 echo "one save of $megabytes MB takes $((save_ns / 1000000)) ms"
 
 damaged=0 old=0 new=0 leftovers=0
@@ -59,12 +62,14 @@ for ((i = 1; i <= rounds; i++)); do
         echo "round $i: damaged file (size $(stat -c %s "$target"))"
         cp "$a" "$target"
     fi
-    # A killed save may leave its temporary file beside the document; the document is whole.
-    for f in "$work/folder"/*; do
+    # A killed save may leave its (hidden) temporary file beside the document; the document is whole.
+    for f in "$work/folder"/* "$work/folder"/.[!.]*; do
+        [ -e "$f" ] || continue
         [ "$f" = "$target" ] && continue
         leftovers=$((leftovers + 1))
         rm -f "$f"
     done
+    ((i % 25 == 0)) && echo "$i rounds done, $damaged damaged"
 done
 
 echo "rounds: $rounds, old bytes kept: $old, new bytes written: $new, temporary files left by kills: $leftovers"

@@ -4,10 +4,12 @@
 //   quillmere_savekill make <a> <b> <megabytes>   writes two different documents of that size
 //   quillmere_savekill save <target> <a> <b>      loads target, then saves over it whichever of
 //                                                 a and b it does not hold; stops itself (SIGSTOP)
-//                                                 just before the save so the caller can time a kill
+//                                                 just before the save so the caller can time a kill,
+//                                                 and prints how long the save took (ns)
 #include "document/documentfile.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <csignal>
@@ -65,9 +67,13 @@ int main(int argc, char **argv)
     TextFormat format = current.format;
     std::raise(SIGSTOP);
     QString error;
+    QElapsedTimer clock;
+    clock.start();
     if (saveDocumentFile(target, editorText, &format, &error) == SaveResult::Failed) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // The save alone, for the caller to spread its kills over.
+    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed()));
     return 0;
 }
