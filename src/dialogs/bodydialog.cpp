@@ -54,13 +54,8 @@ BodyDialog::BodyDialog(ActiveDocument &document, QWidget *parent)
 
     m_image = new QLineEdit(this);
     m_image->setObjectName(QStringLiteral("Edit1"));
-    auto *browseButton = new QToolButton(this);
-    browseButton->setObjectName(QStringLiteral("SpeedButton1"));
-    browseButton->setText(QStringLiteral("..."));
-    browseButton->setToolTip(tr("Browse..."));
-    auto *imageRow = new QHBoxLayout;
-    imageRow->addWidget(m_image, 1);
-    imageRow->addWidget(browseButton);
+    const DialogKit::BrowseRow imageRow = DialogKit::browseRow(m_image);
+    QToolButton *browseButton = imageRow.button;
 
     m_watermark = new QCheckBox(tr("&Watermark"), this);
     m_watermark->setObjectName(QStringLiteral("CheckBox1"));
@@ -71,7 +66,7 @@ BodyDialog::BodyDialog(ActiveDocument &document, QWidget *parent)
     m_leftMargin->setObjectName(QStringLiteral("SpinEdit2"));
 
     auto *fields = new QFormLayout;
-    fields->addRow(label(tr("Background &image:"), m_image), imageRow);
+    fields->addRow(label(tr("Background &image:"), m_image), imageRow.layout);
     fields->addRow(QString(), m_watermark);
     fields->addRow(label(tr("T&op margin:"), m_topMargin), m_topMargin);
     fields->addRow(label(tr("L&eft margin:"), m_leftMargin), m_leftMargin);

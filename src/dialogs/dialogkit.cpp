@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QToolButton>
 
 namespace DialogKit
 {
@@ -140,6 +144,19 @@ QStringList pictureFilters()
 QStringList htmlFilters()
 {
     return {tr("HTML files (*.htm *.html *.shtml)")};
+}
+
+BrowseRow browseRow(QLineEdit *field)
+{
+    auto *button = new QToolButton(field->parentWidget());
+    button->setObjectName(QStringLiteral("SpeedButton1"));
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QCoreApplication::translate("DialogKit", "Browse..."));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(field, 1);
+    layout->addWidget(button);
+    return {layout, button};
 }
 
 QStringList soundFilters()

@@ -14,6 +14,9 @@
 #include <QStringList>
 
 class ActiveDocument;
+class QHBoxLayout;
+class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace DialogKit
@@ -47,6 +50,13 @@ QString saveFirstText(SaveFirstPrompt prompt);
 bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prompt,
                       const UserPrompts::FileRequest &request, QString *relativePath,
                       QString *chosenFullPath = nullptr);
+
+// A file field with its Browse button ("...", object name SpeedButton1) beside it.
+struct BrowseRow {
+    QHBoxLayout *layout;
+    QToolButton *button;
+};
+BrowseRow browseRow(QLineEdit *field);
 
 // The size in pixels of the picture at path, as a browser shows it (orientation applied);
 // false with *error set when the picture cannot be read.

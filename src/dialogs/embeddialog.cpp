@@ -46,15 +46,9 @@ EmbedDialog::EmbedDialog(ActiveDocument &doc, QWidget *parent)
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("Edit1"));
     m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 36);
-    m_browse = new QToolButton(this);
-    m_browse->setObjectName(QStringLiteral("SpeedButton1"));
-    m_browse->setText(QStringLiteral("..."));
-    m_browse->setToolTip(tr("Browse..."));
-    m_browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_file, 1);
-    fileRow->addWidget(m_browse);
-    form()->addRow(label(tr("&File:"), m_file), fileRow);
+    const DialogKit::BrowseRow fileRow = DialogKit::browseRow(m_file);
+    m_browse = fileRow.button;
+    form()->addRow(label(tr("&File:"), m_file), fileRow.layout);
 
     auto *mode = new QGroupBox(tr("Reading mode"), this);
     mode->setObjectName(QStringLiteral("GroupBox1"));

@@ -18,13 +18,9 @@ FormImageDialog::FormImageDialog(ActiveDocument &doc, QWidget *parent)
 {
     form()->addRow(explanation(tr("Use an image within a form.")));
     m_image = named(new QLineEdit, "Edit1");
-    auto *browse = named(new QToolButton, "SpeedButton1");
-    browse->setText(QStringLiteral("..."));
-    browse->setToolTip(tr("Browse..."));
-    auto *imageRow = new QHBoxLayout;
-    imageRow->addWidget(m_image);
-    imageRow->addWidget(browse);
-    form()->addRow(label(tr("&Image:"), m_image), imageRow);
+    const DialogKit::BrowseRow imageRow = DialogKit::browseRow(m_image);
+    QToolButton *browse = imageRow.button;
+    form()->addRow(label(tr("&Image:"), m_image), imageRow.layout);
     m_alt = named(new QLineEdit, "Edit2");
     form()->addRow(label(tr("&Alt:"), m_alt), m_alt);
     m_name = named(new QLineEdit, "Edit3");

@@ -67,13 +67,8 @@ FrameDialog::FrameDialog(ActiveDocument &document, QWidget *parent)
     m_source = new QLineEdit(this);
     m_source->setObjectName(QStringLiteral("Edit1"));
     m_source->setMinimumWidth(m_source->fontMetrics().averageCharWidth() * 36);
-    auto *browseButton = new QToolButton(this);
-    browseButton->setObjectName(QStringLiteral("SpeedButton1"));
-    browseButton->setText(QStringLiteral("..."));
-    browseButton->setToolTip(tr("Browse..."));
-    auto *sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(m_source, 1);
-    sourceRow->addWidget(browseButton);
+    const DialogKit::BrowseRow sourceRow = DialogKit::browseRow(m_source);
+    QToolButton *browseButton = sourceRow.button;
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Edit2"));
 
@@ -93,7 +88,7 @@ FrameDialog::FrameDialog(ActiveDocument &document, QWidget *parent)
     options->addLayout(boxes);
     options->addStretch(1);
 
-    form()->addRow(label(tr("&Source file:"), m_source), sourceRow);
+    form()->addRow(label(tr("&Source file:"), m_source), sourceRow.layout);
     form()->addRow(label(tr("Frame &name:"), m_name), m_name);
     form()->addRow(options);
 

@@ -46,15 +46,9 @@ ImageDialog::ImageDialog(ActiveDocument &doc, QWidget *parent)
     m_source = new QLineEdit(this);
     m_source->setObjectName(QStringLiteral("Edit1"));
     m_source->setMinimumWidth(m_source->fontMetrics().averageCharWidth() * 36);
-    m_browse = new QToolButton(this);
-    m_browse->setObjectName(QStringLiteral("SpeedButton1"));
-    m_browse->setText(QStringLiteral("..."));
-    m_browse->setToolTip(tr("Browse..."));
-    m_browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    auto *sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(m_source, 1);
-    sourceRow->addWidget(m_browse);
-    form()->addRow(label(tr("&Image:"), m_source), sourceRow);
+    const DialogKit::BrowseRow sourceRow = DialogKit::browseRow(m_source);
+    m_browse = sourceRow.button;
+    form()->addRow(label(tr("&Image:"), m_source), sourceRow.layout);
     m_alt = new QLineEdit(this);
     m_alt->setObjectName(QStringLiteral("Edit2"));
     form()->addRow(label(tr("&Alt:"), m_alt), m_alt);

@@ -49,15 +49,9 @@ ImageMapDialog::ImageMapDialog(ActiveDocument &doc, QWidget *parent)
     form()->addRow(label(tr("Map &name:"), m_name), m_name);
     m_source = new QLineEdit(this);
     m_source->setObjectName(QStringLiteral("Edit2"));
-    m_browse = new QToolButton(this);
-    m_browse->setObjectName(QStringLiteral("SpeedButton1"));
-    m_browse->setText(QStringLiteral("..."));
-    m_browse->setToolTip(tr("Browse..."));
-    m_browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    auto *sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(m_source, 1);
-    sourceRow->addWidget(m_browse);
-    form()->addRow(label(tr("&Image:"), m_source), sourceRow);
+    const DialogKit::BrowseRow sourceRow = DialogKit::browseRow(m_source);
+    m_browse = sourceRow.button;
+    form()->addRow(label(tr("&Image:"), m_source), sourceRow.layout);
 
     auto spin = [this](const char *name, int maximum) {
         auto *s = new SpinEdit(0, maximum, 0, this);

@@ -269,8 +269,8 @@ CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(for
             [this] { listChosen(m_closingTagList); });
     connect(m_attributeList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_attributeList); });
 
-    connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::EditorKeyPress);
-    connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::EditorKeyDown);
+    connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::editorKeyPressed);
+    connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::editorKeyDown);
 }
 
 QListWidget *CodeCompletion::makeList(const char *name, const QStringList &entries)
@@ -312,25 +312,25 @@ void CodeCompletion::closePopup(QWidget *popup)
     popup->hide();
 }
 
-void CodeCompletion::Showcolorbox()
+void CodeCompletion::showColourBox()
 {
     showPopup(m_colourBox, ColourDx, ColourDy);
 }
 
-void CodeCompletion::EditorKeyPress(QKeyEvent *event)
+void CodeCompletion::editorKeyPressed(QKeyEvent *event)
 {
     if (!m_enabled)
         return;
     const QString typed = event->text();
     if (typed == QLatin1String("=")) {
         if (colourAttributes().contains(m_form->editor()->wordAtCaret().toLower()))
-            Showcolorbox();
+            showColourBox();
     } else if (typed == QLatin1String("<")) {
         showPopup(m_tagList, ListDx, ListDy);
     }
 }
 
-void CodeCompletion::EditorKeyDown(QKeyEvent *event)
+void CodeCompletion::editorKeyDown(QKeyEvent *event)
 {
     if (!onlyCtrl(event))
         return;
@@ -340,7 +340,7 @@ void CodeCompletion::EditorKeyDown(QKeyEvent *event)
         showPopup(m_attributeList, ListDx, ListDy);
     } else if (event->key() == Qt::Key_R) {
         m_form->editor()->consumeKey();
-        Showcolorbox();
+        showColourBox();
     }
 }
 
@@ -372,7 +372,7 @@ void CodeCompletion::tagSlashTyped()
     showPopup(m_closingTagList, ListDx, ListDy);
 }
 
-void CodeCompletion::ColorboxKeyDown()
+void CodeCompletion::colourBoxKeyDown()
 {
     const QColor colour = m_colourBox->currentData().value<QColor>();
     m_colourBox->hide();
@@ -452,7 +452,7 @@ bool CodeCompletion::eventFilter(QObject *watched, QEvent *event)
     if (list)
         return listKeyPress(list, key);
     if (isEnter(key)) {
-        ColorboxKeyDown();
+        colourBoxKeyDown();
         return true;
     }
     if (key->key() == Qt::Key_Escape) {

@@ -42,7 +42,7 @@ class CodeCompletion : public QObject
     // What the colour box writes for a colour: "\"#RRGGBB\"".
     static QString colourValue(const QColor &colour);
 
-    void Showcolorbox();
+    void showColourBox();
 
     // Switches the pop-ups that typing opens; Ctrl+A and Ctrl+R always work.
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -52,12 +52,12 @@ class CodeCompletion : public QObject
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    void EditorKeyPress(QKeyEvent *event);
-    void EditorKeyDown(QKeyEvent *event);
+    void editorKeyPressed(QKeyEvent *event);
+    void editorKeyDown(QKeyEvent *event);
     bool listKeyPress(QListWidget *list, QKeyEvent *event);
     void listChosen(QListWidget *list);
     void tagSlashTyped();
-    void ColorboxKeyDown();
+    void colourBoxKeyDown();
 
     QListWidget *makeList(const char *name, const QStringList &entries);
     // Places a pop-up below the caret line (offset from the caret point), shows and focuses it.

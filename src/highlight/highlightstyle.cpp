@@ -32,7 +32,7 @@ void HighlightStyle::setForeground(int colour)
     changed();
 }
 
-void HighlightStyle::Assign(const HighlightStyle &source)
+void HighlightStyle::assign(const HighlightStyle &source)
 {
     m_altFont = source.m_altFont;
     m_style = source.m_style;

@@ -42,7 +42,7 @@ class HighlightStyle
     void setForeground(int colour);
 
     // Copies all four values from another record and reports one change, whatever differed.
-    void Assign(const HighlightStyle &source);
+    void assign(const HighlightStyle &source);
 
     // The style as one byte: bit 0 bold, 1 italic, 2 underline, 3 strike-out, 5 alternative font.
     quint8 styleByte() const;

@@ -20,12 +20,12 @@ constexpr FS NoStyle = FS();
 
 void apply(HtmlHighlighter &h, const Values &v)
 {
-    h.info(v.category).Assign(HighlightStyle(v.altFont, v.style, v.background, v.foreground));
+    h.info(v.category).assign(HighlightStyle(v.altFont, v.style, v.background, v.foreground));
 }
 
 } // namespace
 
-HtmlHighlighter::HtmlHighlighter(QObject *parent) : TCustomExtHighlighter(parent)
+HtmlHighlighter::HtmlHighlighter(QObject *parent) : ContextHighlighter(parent)
 {
     const Values defaults[] = {
         {HtmlScan::Bracket, false, Bold, HighlightStyle::clNone, 16711680},

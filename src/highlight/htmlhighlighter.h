@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exthilit.h"
+#include "contexthighlighter.h"
 #include "highlight/highlightstyle.h"
 #include "htmlscanner.h"
 
@@ -12,7 +12,7 @@
 // that says which of them applies where. It draws nothing and holds no text; each editor
 // that uses it keeps its own marks (see HtmlLexer). The framework's lists it inherits stay
 // empty in this program.
-class HtmlHighlighter : public TCustomExtHighlighter
+class HtmlHighlighter : public ContextHighlighter
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ class HtmlHighlighter : public TCustomExtHighlighter
     {
         return c > HtmlScan::None && c < HtmlScan::CategoryCount ? size_t(c - 1) : 0;
     }
-    void set(HtmlScan::Category c, const HighlightStyle &v) { info(c).Assign(v); }
+    void set(HtmlScan::Category c, const HighlightStyle &v) { info(c).assign(v); }
 
     std::array<HighlightStyle, HtmlScan::CategoryCount - 1> m_styles;
 };

@@ -106,8 +106,8 @@ class Paragraph
             dropAfter(cur);
             const State before = inForce(cur);
             int limit = n;
-            FindContextEnd(cur, limit);
-            FindContextStart(cur, limit);
+            findContextEnd(cur, limit);
+            findContextStart(cur, limit);
             if (limit > cur) {
                 cur = limit;
                 stalls = 0;
@@ -190,7 +190,7 @@ class Paragraph
 
     void end(int pos) { insert(pos, State()); }
 
-    bool FindContextEnd(int cur, int &limit)
+    bool findContextEnd(int cur, int &limit)
     {
         const State s = inForce(cur);
         switch (s.code) {
@@ -245,7 +245,7 @@ class Paragraph
         }
     }
 
-    bool FindContextStart(int cur, int &limit)
+    bool findContextStart(int cur, int &limit)
     {
         const State s = inForce(cur);
         if (s.depth >= MaxDepth)

@@ -113,18 +113,8 @@ void AppletLibraryDialog::chooseApplet(int index)
         return;
     // The description first: when it cannot be read, neither box changes; when only the
     // markup cannot, the new description stays above the previous markup.
-    const LibraryText readme = readLibraryText(appletReadmePath(*applet));
-    if (!readme.ok) {
-        Services::prompts().error(this, readme.error);
-        return;
-    }
-    m_description->setPlainText(readme.text);
-    const LibraryText code = readLibraryText(appletCodePath(*applet));
-    if (!code.ok) {
-        Services::prompts().error(this, code.error);
-        return;
-    }
-    m_markup->setPlainText(code.text);
+    if (showLibraryText(m_description, appletReadmePath(*applet)))
+        showLibraryText(m_markup, appletCodePath(*applet));
 }
 
 void AppletLibraryDialog::showHelp()

@@ -114,12 +114,7 @@ void JavaScriptLibraryDialog::itemChosen(QTreeWidgetItem *item)
     if (path.isEmpty())
         return; // a category: the box keeps the last script
     m_text->clear();
-    const LibraryText file = readLibraryText(path);
-    if (!file.ok) {
-        Services::prompts().error(this, file.error);
-        return;
-    }
-    m_text->setPlainText(file.text);
+    showLibraryText(m_text, path);
 }
 
 void JavaScriptLibraryDialog::showHelp()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 
 QString withCrLfBreaks(const QString &text)
@@ -62,4 +63,15 @@ QString textWithCrLfBreaks(const QTextDocument &document)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
     return withCrLfBreaks(raw);
+}
+
+bool showLibraryText(QPlainTextEdit *box, const QString &relativePath)
+{
+    const LibraryText file = readLibraryText(relativePath);
+    if (!file.ok) {
+        Services::prompts().error(box->window(), file.error);
+        return false;
+    }
+    box->setPlainText(file.text);
+    return true;
 }

@@ -16,6 +16,11 @@ struct LibraryText {
 // Decoded as the documents are (UTF-8, else Windows-1252), so no byte is lost.
 LibraryText readLibraryText(const QString &relativePath);
 
+class QPlainTextEdit;
+// Shows a library file in a text box; when it cannot be read the box keeps its text, the
+// error is shown over the box's window and false comes back.
+bool showLibraryText(QPlainTextEdit *box, const QString &relativePath);
+
 class QTextDocument;
 // A text box's whole text with CR LF breaks, every character kept as typed (no-break spaces
 // included, which QTextDocument::toPlainText() would turn into plain spaces).

@@ -44,9 +44,9 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
         m_folderTree->hideColumn(c);
     m_fileList = new ShellFileList(false, splitter);
     const BrowserButtons buttonSet = makeBrowserButtons(upper, m_fileList);
-    m_newFolderButton = buttonSet.createbtn;
-    m_listButton = buttonSet.listbtn;
-    m_detailsButton = buttonSet.reportbtn;
+    m_newFolderButton = buttonSet.newFolder;
+    m_listButton = buttonSet.list;
+    m_detailsButton = buttonSet.details;
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_newFolderButton);
     buttons->addWidget(m_listButton);
@@ -85,7 +85,7 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
             m_folderTree->scrollTo(i);
         }
     });
-    connect(m_fileList, &ShellFileList::fileActivated, this, &FileExplorerDock::PTShellList1DblClickOpen);
+    connect(m_fileList, &ShellFileList::fileActivated, this, &FileExplorerDock::openFromList);
     connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int i) { m_fileList->setFilterMask(m_filterCombo->itemData(i).toString()); });
 
@@ -128,11 +128,11 @@ void FileExplorerDock::showEvent(QShowEvent *e)
     QDockWidget::showEvent(e);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        firstShown();
     }
 }
 
-void FileExplorerDock::FormShow()
+void FileExplorerDock::firstShown()
 {
     m_fileList->setFilterMask(m_filterCombo->currentData().toString());
     showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
@@ -156,7 +156,7 @@ void FileExplorerDock::closeEvent(QCloseEvent *e)
     QDockWidget::closeEvent(e);
 }
 
-void FileExplorerDock::PTShellList1DblClickOpen(const QString &path)
+void FileExplorerDock::openFromList(const QString &path)
 {
     m_frame->openDocument(path);
 }

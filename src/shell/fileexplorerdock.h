@@ -28,7 +28,7 @@ class FileExplorerDock : public QDockWidget
     // Width of the frame's right-hand dock panel while the explorer sits in it.
     static constexpr int DockedWidth = 222;
 
-    void PTShellList1DblClickOpen(const QString &path);
+    void openFromList(const QString &path);
     // Docked in the frame's right-hand dock panel at its designed width, or floating.
     void place(bool docked);
 
@@ -37,7 +37,7 @@ class FileExplorerDock : public QDockWidget
     void closeEvent(QCloseEvent *e) override;
 
   private:
-    void FormShow();
+    void firstShown();
     void showFolder(const QString &path);
 
     MainFrame *m_frame;

@@ -29,9 +29,9 @@ OpenFileDialog::OpenFileDialog(MainFrame *frame) : QDialog(frame), m_frame(frame
     m_fileList = new ShellFileList(true, this);
     m_upButton = makeFlatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
     const BrowserButtons buttonSet = makeBrowserButtons(this, m_fileList);
-    m_newFolderButton = buttonSet.createbtn;
-    m_listButton = buttonSet.listbtn;
-    m_detailsButton = buttonSet.reportbtn;
+    m_newFolderButton = buttonSet.newFolder;
+    m_listButton = buttonSet.list;
+    m_detailsButton = buttonSet.details;
     m_fileNameEdit = new QLineEdit(this);
     m_fileNameEdit->setObjectName(QStringLiteral("Edit1"));
     m_fileNameEdit->setReadOnly(true); // shows the selection; opening goes by the selection alone
@@ -62,14 +62,14 @@ OpenFileDialog::OpenFileDialog(MainFrame *frame) : QDialog(frame), m_frame(frame
     layout->addLayout(bottom);
 
     connect(m_fileList, &ShellFileList::folderChanged, this, &OpenFileDialog::folderShown);
-    connect(m_fileList, &ShellFileList::selectionChanged, this, &OpenFileDialog::PTShellList1Change);
-    connect(m_fileList, &ShellFileList::fileActivated, this, &OpenFileDialog::PTShellList1DblClickOpen);
+    connect(m_fileList, &ShellFileList::selectionChanged, this, &OpenFileDialog::listSelectionChanged);
+    connect(m_fileList, &ShellFileList::fileActivated, this, &OpenFileDialog::openFromList);
     connect(m_folderCombo, QOverload<int>::of(&QComboBox::activated), this,
             [this](int i) { m_fileList->setFolder(m_folderCombo->itemData(i).toString()); });
-    connect(m_upButton, &QToolButton::clicked, this, &OpenFileDialog::uplevelbtnClick);
+    connect(m_upButton, &QToolButton::clicked, this, &OpenFileDialog::goUp);
     connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int i) { m_fileList->setFilterMask(m_filterCombo->itemData(i).toString()); });
-    connect(m_openButton, &QPushButton::clicked, this, &OpenFileDialog::BitBtn1Click);
+    connect(m_openButton, &QPushButton::clicked, this, &OpenFileDialog::openChosen);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Start where either browser was last closed.
@@ -93,13 +93,13 @@ void OpenFileDialog::folderShown(const QString &path)
     m_folderCombo->setCurrentIndex(0);
 }
 
-void OpenFileDialog::uplevelbtnClick()
+void OpenFileDialog::goUp()
 {
     if (m_folderCombo->count() > 1)
         m_fileList->setFolder(m_folderCombo->itemData(1).toString());
 }
 
-void OpenFileDialog::PTShellList1Change()
+void OpenFileDialog::listSelectionChanged()
 {
     const QStringList files = m_fileList->selectedFiles();
     if (files.size() >= 2) {
@@ -112,13 +112,13 @@ void OpenFileDialog::PTShellList1Change()
     }
 }
 
-void OpenFileDialog::PTShellList1DblClickOpen(const QString &path)
+void OpenFileDialog::openFromList(const QString &path)
 {
     m_frame->openDocument(path);
     accept();
 }
 
-void OpenFileDialog::BitBtn1Click()
+void OpenFileDialog::openChosen()
 {
     for (const QString &path : m_fileList->selectedFiles()) {
         // A file that cannot be read stops the rest, as the error box tells the user.

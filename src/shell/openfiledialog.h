@@ -27,10 +27,10 @@ class OpenFileDialog : public QDialog
     QPushButton *cancelButton() const { return m_cancelButton; }
     explicit OpenFileDialog(MainFrame *frame);
 
-    void BitBtn1Click();
-    void uplevelbtnClick();
-    void PTShellList1Change();
-    void PTShellList1DblClickOpen(const QString &path);
+    void openChosen();
+    void goUp();
+    void listSelectionChanged();
+    void openFromList(const QString &path);
 
     void done(int result) override;
 

@@ -191,20 +191,20 @@ QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hi
 BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list)
 {
     BrowserButtons b;
-    b.createbtn =
+    b.newFolder =
         makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), QStyle::SP_FileDialogNewFolder);
-    b.listbtn = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), QStyle::SP_FileDialogListView);
-    b.reportbtn =
+    b.list = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), QStyle::SP_FileDialogListView);
+    b.details =
         makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), QStyle::SP_FileDialogDetailedView);
-    b.listbtn->setCheckable(true);
-    b.reportbtn->setCheckable(true);
-    b.listbtn->setChecked(true);
+    b.list->setCheckable(true);
+    b.details->setCheckable(true);
+    b.list->setChecked(true);
     auto *group = new QButtonGroup(parent);
-    group->addButton(b.listbtn);
-    group->addButton(b.reportbtn);
-    QObject::connect(b.createbtn, &QToolButton::clicked, list, &ShellFileList::createFolder);
-    QObject::connect(b.listbtn, &QToolButton::clicked, list, [list] { list->setDetails(false); });
-    QObject::connect(b.reportbtn, &QToolButton::clicked, list, [list] { list->setDetails(true); });
+    group->addButton(b.list);
+    group->addButton(b.details);
+    QObject::connect(b.newFolder, &QToolButton::clicked, list, &ShellFileList::createFolder);
+    QObject::connect(b.list, &QToolButton::clicked, list, [list] { list->setDetails(false); });
+    QObject::connect(b.details, &QToolButton::clicked, list, [list] { list->setDetails(true); });
     return b;
 }
 

@@ -63,9 +63,9 @@ class QToolButton;
 // The flat "New folder", "List" and "Details" buttons both browsers carry; "List" and
 // "Details" form one group, "List" down at start, and switch the list's view.
 struct BrowserButtons {
-    QToolButton *createbtn;
-    QToolButton *listbtn;
-    QToolButton *reportbtn;
+    QToolButton *newFolder;
+    QToolButton *list;
+    QToolButton *details;
 };
 BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list);
 QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon);

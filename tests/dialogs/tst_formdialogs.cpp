@@ -1,5 +1,5 @@
 // The form dialogs as the user meets them: from their commands, in a real frame, offscreen.
-#include "dialogtesting.h"
+#include "dialogfixture.h"
 
 #include "dialogs/elementdialog.h"
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace DialogTesting;
+using namespace DialogDriver;
 
 namespace
 {
@@ -182,7 +182,7 @@ void TestFormDialogs::insertsFromCommand()
     DocFixture f;
     prepare(f, c.before);
     f.env.prompts.dialogAnswers << answer(c.fill);
-    run(f, c.command);
+    f.trigger(c.command);
     QCOMPARE(f.env.prompts.dialogs.size(), 1);
     QCOMPARE(withCaret(f), c.after);
     QCOMPARE(f.ed->selectionLength(), 0);
@@ -283,7 +283,7 @@ void TestFormDialogs::commandsOpenTheirWindows()
             d->hide();
             return int(QDialog::Rejected);
         };
-        run(f, command.toLatin1().constData());
+        f.trigger(command.toLatin1().constData());
         QCOMPARE(shownCaption, caption);
         QCOMPARE(helpShown, !helpPage.isEmpty());
         QVERIFY(stillOpen);
@@ -300,7 +300,7 @@ void TestFormDialogs::cancelLeavesDocument()
     DocFixture f;
     prepare(f, "a[b]c");
     f.env.prompts.dialogAnswers << answer([](QDialog *d) { setText(d, "Edit1", "x"); }, "cancelButton");
-    run(f, "formbutton1");
+    f.trigger("formbutton1");
     QCOMPARE(f.text(), QString("abc"));
     QVERIFY(!f.ed->isModified());
 }
@@ -311,7 +311,7 @@ void TestFormDialogs::formCreatorPiecesAreUndoSteps()
     DocFixture f;
     prepare(f, "[sel]");
     f.env.prompts.dialogAnswers << answer([](QDialog *d) { click(d, "RadioButton3"); });
-    run(f, "formbutton1");
+    f.trigger("formbutton1");
     QCOMPARE(f.text(),
              QString("<FORM ACTION=\"http://www.example.com\" METHOD=GET ENCTYPE=\"text/plain\">sel</FORM>"));
     f.ed->undo();
@@ -353,7 +353,7 @@ void TestFormDialogs::optionListBuiltAndDeleted()
             click(d, "Button2");
             shown = lines();
         });
-        run(f, command);
+        f.trigger(command);
         QCOMPARE(shown, (QStringList{"<OPTION VALUE=\"o\">one", "<OPTION VALUE=\"t\">three",
                                      "<OPTION VALUE=\"\">"}));
         const QString select =
@@ -422,7 +422,7 @@ void TestFormDialogs::formImageBrowse()
             shownWidth = field<QSpinBox>(d, "SpinEdit2")->value();
         },
         "cancelButton");
-    run(f, "Formpicbutton");
+    f.trigger("Formpicbutton");
     QCOMPARE(shownImage, image);
     QCOMPARE(shownHeight, height);
     QCOMPARE(shownWidth, width);

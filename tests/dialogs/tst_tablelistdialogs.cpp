@@ -1,5 +1,5 @@
 // The table, table templates and list dialogs from their commands, in a real frame, offscreen.
-#include "dialogtesting.h"
+#include "dialogfixture.h"
 
 #include "dialogs/listfragment.h"
 #include "dialogs/tablefragments.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-using namespace DialogTesting;
+using namespace DialogDriver;
 
 namespace
 {
@@ -46,7 +46,7 @@ void TestTableListDialogs::tableDefaults()
     DocFixture f;
     f.setText("x", 1);
     f.env.prompts.dialogAnswers << answer(nullptr);
-    run(f, "tablobutton");
+    f.trigger("tablobutton");
     const QString expected = "x<TABLE WIDTH=\"100%\"" + DefaultColors + "\n    <TR>\n" + cell(1, 1) + "\n" +
                              cell(1, 2) + "\n    </TR>\n    <TR>\n" + cell(2, 1) + "\n" + cell(2, 2) +
                              "\n    </TR>\n</TABLE>";
@@ -76,7 +76,7 @@ void TestTableListDialogs::tableFields()
         setText(d, "Edit2", "b.gif");
         click(d, "CheckBox3");
     });
-    run(f, "Tableaux3");
+    f.trigger("Tableaux3");
     const QString th = QString::fromUtf8("        <TH><!-- En-t\xc3\xaate --></TH>");
     QCOMPARE(f.text(), "<TABLE WIDTH=\"640\" HEIGHT=\"30%\" BORDER=\"0\" CELLPADDING=\"4\" CELLSPACING=\"0\" "
                        "BGCOLOR=\"#000000\" BORDERCOLOR=\"#C0C0C0\" BORDERCOLORDARK=\"#C0C0C0\" "
@@ -116,7 +116,7 @@ void TestTableListDialogs::widthPercentRule()
         QCOMPARE(height->maximum(), 1000);
         QCOMPARE(height->value(), 100);
     });
-    run(f, "tablobutton");
+    f.trigger("tablobutton");
     QVERIFY(f.text().startsWith("<TABLE WIDTH=\"100%\" HEIGHT=\"100\" BGCOLOR"));
 }
 
@@ -128,7 +128,7 @@ void TestTableListDialogs::tableBackgroundBrowse()
     QVERIFY(f.frame->openDocument(page));
     f.env.prompts.openAnswers << picture;
     f.env.prompts.dialogAnswers << answer([](QDialog *d) { click(d, "Button1"); });
-    run(f, "tablobutton");
+    f.trigger("tablobutton");
     const QString text = f.frame->activeDocument()->editor()->wholeText();
     QVERIFY2(
         text.startsWith(
@@ -153,7 +153,7 @@ void TestTableListDialogs::tableBackgroundBrowseUntitled()
             shown = field<QLineEdit>(d, "Edit2")->text();
         },
         "cancelButton");
-    run(g, "tablobutton");
+    g.trigger("tablobutton");
     QCOMPARE(shown, QString("kept.gif"));
     QCOMPARE(g.env.prompts.questions.size(), 1);
     QCOMPARE(g.env.prompts.unexpected, 0);
@@ -174,7 +174,7 @@ void TestTableListDialogs::largeTableIsOneUndoStep()
         setNumber(d, "SpinEdit1", 200);
         setNumber(d, "SpinEdit2", 100);
     });
-    run(f, "tablobutton");
+    f.trigger("tablobutton");
     disconnect(watch);
     QVERIFY(busy);
     QVERIFY(!QApplication::overrideCursor());
@@ -206,7 +206,7 @@ void TestTableListDialogs::templates()
         if (chosen)
             click(d, QString("RadioButton%1").arg(chosen).toLatin1().constData());
     });
-    run(f, command.toLatin1().constData());
+    f.trigger(command.toLatin1().constData());
     QString expected = tableTemplate(chosen ? chosen : 1);
     QCOMPARE(f.ed->wholeText(), expected);
     QCOMPARE(f.ed->caretOffset(), expected.size());
@@ -243,7 +243,7 @@ void TestTableListDialogs::listKinds()
             click(d, name.toLatin1().constData());
         setNumber(d, "SpinEdit1", items);
     });
-    run(f, "listbutton");
+    f.trigger("listbutton");
     QCOMPARE(f.text(), "a\n" + expected + "b");
     // The caret stands at the start of the line after the list.
     QCOMPARE(f.ed->caretOffset(), 3 + expected.count('\n') + expected.size());
@@ -277,7 +277,7 @@ void TestTableListDialogs::listPicturesFollowChoice()
             seen << state();
         },
         "cancelButton");
-    run(f, "Listes3");
+    f.trigger("Listes3");
     QCOMPARE(seen, (QStringList{"menubox Image2", "ordbox Image4", "ordbox Image6", "arbbox Image7",
                                 "menubox Image2", "ordbox Image6"}));
     QCOMPARE(f.text(), QString());

@@ -88,10 +88,10 @@ void TestHighlightStyles::assignCopiesAllAndReportsOnce()
     int calls = 0;
     target.setOnChange([&] { ++calls; });
     const HighlightStyle source(true, B | I, 123, 456);
-    target.Assign(source);
+    target.assign(source);
     QCOMPARE(calls, 1);
     QVERIFY(target.sameValues(source));
-    target.Assign(source); // same values: still one report
+    target.assign(source); // same values: still one report
     QCOMPARE(calls, 2);
 
     // A copy carries the values but not the owner's callback.

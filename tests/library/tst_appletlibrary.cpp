@@ -1,5 +1,5 @@
+#include "dialogfixture.h"
 #include "library/appletlibrarydialog.h"
-#include "libraryfixture.h"
 
 #include <QDir>
 #include <QLabel>
@@ -80,8 +80,8 @@ class TestAppletLibrary : public QObject
 
 void TestAppletLibrary::startsWithItsColumnAndText()
 {
-    LibraryFixture f;
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    DialogFixture f;
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("JAVA applets"));
         QCOMPARE(description(d)->toPlainText(), initialDescription);
         QVERIFY(description(d)->isReadOnly());
@@ -101,16 +101,16 @@ void TestAppletLibrary::startsWithItsColumnAndText()
             QVERIFY2(colourOf(l) == maroon, qPrintable(l->text()));
             lastBottom = r.bottom();
         }
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
 }
 
 void TestAppletLibrary::editedParameterIsInserted()
 {
-    LibraryFixture f;
+    DialogFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "StarMenu\nA turning star.\n", starCode);
-    f.putText(QStringLiteral("<BODY></BODY>"), 6);
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    f.setText(QStringLiteral("<BODY></BODY>"), 6);
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("StarMenu\nA turning star.\n"));
         QTextCursor c = markup(d)->document()->find(QStringLiteral("VALUE=\"3\""));
@@ -120,7 +120,7 @@ void TestAppletLibrary::editedParameterIsInserted()
         markup(d)->setTextCursor(c);
         markup(d)->setFocus();
         QTest::keyClicks(markup(d), QStringLiteral("7"));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(),
              QStringLiteral("<BODY><APPLET CODE=\"StarMenu.class\" WIDTH=\"220\" HEIGHT=\"220\">\r\n"
@@ -130,34 +130,34 @@ void TestAppletLibrary::editedParameterIsInserted()
 
 void TestAppletLibrary::anotherAppletReplacesBothBoxes()
 {
-    LibraryFixture f;
+    DialogFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     writeApplet(f.env, QStringLiteral("blinker"), "blink\r\n",
                 "<APPLET CODE=\"Blinker.class\">\r\n</APPLET>");
-    f.putText(QString());
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         markup(d)->appendPlainText(QStringLiteral("my edit"));
         clickName(d, "Label26");
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("blink\n"));
         QCOMPARE(markup(d)->toPlainText(), QStringLiteral("<APPLET CODE=\"Blinker.class\">\n</APPLET>"));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(), QStringLiteral("<APPLET CODE=\"Blinker.class\">\r\n</APPLET>"));
 }
 
 void TestAppletLibrary::okBeforeAnyAppletRemovesSelection()
 {
-    LibraryFixture f;
-    f.putText(QStringLiteral("a\nselected\nb"), 1, 10);
-    f.run("Appletjavaprdfini1", [&](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
+    DialogFixture f;
+    f.setText(QStringLiteral("a\nselected\nb"), 1, 10);
+    f.act("Appletjavaprdfini1", [&](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
     QCOMPARE(f.rawText(), QStringLiteral("a\r\nb"));
 }
 
 void TestAppletLibrary::nameUnderMouseTurnsTeal()
 {
-    LibraryFixture f;
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    DialogFixture f;
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         QLabel *flags = label(d, "Label9");
         QLabel *fader = label(d, "Label10");
         QLabel *heading = label(d, "Label8");
@@ -178,16 +178,16 @@ void TestAppletLibrary::nameUnderMouseTurnsTeal()
         QCOMPARE(colourOf(flags), maroon);
         QCOMPARE(colourOf(heading), maroon);
         QVERIFY(description(d)->toPlainText() == initialDescription); // moving chooses nothing
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
 }
 
 void TestAppletLibrary::spaceChoosesFocusedName()
 {
-    LibraryFixture f;
+    DialogFixture f;
     writeApplet(f.env, QStringLiteral("datatext"), "data", "<APPLET CODE=\"DataText.class\">\n</APPLET>");
-    f.putText(QString());
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         label(d, "Label7")->setFocus();
         QTest::keyClick(label(d, "Label7"), Qt::Key_Space);
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("data"));
@@ -199,17 +199,17 @@ void TestAppletLibrary::spaceChoosesFocusedName()
 
 void TestAppletLibrary::missingReadmeChangesNothing()
 {
-    LibraryFixture f;
+    DialogFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     f.env.writeFile(QStringLiteral("java/flags/code.txt"), "<APPLET CODE=\"Flags.class\">\n</APPLET>");
-    f.putText(QString());
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         clickName(d, "Label9"); // Flags has no readme.txt
         QVERIFY(d->isVisible());
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("star"));
         QCOMPARE(markup(d)->toPlainText(), QString::fromUtf8(starCode));
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
     QCOMPARE(f.env.prompts.errors.size(), 1);
     QVERIFY2(f.env.prompts.errors.first().contains(
@@ -219,16 +219,16 @@ void TestAppletLibrary::missingReadmeChangesNothing()
 
 void TestAppletLibrary::missingCodeKeepsPreviousMarkup()
 {
-    LibraryFixture f;
+    DialogFixture f;
     writeApplet(f.env, QStringLiteral("starmenu"), "star", starCode);
     f.env.writeFile(QStringLiteral("java/urlscroll/readme.txt"), "URLScroll scrolls links.");
-    f.putText(QString());
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
         clickName(d, "Label5");
         clickName(d, "Label24");
         QCOMPARE(description(d)->toPlainText(), QStringLiteral("URLScroll scrolls links."));
         QCOMPARE(markup(d)->toPlainText(), QString::fromUtf8(starCode));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.env.prompts.errors.size(), 1);
     QVERIFY(f.env.prompts.errors.first().contains(
@@ -238,12 +238,12 @@ void TestAppletLibrary::missingCodeKeepsPreviousMarkup()
 
 void TestAppletLibrary::helpOpensPageAndStaysOpen()
 {
-    LibraryFixture f;
+    DialogFixture f;
     bool open = false;
-    f.run("Appletjavaprdfini1", [&](QDialog *d) {
-        LibraryFixture::click(d, "BitBtn3");
+    f.act("Appletjavaprdfini1", [&](QDialog *d) {
+        DialogDriver::click(d, "BitBtn3");
         open = d->isVisible();
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
     QVERIFY(open);
     QCOMPARE(f.env.launcher.opened,
@@ -252,7 +252,7 @@ void TestAppletLibrary::helpOpensPageAndStaysOpen()
 
 void TestAppletLibrary::toolbarButtonOpensTheSameDialog()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.prompts.dialogAnswers << [](QDialog *) { return int(QDialog::Rejected); };
     f.frame->action(QStringLiteral("javabutton"))->trigger();
     QCOMPARE(f.env.prompts.dialogs, QStringList{"AppletLibraryDialog"});

@@ -1,5 +1,5 @@
+#include "dialogfixture.h"
 #include "library/javascriptlibrarydialog.h"
-#include "libraryfixture.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -76,11 +76,11 @@ class TestJavaScriptLibrary : public QObject
 
 void TestJavaScriptLibrary::treeStartsCollapsedWithTheCatalogue()
 {
-    LibraryFixture f;
+    DialogFixture f;
     QStringList categories;
     int scripts = 0;
     bool anyExpanded = false;
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.act("Javascripts1", [&](QDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Javascripts"));
         QVERIFY(memo(d)->toPlainText().isEmpty());
         for (int i = 0; i < tree(d)->topLevelItemCount(); ++i) {
@@ -92,7 +92,7 @@ void TestJavaScriptLibrary::treeStartsCollapsedWithTheCatalogue()
         QCOMPARE(itemOf(d, 140)->text(0), QStringLiteral("Tic-Tac-Toe"));
         QCOMPARE(itemOf(d, 140)->parent()->text(0), QStringLiteral("DHTML scripts"));
         QCOMPARE(itemOf(d, 910)->text(0), QStringLiteral("Hidden message"));
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
     QCOMPARE(categories, (QStringList{"Excellent and useful scripts", "Alerts", "Games", "Image", "Clock",
                                       "Links", "Other", "DHTML scripts"}));
@@ -102,14 +102,14 @@ void TestJavaScriptLibrary::treeStartsCollapsedWithTheCatalogue()
 
 void TestJavaScriptLibrary::welcomeMessageReplacesSelection()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.putText(QStringLiteral("<BODY>\nold text\n</BODY>"), 8, 8); // "old text" selected
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QStringLiteral("<BODY>\nold text\n</BODY>"), 8, 8); // "old text" selected
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 11));
         QCOMPARE(itemOf(d, 11)->text(0), QStringLiteral("Welcome message"));
         QCOMPARE(memo(d)->toPlainText(), QStringLiteral("<script>\nalert('Welcome!');\n</script>\n"));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(), QStringLiteral("<BODY>\r\n") + crlf(welcome) + QStringLiteral("\r\n</BODY>"));
     QCOMPARE(f.ed->caretOffset(), 8 + welcome.size());
@@ -123,10 +123,10 @@ void TestJavaScriptLibrary::welcomeMessageReplacesSelection()
 
 void TestJavaScriptLibrary::keyboardAloneChoosesAndInserts()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.putText(QString());
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Javascripts1", [&](QDialog *d) {
         QTRY_VERIFY(tree(d)->hasFocus());
         // Down to "Alerts", open it, down to its first script, Enter for OK.
         for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
@@ -139,32 +139,32 @@ void TestJavaScriptLibrary::keyboardAloneChoosesAndInserts()
 
 void TestJavaScriptLibrary::okBeforeAnyChoiceRemovesSelection()
 {
-    LibraryFixture f;
-    f.putText(QStringLiteral("keep gone keep"), 5, 5);
-    f.run("Javascripts1", [&](QDialog *d) { LibraryFixture::click(d, "BitBtn1"); });
+    DialogFixture f;
+    f.setText(QStringLiteral("keep gone keep"), 5, 5);
+    f.act("Javascripts1", [&](QDialog *d) { DialogDriver::click(d, "BitBtn1"); });
     QCOMPARE(f.rawText(), QStringLiteral("keep keep"));
     QCOMPARE(f.ed->caretOffset(), 5);
 }
 
 void TestJavaScriptLibrary::categoryAfterScriptKeepsText()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/jeux/poker.js"), poker);
-    f.putText(QString());
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 42));
         clickItem(d, categoryOf(d, QStringLiteral("Games")));
         QCOMPARE(tree(d)->currentItem(), categoryOf(d, QStringLiteral("Games")));
         clickItem(d, categoryOf(d, QStringLiteral("Alerts")));
         QCOMPARE(memo(d)->toPlainText(), QStringLiteral("<script>\n// poker\n</script>\n"));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(), crlf(poker));
 }
 
 void TestJavaScriptLibrary::sameLabelsLoadTheirOwnFiles()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/jeux/ttt2.js"), "games ttt");
     f.env.writeFile(QStringLiteral("javascripts/dhtml/tictactoe.js.js"), "dhtml ttt");
     f.env.writeFile(QStringLiteral("javascripts/nouveaux/searchengine.js"), "new search");
@@ -173,41 +173,41 @@ void TestJavaScriptLibrary::sameLabelsLoadTheirOwnFiles()
     f.env.writeFile(QStringLiteral("javascripts/dhtml/popupmsg.js"), "dhtml links");
     const QList<QPair<int, QString>> rows = {{44, "games ttt"},    {140, "dhtml ttt"}, {6, "new search"},
                                              {99, "other search"}, {81, "agression"},  {120, "dhtml links"}};
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.act("Javascripts1", [&](QDialog *d) {
         for (const auto &row : rows) {
             clickItem(d, itemOf(d, row.first));
             QCOMPARE(memo(d)->toPlainText(), row.second);
         }
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
     QVERIFY(f.env.prompts.errors.isEmpty());
 }
 
 void TestJavaScriptLibrary::lineFeedFileInsertedWithCrLf()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/horloge/ccc19.js"), "<script>\nclock();\n\n</script>");
-    f.putText(QStringLiteral("ab"), 1);
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QStringLiteral("ab"), 1);
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 71));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(), QStringLiteral("a<script>\r\nclock();\r\n\r\n</script>b"));
 }
 
 void TestJavaScriptLibrary::editedTextIsInserted()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/misc/quote.js"), "var q = 1;\n");
-    f.putText(QString());
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QString());
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 98));
         memo(d)->setFocus();
         memo(d)->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo(d), QStringLiteral("q++;"));
         // A no-break space typed into the box stays one.
         memo(d)->insertPlainText(QStringLiteral("\u00a0"));
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QCOMPARE(f.rawText(), QStringLiteral("var q = 1;\r\nq++;\u00a0"));
 }
@@ -222,18 +222,18 @@ void TestJavaScriptLibrary::unreadableScript_data()
 void TestJavaScriptLibrary::unreadableScript()
 {
     QFETCH(bool, folder);
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/jeux/poker.js"), poker);
     if (folder)
         QVERIFY(QDir(f.env.root()).mkpath(QStringLiteral("javascripts/misc/moon/moon.js")));
-    f.putText(QStringLiteral("xy"), 1);
+    f.setText(QStringLiteral("xy"), 1);
     bool stayedOpen = false;
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 42));
         clickItem(d, itemOf(d, 96)); // Moon phases: not readable
         stayedOpen = d->isVisible();
         QCOMPARE(memo(d)->toPlainText(), QString());
-        LibraryFixture::click(d, "BitBtn1");
+        DialogDriver::click(d, "BitBtn1");
     });
     QVERIFY(stayedOpen);
     QCOMPARE(f.env.prompts.errors.size(), 1);
@@ -245,10 +245,10 @@ void TestJavaScriptLibrary::unreadableScript()
 
 void TestJavaScriptLibrary::cancelLeavesDocument()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.writeFile(QStringLiteral("javascripts/alertes/alert1.js"), welcome);
-    f.putText(QStringLiteral("abc"), 1, 1);
-    f.run("Javascripts1", [&](QDialog *d) {
+    f.setText(QStringLiteral("abc"), 1, 1);
+    f.act("Javascripts1", [&](QDialog *d) {
         clickItem(d, itemOf(d, 11));
         QTest::keyClick(d, Qt::Key_Escape);
     });
@@ -259,12 +259,12 @@ void TestJavaScriptLibrary::cancelLeavesDocument()
 
 void TestJavaScriptLibrary::helpOpensPageAndStaysOpen()
 {
-    LibraryFixture f;
+    DialogFixture f;
     bool open = false;
-    f.run("Javascripts1", [&](QDialog *d) {
-        LibraryFixture::click(d, "BitBtn3");
+    f.act("Javascripts1", [&](QDialog *d) {
+        DialogDriver::click(d, "BitBtn3");
         open = d->isVisible();
-        LibraryFixture::click(d, "BitBtn2");
+        DialogDriver::click(d, "BitBtn2");
     });
     QVERIFY(open);
     QCOMPARE(f.env.launcher.opened,
@@ -274,7 +274,7 @@ void TestJavaScriptLibrary::helpOpensPageAndStaysOpen()
 
 void TestJavaScriptLibrary::toolbarButtonOpensTheSameDialog()
 {
-    LibraryFixture f;
+    DialogFixture f;
     f.env.prompts.dialogAnswers << [](QDialog *) { return int(QDialog::Rejected); };
     f.frame->action(QStringLiteral("scriptbutton"))->trigger();
     QCOMPARE(f.env.prompts.dialogs, QStringList{"JavaScriptLibraryDialog"});

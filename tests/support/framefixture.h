@@ -5,6 +5,7 @@
 #include "shell/mainframe.h"
 #include "testenv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -47,15 +48,27 @@ struct DocFixture : FrameFixture {
         ed->setFocus();
     }
 
-    // Replaces the whole text (line breaks written as "\n" become CR LF) and puts the
-    // caret at an offset, nothing selected.
-    void setText(const QString &text, int caret = 0)
+    // Replaces the whole text (line breaks written as "\n" become CR LF), puts the caret at
+    // an offset and selects length characters from it.
+    void setText(const QString &text, int caret = 0, int length = 0)
     {
         QString t = text;
         t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
         ed->loadUtf8(t.toUtf8());
         ed->setModified(false);
         ed->setCaretOffset(caret);
+        if (length)
+            ed->setSelectionLength(length);
+    }
+    // The editor's text as it stands, CR LF breaks included.
+    QString rawText() const { return ed->wholeText(); }
+    // Triggers a command of the frame by its object name.
+    void trigger(const char *command)
+    {
+        QAction *a = frame->action(QLatin1String(command));
+        if (!a)
+            qFatal("no command %s", command);
+        a->trigger();
     }
     // The editor's text with CR LF shown as "\n".
     QString text() const

@@ -57,7 +57,7 @@ struct MarkedParagraph {
 enum ExtOption : quint8 { eoMatchCase = 0x1, eoWholeWords = 0x2 };
 
 // The record of a plain keyword list item.
-struct TKeywordInfo {
+struct KeywordInfo {
     quint8 options = 0;
     quint8 style = 0;
     quint16 contextCode = 0;
@@ -68,50 +68,50 @@ struct TKeywordInfo {
 };
 
 // The plain keyword list of the editor control: strings, each with a record.
-class TKeywordList
+class KeywordList
 {
   public:
-    virtual ~TKeywordList() = default;
-    virtual void AddKeyword(const QString &word, const TKeywordInfo &info);
+    virtual ~KeywordList() = default;
+    virtual void addKeyword(const QString &word, const KeywordInfo &info);
     int count() const { return int(m_words.size()); }
     QString word(int i) const { return m_words.at(i); }
-    const TKeywordInfo &baseInfo(int i) const { return m_base[size_t(i)]; }
-    virtual void Delete(int i);
-    virtual void Clear();
+    const KeywordInfo &baseInfo(int i) const { return m_base[size_t(i)]; }
+    virtual void removeAt(int i);
+    virtual void clear();
 
   protected:
     QStringList m_words;
-    std::vector<TKeywordInfo> m_base;
+    std::vector<KeywordInfo> m_base;
 };
 
-struct TExtKeywordInfo : TKeywordInfo {
+struct ExtKeywordInfo : KeywordInfo {
     quint16 requiredContext = 0; // 0: the level test decides
     quint16 level = 0;
 };
 
-class TExtKeywordList : public TKeywordList
+class ExtKeywordList : public KeywordList
 {
   public:
-    void AddKeyword(const QString &word, const TKeywordInfo &info) override;
-    void AddExtKeyword(const QString &word, const TExtKeywordInfo &info);
-    void Delete(int i) override;
-    void Clear() override;
-    const TExtKeywordInfo &info(int i) const { return m_ext[size_t(i)]; }
+    void addKeyword(const QString &word, const KeywordInfo &info) override;
+    void addExtKeyword(const QString &word, const ExtKeywordInfo &info);
+    void removeAt(int i) override;
+    void clear() override;
+    const ExtKeywordInfo &info(int i) const { return m_ext[size_t(i)]; }
     int longest() const;
 
-    // Copies a TExtKeywordList whole; from a plain list the records up to the length, with
+    // Copies a ExtKeywordList whole; from a plain list the records up to the length, with
     // required context and level 0. Any other list leaves this one unchanged.
-    void Assign(const TKeywordList &source);
+    void assign(const KeywordList &source);
 
     // The "Strings" property of the stored form; nothing is written for an empty list.
     void writeStrings(QByteArray &out) const;
     bool readStrings(const QByteArray &in, int *offset);
 
   private:
-    std::vector<TExtKeywordInfo> m_ext;
+    std::vector<ExtKeywordInfo> m_ext;
 };
 
-struct TExtStartStopInfo {
+struct StartStopInfo {
     quint8 options = 0;
     quint8 style = 0;
     quint16 contextCode = 0;
@@ -130,15 +130,15 @@ struct TExtStartStopInfo {
     quint16 level = 0;
 };
 
-class TExtStartStopList
+class StartStopList
 {
   public:
     // Keys are stored upper-cased unless the item matches case.
-    int AddStartStopKey(const QByteArray &startKey, const QByteArray &stopKey, const TExtStartStopInfo &info);
+    int addStartStopKey(const QByteArray &startKey, const QByteArray &stopKey, const StartStopInfo &info);
     int count() const { return int(m_items.size()); }
-    const TExtStartStopInfo &item(int i) const { return m_items[size_t(i)]; }
-    void Delete(int i);
-    void Clear();
+    const StartStopInfo &item(int i) const { return m_items[size_t(i)]; }
+    void removeAt(int i);
+    void clear();
     int longestStart() const { return m_longestStart; }
     int longestStop() const { return m_longestStop; }
 
@@ -151,7 +151,7 @@ class TExtStartStopList
   private:
     void recompute();
 
-    std::vector<TExtStartStopInfo> m_items;
+    std::vector<StartStopInfo> m_items;
     int m_longestStart = 0;
     int m_longestStop = 0;
     bool m_dirty = true;
@@ -160,37 +160,47 @@ class TExtStartStopList
 
 // The framework base: the two lists, the separators, and the three operations an editor
 // calls. Contexts of the start/stop list are numbered from the base the editor passes.
-class TCustomExtHighlighter : public QObject
+class ContextHighlighter : public QObject
 {
     Q_OBJECT
 
   public:
-    explicit TCustomExtHighlighter(QObject *parent = nullptr);
-
-    TExtKeywordList Keywords;
-    TExtStartStopList StartStopKeys;
-    std::bitset<256> Separators;
+    explicit ContextHighlighter(QObject *parent = nullptr);
 
     // Handlers may clear *accept to refuse a match. Arguments: position, item index, end.
-    std::function<void(int pos, bool *accept, int index, int end)> OnKeyword;
-    std::function<void(int pos, bool *accept, int index)> OnStart;
-    std::function<void(int pos, bool *accept, int index, int end)> OnStop;
+    using KeywordHandler = std::function<void(int pos, bool *accept, int index, int end)>;
+    using StartHandler = std::function<void(int pos, bool *accept, int index)>;
+    using StopHandler = std::function<void(int pos, bool *accept, int index, int end)>;
+
+    ExtKeywordList &keywords() { return m_keywords; }
+    StartStopList &startStopKeys() { return m_startStopKeys; }
+    std::bitset<256> &separators() { return m_separators; }
+    void setKeywordHandler(KeywordHandler handler) { m_onKeyword = std::move(handler); }
+    void setStartHandler(StartHandler handler) { m_onStart = std::move(handler); }
+    void setStopHandler(StopHandler handler) { m_onStop = std::move(handler); }
 
     // Marks every keyword occurrence in [from, to) of the paragraph.
-    virtual void MarkKeywords(MarkedParagraph &p, int from, int to, int base);
-    virtual bool FindContextStart(MarkedParagraph &p, int current, int &limit, int base);
-    virtual bool FindContextEnd(MarkedParagraph &p, int current, int &limit, int base);
+    virtual void markKeywords(MarkedParagraph &p, int from, int to, int base);
+    virtual bool findContextStart(MarkedParagraph &p, int current, int &limit, int base);
+    virtual bool findContextEnd(MarkedParagraph &p, int current, int &limit, int base);
 
     // The level of a place: 0 in plain text or another highlighter's context, 32767 in a
     // context of the editor's own keys, the item's level in a context of the start/stop list.
     int levelOf(const ContextMark &m, int base) const;
 
   protected:
+    ExtKeywordList m_keywords;
+    StartStopList m_startStopKeys;
+    std::bitset<256> m_separators;
+    KeywordHandler m_onKeyword;
+    StartHandler m_onStart;
+    StopHandler m_onStop;
+
     bool allowed(quint16 requiredContext, quint16 level, const ContextMark &m, int base) const;
-    bool isSeparator(char c) const { return Separators.test(quint8(c)); }
+    bool isSeparator(char c) const { return m_separators.test(quint8(c)); }
     ContextMark enclosingOf(const MarkedParagraph &p, size_t openIndex, int base) const;
 };
 
 // Settles one paragraph with a highlighter the way the editor does: the end of the context
 // in force first, then a new start before that end, on from the limit.
-void settleParagraph(TCustomExtHighlighter &h, MarkedParagraph &p, int base);
+void settleParagraph(ContextHighlighter &h, MarkedParagraph &p, int base);

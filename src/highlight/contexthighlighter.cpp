@@ -1,4 +1,4 @@
-#include "exthilit.h"
+#include "contexthighlighter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -214,54 +214,54 @@ void MarkedParagraph::insert(const ContextMark &m)
 
 // ---- keyword lists ----
 
-void TKeywordList::AddKeyword(const QString &word, const TKeywordInfo &info)
+void KeywordList::addKeyword(const QString &word, const KeywordInfo &info)
 {
-    TKeywordInfo rec = info;
+    KeywordInfo rec = info;
     rec.length = int(word.toUtf8().size());
     m_words << word;
     m_base.push_back(rec);
 }
 
-void TKeywordList::Delete(int i)
+void KeywordList::removeAt(int i)
 {
     m_words.removeAt(i);
     m_base.erase(m_base.begin() + i);
 }
 
-void TKeywordList::Clear()
+void KeywordList::clear()
 {
     m_words.clear();
     m_base.clear();
 }
 
-void TExtKeywordList::AddKeyword(const QString &word, const TKeywordInfo &info)
+void ExtKeywordList::addKeyword(const QString &word, const KeywordInfo &info)
 {
-    TExtKeywordInfo ext;
-    static_cast<TKeywordInfo &>(ext) = info;
-    AddExtKeyword(word, ext);
+    ExtKeywordInfo ext;
+    static_cast<KeywordInfo &>(ext) = info;
+    addExtKeyword(word, ext);
 }
 
-void TExtKeywordList::AddExtKeyword(const QString &word, const TExtKeywordInfo &info)
+void ExtKeywordList::addExtKeyword(const QString &word, const ExtKeywordInfo &info)
 {
-    TKeywordList::AddKeyword(word, info);
-    TExtKeywordInfo rec = info;
+    KeywordList::addKeyword(word, info);
+    ExtKeywordInfo rec = info;
     rec.length = m_base.back().length;
     m_ext.push_back(rec);
 }
 
-void TExtKeywordList::Delete(int i)
+void ExtKeywordList::removeAt(int i)
 {
-    TKeywordList::Delete(i);
+    KeywordList::removeAt(i);
     m_ext.erase(m_ext.begin() + i);
 }
 
-void TExtKeywordList::Clear()
+void ExtKeywordList::clear()
 {
-    TKeywordList::Clear();
+    KeywordList::clear();
     m_ext.clear();
 }
 
-int TExtKeywordList::longest() const
+int ExtKeywordList::longest() const
 {
     int n = 0;
     for (const auto &r : m_ext)
@@ -269,60 +269,60 @@ int TExtKeywordList::longest() const
     return n;
 }
 
-void TExtKeywordList::Assign(const TKeywordList &source)
+void ExtKeywordList::assign(const KeywordList &source)
 {
     if (&source == this)
         return;
-    if (auto ext = dynamic_cast<const TExtKeywordList *>(&source)) {
-        Clear();
+    if (auto ext = dynamic_cast<const ExtKeywordList *>(&source)) {
+        clear();
         for (int i = 0; i < ext->count(); ++i)
-            AddExtKeyword(ext->word(i), ext->info(i));
+            addExtKeyword(ext->word(i), ext->info(i));
         return;
     }
-    if (typeid(source) != typeid(TKeywordList))
+    if (typeid(source) != typeid(KeywordList))
         return; // another kind of list: nothing to take
-    Clear();
+    clear();
     for (int i = 0; i < source.count(); ++i)
-        AddKeyword(source.word(i), source.baseInfo(i));
+        addKeyword(source.word(i), source.baseInfo(i));
 }
 
-void TExtKeywordList::writeStrings(QByteArray &out) const
+void ExtKeywordList::writeStrings(QByteArray &out) const
 {
     if (m_ext.empty())
         return;
     writeName(out, "Strings");
     out += char(vaList);
     for (int i = 0; i < count(); ++i) {
-        const TExtKeywordInfo &r = m_ext[size_t(i)];
+        const ExtKeywordInfo &r = m_ext[size_t(i)];
         writeStr(out, m_words.at(i).toUtf8());
         writeRecordNumbers(out, r);
     }
     out += char(vaNull);
 }
 
-bool TExtKeywordList::readStrings(const QByteArray &in, int *offset)
+bool ExtKeywordList::readStrings(const QByteArray &in, int *offset)
 {
     Reader r(in, offset);
     if (!r.name("Strings") || r.byte() != vaList)
         return false;
-    Clear();
+    clear();
     while (r.ok() && r.peek() != vaNull) {
         const QString word = QString::fromUtf8(r.string());
-        TExtKeywordInfo rec;
+        ExtKeywordInfo rec;
         readRecordNumbers(r, rec);
         if (!r.ok())
             return false;
-        AddExtKeyword(word, rec); // the length comes from the string
+        addExtKeyword(word, rec); // the length comes from the string
     }
     return r.byte() == vaNull && r.ok();
 }
 
 // ---- start/stop list ----
 
-int TExtStartStopList::AddStartStopKey(const QByteArray &startKey, const QByteArray &stopKey,
-                                       const TExtStartStopInfo &info)
+int StartStopList::addStartStopKey(const QByteArray &startKey, const QByteArray &stopKey,
+                                   const StartStopInfo &info)
 {
-    TExtStartStopInfo rec = info;
+    StartStopInfo rec = info;
     const bool matchCase = rec.options & eoMatchCase;
     rec.startKey = matchCase ? startKey : upperAscii(startKey);
     rec.stopKey = matchCase ? stopKey : upperAscii(stopKey);
@@ -331,24 +331,24 @@ int TExtStartStopList::AddStartStopKey(const QByteArray &startKey, const QByteAr
     return count() - 1;
 }
 
-void TExtStartStopList::Delete(int i)
+void StartStopList::removeAt(int i)
 {
     m_items.erase(m_items.begin() + i);
     recompute();
 }
 
-void TExtStartStopList::Clear()
+void StartStopList::clear()
 {
     m_items.clear();
     recompute();
 }
 
-void TExtStartStopList::recompute()
+void StartStopList::recompute()
 {
     m_longestStart = 0;
     m_longestStop = 0;
     for (size_t i = 0; i < m_items.size(); ++i) {
-        TExtStartStopInfo &r = m_items[i];
+        StartStopInfo &r = m_items[i];
         r.startLength = quint16(r.startKey.size());
         r.stopLength = quint16(r.stopKey.size());
         r.sameStartIndex = -1;
@@ -366,11 +366,11 @@ void TExtStartStopList::recompute()
     m_dirty = true;
 }
 
-void TExtStartStopList::prepare(const std::bitset<256> &separators)
+void StartStopList::prepare(const std::bitset<256> &separators)
 {
     if (!m_dirty && separators == m_preparedFor)
         return;
-    for (TExtStartStopInfo &r : m_items) {
+    for (StartStopInfo &r : m_items) {
         const bool whole = r.options & eoWholeWords;
         auto test = [&](const QByteArray &key, bool atStart) {
             return whole && !key.isEmpty() && !separators.test(quint8(atStart ? key.front() : key.back()));
@@ -384,13 +384,13 @@ void TExtStartStopList::prepare(const std::bitset<256> &separators)
     m_dirty = false;
 }
 
-void TExtStartStopList::writeKeys(QByteArray &out) const
+void StartStopList::writeKeys(QByteArray &out) const
 {
     if (m_items.empty())
         return;
     writeName(out, "Keys");
     out += char(vaList);
-    for (const TExtStartStopInfo &r : m_items) {
+    for (const StartStopInfo &r : m_items) {
         writeStr(out, r.startKey);
         writeStr(out, r.stopKey);
         writeRecordNumbers(out, r);
@@ -399,56 +399,55 @@ void TExtStartStopList::writeKeys(QByteArray &out) const
     out += char(vaNull);
 }
 
-bool TExtStartStopList::readKeys(const QByteArray &in, int *offset)
+bool StartStopList::readKeys(const QByteArray &in, int *offset)
 {
     Reader r(in, offset);
     if (!r.name("Keys") || r.byte() != vaList)
         return false;
-    Clear();
+    clear();
     while (r.ok() && r.peek() != vaNull) {
         const QByteArray start = r.string();
         const QByteArray stop = r.string();
-        TExtStartStopInfo rec;
+        StartStopInfo rec;
         readRecordNumbers(r, rec);
         rec.endsAtLineEnd = r.boolean();
         if (!r.ok())
             return false;
-        AddStartStopKey(start, stop, rec);
+        addStartStopKey(start, stop, rec);
     }
     return r.byte() == vaNull && r.ok();
 }
 
 // ---- the highlighter ----
 
-TCustomExtHighlighter::TCustomExtHighlighter(QObject *parent) : QObject(parent)
+ContextHighlighter::ContextHighlighter(QObject *parent) : QObject(parent)
 {
     for (char c : {'\t', ' ', ',', '.', ';'})
-        Separators.set(quint8(c));
+        m_separators.set(quint8(c));
 }
 
-int TCustomExtHighlighter::levelOf(const ContextMark &m, int base) const
+int ContextHighlighter::levelOf(const ContextMark &m, int base) const
 {
     if (m.depth < 0)
         return 0;
     if (!m.isHighlighterContext())
         return 32767; // one of the editor's own start/stop keys
     const int index = m.topNumber() - base;
-    if (index >= 0 && index < StartStopKeys.count())
-        return StartStopKeys.item(index).level;
+    if (index >= 0 && index < m_startStopKeys.count())
+        return m_startStopKeys.item(index).level;
     return 0;
 }
 
-bool TCustomExtHighlighter::allowed(quint16 requiredContext, quint16 level, const ContextMark &m,
-                                    int base) const
+bool ContextHighlighter::allowed(quint16 requiredContext, quint16 level, const ContextMark &m, int base) const
 {
     if (requiredContext != 0)
         return m.depth >= 0 && m.contextCode == requiredContext;
     return levelOf(m, base) < level;
 }
 
-void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, int base)
+void ContextHighlighter::markKeywords(MarkedParagraph &p, int from, int to, int base)
 {
-    if (Keywords.count() == 0)
+    if (m_keywords.count() == 0)
         return;
     const QByteArray &text = p.text;
     const QByteArray upperText = upperAscii(text);
@@ -459,10 +458,11 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
         int index;
     };
     std::vector<Hit> hits;
-    for (int k = 0; k < Keywords.count(); ++k) {
-        const TExtKeywordInfo &info = Keywords.info(k);
+    for (int k = 0; k < m_keywords.count(); ++k) {
+        const ExtKeywordInfo &info = m_keywords.info(k);
         const bool matchCase = info.options & eoMatchCase;
-        const QByteArray key = matchCase ? Keywords.word(k).toUtf8() : upperAscii(Keywords.word(k).toUtf8());
+        const QByteArray key =
+            matchCase ? m_keywords.word(k).toUtf8() : upperAscii(m_keywords.word(k).toUtf8());
         const QByteArray &hay = matchCase ? text : upperText;
         if (key.isEmpty())
             continue;
@@ -477,7 +477,7 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
         }
     }
     for (const Hit &h : hits) {
-        const TExtKeywordInfo &info = Keywords.info(h.index);
+        const ExtKeywordInfo &info = m_keywords.info(h.index);
         const int end = h.pos + info.length;
         const size_t at = p.inForceIndex(h.pos);
         const ContextMark here = p.marks[at];
@@ -490,8 +490,8 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
         if (blocked)
             continue;
         bool accept = true;
-        if (OnKeyword)
-            OnKeyword(h.pos, &accept, h.index, end);
+        if (m_onKeyword)
+            m_onKeyword(h.pos, &accept, h.index, end);
         if (!accept)
             continue;
         ContextMark m = here;
@@ -511,7 +511,7 @@ void TCustomExtHighlighter::MarkKeywords(MarkedParagraph &p, int from, int to, i
     }
 }
 
-ContextMark TCustomExtHighlighter::enclosingOf(const MarkedParagraph &p, size_t openIndex, int base) const
+ContextMark ContextHighlighter::enclosingOf(const MarkedParagraph &p, size_t openIndex, int base) const
 {
     const ContextMark &open = p.marks[openIndex];
     const int depth = open.depth - 1;
@@ -527,8 +527,8 @@ ContextMark TCustomExtHighlighter::enclosingOf(const MarkedParagraph &p, size_t 
     m.startLength = m.stopLength = 0;
     const int index = (open.stack[size_t(depth)] & 0x7FFF) - base;
     if ((open.stack[size_t(depth)] & ContextMark::HighlighterFlag) && index >= 0 &&
-        index < StartStopKeys.count()) {
-        const TExtStartStopInfo &r = StartStopKeys.item(index);
+        index < m_startStopKeys.count()) {
+        const StartStopInfo &r = m_startStopKeys.item(index);
         m.style = quint8(r.style | ContextMark::HighlighterBits);
         m.background = r.background;
         m.foreground = r.foreground;
@@ -538,22 +538,22 @@ ContextMark TCustomExtHighlighter::enclosingOf(const MarkedParagraph &p, size_t 
     return m;
 }
 
-bool TCustomExtHighlighter::FindContextStart(MarkedParagraph &p, int current, int &limit, int base)
+bool ContextHighlighter::findContextStart(MarkedParagraph &p, int current, int &limit, int base)
 {
     const ContextMark &atCurrent = p.inForce(current);
-    if (atCurrent.depth >= ContextMark::MaxDepth || StartStopKeys.count() == 0)
+    if (atCurrent.depth >= ContextMark::MaxDepth || m_startStopKeys.count() == 0)
         return false;
-    StartStopKeys.prepare(Separators);
+    m_startStopKeys.prepare(m_separators);
     const QByteArray &text = p.text;
     const int n = p.length();
-    const int longest = StartStopKeys.longestStart();
+    const int longest = m_startStopKeys.longestStart();
     const int first = std::max(0, current - (longest + 1));
     for (int pos = first; pos <= limit && pos < n; ++pos) {
         const ContextMark here = p.inForce(pos);
         if (here.depth >= ContextMark::MaxDepth)
             continue;
-        for (int i = 0; i < StartStopKeys.count(); ++i) {
-            const TExtStartStopInfo &r = StartStopKeys.item(i);
+        for (int i = 0; i < m_startStopKeys.count(); ++i) {
+            const StartStopInfo &r = m_startStopKeys.item(i);
             const int end = pos + r.startLength;
             if (r.startLength == 0 || end <= current || end > std::min(n, limit + longest + 1))
                 continue;
@@ -569,8 +569,8 @@ bool TCustomExtHighlighter::FindContextStart(MarkedParagraph &p, int current, in
             if (here.isHighlighterContext() && here.topNumber() == base + i && r.startKey == r.stopKey)
                 continue;
             bool accept = true;
-            if (OnStart)
-                OnStart(pos, &accept, i);
+            if (m_onStart)
+                m_onStart(pos, &accept, i);
             if (!accept)
                 continue;
             p.removeBetween(pos - 1, end);
@@ -593,17 +593,17 @@ bool TCustomExtHighlighter::FindContextStart(MarkedParagraph &p, int current, in
     return false;
 }
 
-bool TCustomExtHighlighter::FindContextEnd(MarkedParagraph &p, int current, int &limit, int base)
+bool ContextHighlighter::findContextEnd(MarkedParagraph &p, int current, int &limit, int base)
 {
     const size_t at = p.inForceIndex(current);
     const ContextMark here = p.marks[at];
     if (!here.isHighlighterContext())
         return false;
     const int index = here.topNumber() - base;
-    if (index < 0 || index >= StartStopKeys.count())
+    if (index < 0 || index >= m_startStopKeys.count())
         return false;
-    StartStopKeys.prepare(Separators);
-    const TExtStartStopInfo &r = StartStopKeys.item(index);
+    m_startStopKeys.prepare(m_separators);
+    const StartStopInfo &r = m_startStopKeys.item(index);
     const QByteArray &text = p.text;
     const int n = p.length();
 
@@ -635,8 +635,8 @@ bool TCustomExtHighlighter::FindContextEnd(MarkedParagraph &p, int current, int 
         if (r.stopKeyAfter && end < n && !isSeparator(text[end]))
             continue;
         bool accept = true;
-        if (OnStop)
-            OnStop(pos, &accept, index, end);
+        if (m_onStop)
+            m_onStop(pos, &accept, index, end);
         if (!accept)
             continue;
         found = pos;
@@ -655,15 +655,15 @@ bool TCustomExtHighlighter::FindContextEnd(MarkedParagraph &p, int current, int 
     // After the stop key: the next item with the same start key, or the enclosing level.
     const int firstOfKey = r.sameStartIndex >= 0 ? r.sameStartIndex : index;
     int next = -1;
-    for (int j = index + 1; j < StartStopKeys.count() && next < 0; ++j) {
-        const TExtStartStopInfo &o = StartStopKeys.item(j);
+    for (int j = index + 1; j < m_startStopKeys.count() && next < 0; ++j) {
+        const StartStopInfo &o = m_startStopKeys.item(j);
         if ((o.sameStartIndex == firstOfKey || j == firstOfKey) && o.requiredContext == r.requiredContext &&
             o.level == r.level)
             next = j;
     }
     ContextMark after;
     if (next >= 0) {
-        const TExtStartStopInfo &o = StartStopKeys.item(next);
+        const StartStopInfo &o = m_startStopKeys.item(next);
         after = here;
         after.stack[size_t(after.depth)] = quint16((base + next) | ContextMark::HighlighterFlag);
         after.style = quint8(o.style | ContextMark::HighlighterBits);
@@ -682,7 +682,7 @@ bool TCustomExtHighlighter::FindContextEnd(MarkedParagraph &p, int current, int 
     return true;
 }
 
-void settleParagraph(TCustomExtHighlighter &h, MarkedParagraph &p, int base)
+void settleParagraph(ContextHighlighter &h, MarkedParagraph &p, int base)
 {
     int cur = 0;
     int stalls = 0;
@@ -693,8 +693,8 @@ void settleParagraph(TCustomExtHighlighter &h, MarkedParagraph &p, int base)
                       p.marks.end());
         const ContextMark before = p.inForce(cur);
         int limit = n;
-        h.FindContextEnd(p, cur, limit, base);
-        const bool started = h.FindContextStart(p, cur, limit, base);
+        h.findContextEnd(p, cur, limit, base);
+        const bool started = h.findContextStart(p, cur, limit, base);
         if (limit > cur) {
             cur = limit;
             stalls = 0;

@@ -1,6 +1,6 @@
 // The highlighter framework: keyword and start/stop lists, their stored form, and the marks
 // they make in paragraphs.
-#include "highlight/exthilit.h"
+#include "highlight/contexthighlighter.h"
 
 #include <QtTest>
 
@@ -24,7 +24,7 @@ QByteArray contexts(const MarkedParagraph &p)
 }
 
 // Settles "\n"-separated paragraphs, each starting with the mark the previous one ended with.
-QByteArray settleLines(TCustomExtHighlighter &h, const QByteArray &input, ContextMark start = ContextMark())
+QByteArray settleLines(ContextHighlighter &h, const QByteArray &input, ContextMark start = ContextMark())
 {
     QByteArrayList out;
     ContextMark carried = start;
@@ -37,9 +37,9 @@ QByteArray settleLines(TCustomExtHighlighter &h, const QByteArray &input, Contex
     return out.join('\n');
 }
 
-TExtStartStopInfo item(quint8 options, quint16 level, bool endsAtLineEnd = false, quint16 code = 0)
+StartStopInfo item(quint8 options, quint16 level, bool endsAtLineEnd = false, quint16 code = 0)
 {
-    TExtStartStopInfo r;
+    StartStopInfo r;
     r.options = options;
     r.level = level;
     r.endsAtLineEnd = endsAtLineEnd;
@@ -49,13 +49,13 @@ TExtStartStopInfo item(quint8 options, quint16 level, bool endsAtLineEnd = false
     return r;
 }
 
-class OtherList : public TKeywordList
+class OtherList : public KeywordList
 {
 };
 
 } // namespace
 
-class TestExtHilit : public QObject
+class TestContextHighlighter : public QObject
 {
     Q_OBJECT
 
@@ -75,30 +75,30 @@ class TestExtHilit : public QObject
     void startEventMayRefuse();
 };
 
-void TestExtHilit::keywordAssignRules()
+void TestContextHighlighter::keywordAssignRules()
 {
-    TExtKeywordList ext;
-    TExtKeywordInfo rec;
+    ExtKeywordList ext;
+    ExtKeywordInfo rec;
     rec.options = eoWholeWords;
     rec.style = 3;
     rec.requiredContext = 7;
     rec.level = 9;
-    ext.AddExtKeyword("while", rec);
+    ext.addExtKeyword("while", rec);
     QCOMPARE(ext.info(0).length, 5);
 
-    TExtKeywordList copy;
-    copy.Assign(ext);
+    ExtKeywordList copy;
+    copy.assign(ext);
     QCOMPARE(copy.count(), 1);
     QCOMPARE(copy.word(0), QString("while"));
     QCOMPARE(int(copy.info(0).requiredContext), 7);
     QCOMPARE(int(copy.info(0).level), 9);
 
-    TKeywordList plain;
-    TKeywordInfo prec;
+    KeywordList plain;
+    KeywordInfo prec;
     prec.style = 5;
     prec.foreground = 1234;
-    plain.AddKeyword("for", prec);
-    copy.Assign(plain);
+    plain.addKeyword("for", prec);
+    copy.assign(plain);
     QCOMPARE(copy.count(), 1);
     QCOMPARE(copy.word(0), QString("for"));
     QCOMPARE(int(copy.info(0).style), 5);
@@ -108,24 +108,24 @@ void TestExtHilit::keywordAssignRules()
     QCOMPARE(int(copy.info(0).level), 0);
 
     OtherList other;
-    other.AddKeyword("if", prec);
-    copy.Assign(other);
+    other.addKeyword("if", prec);
+    copy.assign(other);
     QCOMPARE(copy.word(0), QString("for")); // another kind of list changes nothing
 
-    copy.Delete(0);
+    copy.removeAt(0);
     QCOMPARE(copy.count(), 0);
-    ext.Clear();
+    ext.clear();
     QCOMPARE(ext.count(), 0);
 }
 
-void TestExtHilit::keywordStreamRoundTrip()
+void TestContextHighlighter::keywordStreamRoundTrip()
 {
-    TExtKeywordList list;
+    ExtKeywordList list;
     QByteArray empty;
     list.writeStrings(empty);
     QVERIFY(empty.isEmpty());
 
-    TExtKeywordInfo a;
+    ExtKeywordInfo a;
     a.options = eoMatchCase | eoWholeWords;
     a.style = 0x21;
     a.contextCode = 300;
@@ -134,21 +134,21 @@ void TestExtHilit::keywordStreamRoundTrip()
     a.foreground = 16744576;
     a.requiredContext = 40000;
     a.level = 12;
-    list.AddExtKeyword("Function", a);
-    list.AddExtKeyword(QString(300, 'x'), TExtKeywordInfo()); // a long string
-    list.AddExtKeyword(QString::fromUtf8("\xc3\xa9t\xc3\xa9"), a);
+    list.addExtKeyword("Function", a);
+    list.addExtKeyword(QString(300, 'x'), ExtKeywordInfo()); // a long string
+    list.addExtKeyword(QString::fromUtf8("\xc3\xa9t\xc3\xa9"), a);
 
     QByteArray stored;
     list.writeStrings(stored);
-    TExtKeywordList back;
-    back.AddExtKeyword("stale", TExtKeywordInfo());
+    ExtKeywordList back;
+    back.addExtKeyword("stale", ExtKeywordInfo());
     int offset = 0;
     QVERIFY(back.readStrings(stored, &offset));
     QCOMPARE(offset, int(stored.size()));
     QCOMPARE(back.count(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(back.word(i), list.word(i));
-        const TExtKeywordInfo &x = back.info(i), &y = list.info(i);
+        const ExtKeywordInfo &x = back.info(i), &y = list.info(i);
         QCOMPARE(int(x.options), int(y.options));
         QCOMPARE(int(x.style), int(y.style));
         QCOMPARE(int(x.contextCode), int(y.contextCode));
@@ -162,14 +162,14 @@ void TestExtHilit::keywordStreamRoundTrip()
     QCOMPARE(back.info(1).length, 300);
 }
 
-void TestExtHilit::startStopListBookkeeping()
+void TestContextHighlighter::startStopListBookkeeping()
 {
-    TExtStartStopList list;
-    list.AddStartStopKey("/*", "*/", item(0, 1));
-    list.AddStartStopKey("begin", "end", item(eoWholeWords, 1));
-    list.AddStartStopKey("/*", "**/", item(0, 1));
-    list.AddStartStopKey("/*", "x", item(eoMatchCase, 1));
-    list.AddStartStopKey("'", "", item(0, 1, true));
+    StartStopList list;
+    list.addStartStopKey("/*", "*/", item(0, 1));
+    list.addStartStopKey("begin", "end", item(eoWholeWords, 1));
+    list.addStartStopKey("/*", "**/", item(0, 1));
+    list.addStartStopKey("/*", "x", item(eoMatchCase, 1));
+    list.addStartStopKey("'", "", item(0, 1, true));
 
     QCOMPARE(list.item(1).startKey, QByteArray("BEGIN"));
     QCOMPARE(list.item(3).startKey, QByteArray("/*"));
@@ -185,23 +185,23 @@ void TestExtHilit::startStopListBookkeeping()
     QVERIFY(list.item(1).startKeyBefore && list.item(1).startKeyAfter);
     QVERIFY(!list.item(0).startKeyBefore); // not whole-words-only
 
-    TExtStartStopList eol;
-    eol.AddStartStopKey("#", "", item(0, 1, true));
+    StartStopList eol;
+    eol.addStartStopKey("#", "", item(0, 1, true));
     QCOMPARE(eol.longestStop(), 2);
 
-    list.Delete(0);
+    list.removeAt(0);
     QCOMPARE(int(list.item(1).sameStartIndex), -1); // recomputed: the first "/*" is gone
 }
 
-void TestExtHilit::startStopStreamRoundTrip()
+void TestContextHighlighter::startStopStreamRoundTrip()
 {
-    TExtStartStopList list;
-    list.AddStartStopKey("<%", "%>", item(0, 2, false, 77));
-    list.AddStartStopKey("rem", "", item(eoWholeWords, 1, true));
-    list.AddStartStopKey("<%", "?>", item(0, 2));
+    StartStopList list;
+    list.addStartStopKey("<%", "%>", item(0, 2, false, 77));
+    list.addStartStopKey("rem", "", item(eoWholeWords, 1, true));
+    list.addStartStopKey("<%", "?>", item(0, 2));
     QByteArray stored;
     list.writeKeys(stored);
-    TExtStartStopList back;
+    StartStopList back;
     int offset = 0;
     QVERIFY(back.readKeys(stored, &offset));
     QCOMPARE(back.count(), 3);
@@ -218,20 +218,20 @@ void TestExtHilit::startStopStreamRoundTrip()
     QCOMPARE(int(back.item(2).sameStartIndex), 0);
 }
 
-void TestExtHilit::brokenStreamIsRefused()
+void TestContextHighlighter::brokenStreamIsRefused()
 {
-    TExtKeywordList list;
-    list.AddExtKeyword("abc", TExtKeywordInfo());
+    ExtKeywordList list;
+    list.addExtKeyword("abc", ExtKeywordInfo());
     QByteArray stored;
     list.writeStrings(stored);
     for (int cut = 0; cut < stored.size(); ++cut) {
-        TExtKeywordList back;
+        ExtKeywordList back;
         int offset = 0;
         QVERIFY2(!back.readStrings(stored.left(cut), &offset), QByteArray::number(cut).constData());
     }
 }
 
-void TestExtHilit::markKeywords_data()
+void TestContextHighlighter::markKeywords_data()
 {
     QTest::addColumn<QByteArray>("keyword");
     QTest::addColumn<int>("options");
@@ -249,43 +249,43 @@ void TestExtHilit::markKeywords_data()
         << QByteArray("aa") << 0 << QByteArray("aaa") << QByteArray("AA.");
 }
 
-void TestExtHilit::markKeywords()
+void TestContextHighlighter::markKeywords()
 {
     QFETCH(QByteArray, keyword);
     QFETCH(int, options);
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
-    TCustomExtHighlighter h;
-    TExtKeywordInfo rec;
+    ContextHighlighter h;
+    ExtKeywordInfo rec;
     rec.options = quint8(options);
     rec.level = 1;
-    h.Keywords.AddExtKeyword(QString::fromLatin1(keyword), rec);
+    h.keywords().addExtKeyword(QString::fromLatin1(keyword), rec);
     MarkedParagraph p(text);
-    h.MarkKeywords(p, 0, p.length(), Base);
+    h.markKeywords(p, 0, p.length(), Base);
     QCOMPARE(contexts(p), expected);
 }
 
-void TestExtHilit::keywordLevels()
+void TestContextHighlighter::keywordLevels()
 {
     // Item 0 opens a context of level 3 with code 55; "x" applies below level 5, "y" only
     // inside code 55, "z" below level 2. Each keyword has a style bit of its own.
-    TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("(", ")", item(0, 3, false, 55));
-    TExtKeywordInfo x, y, z;
+    ContextHighlighter h;
+    h.startStopKeys().addStartStopKey("(", ")", item(0, 3, false, 55));
+    ExtKeywordInfo x, y, z;
     x.level = 5;
     x.style = 0x01;
     y.requiredContext = 55;
     y.style = 0x02;
     z.level = 2;
     z.style = 0x04;
-    h.Keywords.AddExtKeyword("x", x);
-    h.Keywords.AddExtKeyword("y", y);
-    h.Keywords.AddExtKeyword("z", z);
+    h.keywords().addExtKeyword("x", x);
+    h.keywords().addExtKeyword("y", y);
+    h.keywords().addExtKeyword("z", z);
 
     MarkedParagraph p("xyz(xyz)xyz");
     settleParagraph(h, p, Base);
     QCOMPARE(contexts(p), QByteArray("...AAAAA..."));
-    h.MarkKeywords(p, 0, p.length(), Base);
+    h.markKeywords(p, 0, p.length(), Base);
     QByteArray kinds;
     for (int i = 0; i < p.length(); ++i) {
         const quint8 st = p.inForce(i).style & 0x0F;
@@ -294,7 +294,7 @@ void TestExtHilit::keywordLevels()
     QCOMPARE(kinds, QByteArray("x.z.xy..x.z"));
 }
 
-void TestExtHilit::startStop_data()
+void TestContextHighlighter::startStop_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("expected");
@@ -312,25 +312,25 @@ void TestExtHilit::startStop_data()
     QTest::newRow("no nesting at a level too high") << QByteArray("[/*]") << QByteArray("EEEE");
 }
 
-void TestExtHilit::startStop()
+void TestContextHighlighter::startStop()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
-    TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("/*", "*/", item(0, 1));                // A
-    h.StartStopKeys.AddStartStopKey("//", "", item(0, 1, true));            // B
-    h.StartStopKeys.AddStartStopKey("begin", "end", item(eoWholeWords, 1)); // C
-    h.StartStopKeys.AddStartStopKey("\"", "\"", item(0, 1));                // D
-    h.StartStopKeys.AddStartStopKey("[", "]", item(0, 2));                  // E
+    ContextHighlighter h;
+    h.startStopKeys().addStartStopKey("/*", "*/", item(0, 1));                // A
+    h.startStopKeys().addStartStopKey("//", "", item(0, 1, true));            // B
+    h.startStopKeys().addStartStopKey("begin", "end", item(eoWholeWords, 1)); // C
+    h.startStopKeys().addStartStopKey("\"", "\"", item(0, 1));                // D
+    h.startStopKeys().addStartStopKey("[", "]", item(0, 2));                  // E
     QCOMPARE(settleLines(h, input), expected);
 }
 
-void TestExtHilit::stopKeyInLookBackCloses()
+void TestContextHighlighter::stopKeyInLookBackCloses()
 {
     // The inner context ends on ">", and the outer's stop key ">x" began one byte before.
-    TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("{", ">x", item(0, 1)); // A, level 1
-    h.StartStopKeys.AddStartStopKey("<", ">", item(0, 2));  // B, opens inside A
+    ContextHighlighter h;
+    h.startStopKeys().addStartStopKey("{", ">x", item(0, 1)); // A, level 1
+    h.startStopKeys().addStartStopKey("<", ">", item(0, 2));  // B, opens inside A
     MarkedParagraph p("{<a>xz");
     settleParagraph(h, p, Base);
     QCOMPARE(contexts(p).left(3), QByteArray("ABB"));
@@ -338,13 +338,13 @@ void TestExtHilit::stopKeyInLookBackCloses()
     QCOMPARE(int(p.end().depth), -1);
 }
 
-void TestExtHilit::noContextAtDepth15()
+void TestContextHighlighter::noContextAtDepth15()
 {
-    TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("(", ")", item(0, 1));
-    TExtKeywordInfo kw;
+    ContextHighlighter h;
+    h.startStopKeys().addStartStopKey("(", ")", item(0, 1));
+    ExtKeywordInfo kw;
     kw.level = 1;
-    h.Keywords.AddExtKeyword("k", kw);
+    h.keywords().addExtKeyword("k", kw);
     ContextMark deep;
     deep.depth = 15; // another highlighter's contexts, fifteen deep
     for (auto &e : deep.stack)
@@ -353,22 +353,22 @@ void TestExtHilit::noContextAtDepth15()
     settleParagraph(h, settled, Base);
     QCOMPARE(settled.marks.size(), size_t(1));
     MarkedParagraph p("k(k)", deep);
-    h.MarkKeywords(p, 0, p.length(), Base);
+    h.markKeywords(p, 0, p.length(), Base);
     QCOMPARE(p.marks.size(), size_t(1));
 }
 
-void TestExtHilit::startEventMayRefuse()
+void TestContextHighlighter::startEventMayRefuse()
 {
-    TCustomExtHighlighter h;
-    h.StartStopKeys.AddStartStopKey("/*", "*/", item(0, 1));
+    ContextHighlighter h;
+    h.startStopKeys().addStartStopKey("/*", "*/", item(0, 1));
     QList<int> offered;
-    h.OnStart = [&](int pos, bool *accept, int) {
+    h.setStartHandler([&](int pos, bool *accept, int) {
         offered << pos;
         *accept = pos != 0;
-    };
+    });
     QCOMPARE(settleLines(h, "/**/x/*y"), QByteArray(".....AAA"));
     QCOMPARE(offered.first(), 0);
 }
 
-QTEST_MAIN(TestExtHilit)
-#include "tst_exthilit.moc"
+QTEST_MAIN(TestContextHighlighter)
+#include "tst_contexthighlighter.moc"
