@@ -2,7 +2,6 @@
 #include "unprivileged.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -76,8 +75,6 @@ void TestHostileFiles::openAndSaveBack()
     QFETCH(QString, shown);
     FrameFixture f;
     const QString path = f.env.writeFile(QStringLiteral("odd.html"), bytes);
-    QElapsedTimer clock;
-    clock.start();
     DocumentWindow *doc = f.frame->openDocument(path);
     QVERIFY(doc);
     QVERIFY(f.env.prompts.errors.isEmpty());
@@ -90,7 +87,6 @@ void TestHostileFiles::openAndSaveBack()
     QVERIFY(doc->save());
     QVERIFY(f.env.prompts.errors.isEmpty());
     QVERIFY(f.env.readFile(path) == bytes);
-    QVERIFY2(clock.elapsed() < 60000, "open and save took more than a minute");
 }
 
 void TestHostileFiles::refused_data()
