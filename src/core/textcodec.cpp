@@ -58,7 +58,7 @@ bool hasBom(const QByteArray &b)
     return b.size() >= 3 && uchar(b[0]) == 0xEF && uchar(b[1]) == 0xBB && uchar(b[2]) == 0xBF;
 }
 
-LineBreak detectLineBreak(const char *p, qsizetype n)
+template <typename Unit> LineBreak detectLineBreak(const Unit *p, qsizetype n)
 {
     qsizetype crlf = 0, lf = 0, cr = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -81,6 +81,70 @@ LineBreak detectLineBreak(const char *p, qsizetype n)
     if (cr > 0)
         return LineBreak::Cr;
     return LineBreak::CrLf;
+}
+
+bool isUtf16(TextEncoding e)
+{
+    return e == TextEncoding::Utf16Le || e == TextEncoding::Utf16Be;
+}
+
+// The byte order mark's encoding, when the bytes start with a UTF-16 one.
+bool utf16Bom(const QByteArray &b, TextEncoding *encoding)
+{
+    if (b.size() < 2)
+        return false;
+    const uchar b0 = uchar(b[0]), b1 = uchar(b[1]);
+    if (b0 == 0xFF && b1 == 0xFE)
+        *encoding = TextEncoding::Utf16Le;
+    else if (b0 == 0xFE && b1 == 0xFF)
+        *encoding = TextEncoding::Utf16Be;
+    else
+        return false;
+    return true;
+}
+
+// The code units after the mark, in host order.
+QString utf16Text(const QByteArray &b, bool bigEndian)
+{
+    const qsizetype n = (b.size() - 2) / 2;
+    QString s(n, Qt::Uninitialized);
+    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + 2;
+    char16_t *out = reinterpret_cast<char16_t *>(s.data());
+    for (qsizetype i = 0; i < n; ++i, p += 2)
+        out[i] = bigEndian ? char16_t(p[0] << 8 | p[1]) : char16_t(p[1] << 8 | p[0]);
+    return s;
+}
+
+// Every surrogate in its pair: only then does the text survive a trip through UTF-8.
+bool wellFormedUtf16(const QString &s)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= n || !s.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray utf16Bytes(const QString &text, bool bigEndian)
+{
+    QByteArray out;
+    out.resize(2 + text.size() * 2);
+    char *p = out.data();
+    *p++ = bigEndian ? char(0xFE) : char(0xFF);
+    *p++ = bigEndian ? char(0xFF) : char(0xFE);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        *p++ = char(bigEndian ? u >> 8 : u & 0xFF);
+        *p++ = char(bigEndian ? u & 0xFF : u >> 8);
+    }
+    return out;
 }
 
 } // namespace
@@ -130,12 +194,21 @@ TextFormat detectFormat(const QByteArray &bytes)
     TextFormat f;
     const char *p = bytes.constData();
     qsizetype n = bytes.size();
+    TextEncoding wide;
     // A byte order mark before bytes that are not UTF-8 is no mark: reading those bytes as
     // UTF-8 would replace them, and the file could not be written back as it was.
     if (hasBom(bytes) && isValidUtf8(p + 3, n - 3)) {
         f.encoding = TextEncoding::Utf8Bom;
         p += 3;
         n -= 3;
+    } else if (bytes.size() % 2 == 0 && utf16Bom(bytes, &wide)) {
+        const QString text = utf16Text(bytes, wide == TextEncoding::Utf16Be);
+        if (wellFormedUtf16(text)) {
+            f.encoding = wide;
+            f.lineBreak = detectLineBreak(text.utf16(), text.size());
+            return f;
+        }
+        f.encoding = TextEncoding::Windows1252;
     } else {
         bool ascii = true;
         for (qsizetype i = 0; i < n && ascii; ++i)
@@ -156,6 +229,10 @@ DecodedText decodeText(const QByteArray &bytes)
         break;
     case TextEncoding::Utf8:
         d.text = utf8KeepingMarks(bytes.constData(), bytes.size());
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        d.text = utf16Text(bytes, d.format.encoding == TextEncoding::Utf16Be);
         break;
     case TextEncoding::Windows1252:
         d.text.resize(bytes.size());
@@ -182,6 +259,10 @@ bool encodeText(const QString &text, const TextFormat &format, QByteArray *out)
         return true;
     case TextEncoding::Utf8:
         *out = text.toUtf8();
+        return true;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        *out = utf16Bytes(text, format.encoding == TextEncoding::Utf16Be);
         return true;
     case TextEncoding::Windows1252:
         break;
@@ -227,6 +308,14 @@ bool isAscii(const char *p, qsizetype n)
 
 QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
 {
+    if (isUtf16(format.encoding)) {
+        // Through UTF-8, whose path then puts the line breaks right.
+        TextEncoding wide;
+        const QByteArray utf8 = utf16Bom(file, &wide)
+                                    ? utf16Text(file, format.encoding == TextEncoding::Utf16Be).toUtf8()
+                                    : QByteArray();
+        return fileToEditorBytes(utf8, {TextEncoding::Utf8, format.lineBreak});
+    }
     const char *p = file.constData();
     qsizetype n = file.size();
     if (format.encoding == TextEncoding::Utf8Bom && hasBom(file)) {
@@ -272,6 +361,12 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
 
 bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out)
 {
+    if (isUtf16(format.encoding)) {
+        QByteArray utf8;
+        editorToFileBytes(editorUtf8, {TextEncoding::Utf8, format.lineBreak}, &utf8);
+        *out = utf16Bytes(QString::fromUtf8(utf8), format.encoding == TextEncoding::Utf16Be);
+        return true;
+    }
     const char *p = editorUtf8.constData();
     const qsizetype n = editorUtf8.size();
     const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);

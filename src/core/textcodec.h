@@ -4,7 +4,8 @@
 #include <QString>
 
 // How a text file is stored on disk, so that it can be written back byte for byte.
-enum class TextEncoding { Windows1252, Utf8, Utf8Bom };
+// Utf16Le and Utf16Be always carry their byte order mark.
+enum class TextEncoding { Windows1252, Utf8, Utf8Bom, Utf16Le, Utf16Be };
 // Mixed: the file uses more than one kind of break; its breaks are then kept as they are.
 enum class LineBreak { CrLf, Lf, Cr, Mixed };
 
@@ -18,8 +19,10 @@ struct DecodedText {
     TextFormat format;
 };
 
-// A UTF-8 byte order mark before valid UTF-8, else valid UTF-8 holding a non-ASCII byte, else
-// Windows-1252 (every byte kept: the five bytes that code page leaves undefined map to U+0081 and kin).
+// A UTF-8 byte order mark before valid UTF-8, else a UTF-16 one (little or big endian) over well-formed UTF-16,
+// else valid UTF-8 holding a non-ASCII byte, else Windows-1252 (every byte kept: the five
+// bytes that code page leaves undefined map to U+0081 and kin). Broken UTF-16 after its mark
+// (an odd length, a lone surrogate) is read as Windows-1252 so that no byte is lost.
 // The line-break style is the file's one kind of break (CR LF when there is none), or Mixed.
 TextFormat detectFormat(const QByteArray &bytes);
 DecodedText decodeText(const QByteArray &bytes);

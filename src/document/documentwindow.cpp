@@ -4,6 +4,7 @@
 #include "core/appinfo.h"
 #include "core/commands.h"
 #include "core/services.h"
+#include "diskwatch.h"
 #include "document/busyprogress.h"
 #include "document/documentprinter.h"
 #include "document/pageview.h"
@@ -137,6 +138,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_findReplace = new FindReplace(this);
     // After the window's own key handling: completion keys come last.
     m_completion = new CodeCompletion(this);
+    m_diskWatch = new DiskWatch(this);
 
     m_fileName = Untitled;
     setWindowTitle(QStringLiteral("Untitled%1.html").arg(untitledNumber));
@@ -144,7 +146,8 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_journal = new RecoveryJournal(
         m_editor,
         [this] {
-            return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(), m_format};
+            return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(),
+                                             m_format};
         },
         this);
     applyOptions(options);
@@ -301,6 +304,9 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     const QString full = QFileInfo(path).absoluteFilePath();
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
+    // A reload that fails or is cancelled gives back the text the window held.
+    const QByteArray previous = m_editor->utf8Text();
+    const bool wasModified = m_editor->hasUnsavedChanges();
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
     m_journal->setSuspended(true); // a load is not an edit
@@ -313,6 +319,10 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
         },
         0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
     m_editor->endLoad();
+    if (!doc.ok && !previous.isEmpty()) {
+        m_editor->loadUtf8(previous);
+        m_editor->setModified(wasModified);
+    }
     m_journal->setSuspended(false);
     busy.finish();
     if (!doc.ok) {
@@ -323,6 +333,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_format = doc.format;
     m_editor->setCaretOffset(0);
     m_editor->setModified(false);
+    m_diskWatch->track(full);
     updateOwnActions();
     return true;
 }
@@ -330,6 +341,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
 void DocumentWindow::forgetFile()
 {
     m_fileName = Untitled;
+    m_diskWatch->track(QString());
 }
 
 void DocumentWindow::restoreText(const QByteArray &utf8)
@@ -482,6 +494,10 @@ void DocumentWindow::refreshPreview()
 
 bool DocumentWindow::saveTo(const QString &path)
 {
+    if (!m_diskWatch->confirmOverwrite(path)) {
+        updateOwnActions();
+        return false;
+    }
     QString error;
     const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
     if (r == SaveResult::Failed) {
@@ -489,6 +505,7 @@ bool DocumentWindow::saveTo(const QString &path)
         updateOwnActions();
         return false;
     }
+    m_diskWatch->track(path);
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)

@@ -13,6 +13,7 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class CodeCompletion;
+class DiskWatch;
 class FindReplace;
 class HtmlHighlighter;
 class PageView;
@@ -160,4 +161,5 @@ class DocumentWindow : public QWidget
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
     bool m_closeAnnounced = false;
+    DiskWatch *m_diskWatch = nullptr;
 };

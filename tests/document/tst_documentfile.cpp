@@ -77,6 +77,10 @@ void TestDocumentFile::roundTripIsByteExact_data()
     QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd\r\n");
     QTest::newRow("mixed breaks, windows-1252") << QByteArray("\xe9\n\xe8\r\n");
     addPieceRows();
+    QTest::newRow("utf-16 LE mark only") << QByteArray("\xff\xfe");
+    QTest::newRow("utf-16 LE, CR LF, surrogate pair")
+        << QByteArray("\xff\xfe<\0P\0>\0\xe9\0\r\0\n\0\x3d\xd8\x00\xde", 18);
+    QTest::newRow("utf-16 BE, mixed breaks, NUL") << QByteArray("\xfe\xff\0a\0\r\0\n\0b\0\n\0\0\0\r", 16);
 }
 
 void TestDocumentFile::roundTripIsByteExact()
@@ -104,6 +108,9 @@ void TestDocumentFile::lineBreaksInEditor_data()
     QTest::newRow("1252") << QByteArray("\x80\xe9\n") << QStringLiteral("\u20ac\u00e9\r\n");
     // A file that mixes kinds of break keeps each one, so it can be written back as it was.
     QTest::newRow("mixed kept") << QByteArray("a\r\nb\nc") << QStringLiteral("a\r\nb\nc");
+    QTest::newRow("utf-16 LE, LF") << QByteArray("\xff\xfe\xac\x20\n\0", 6) << QStringLiteral("\u20ac\r\n");
+    QTest::newRow("utf-16 BE, CR") << QByteArray("\xfe\xff\0a\0\r\x03\x94", 8)
+                                   << QStringLiteral("a\r\n\u0394");
 }
 
 void TestDocumentFile::lineBreaksInEditor()
@@ -126,6 +133,9 @@ void TestDocumentFile::editsFollowTheFileBreaks_data()
     QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("new\nline\na\nb\n");
     QTest::newRow("CR") << QByteArray("a\rb") << QByteArray("new\rline\ra\rb");
     QTest::newRow("CR LF") << QByteArray("a\r\nb") << QByteArray("new\r\nline\r\na\r\nb");
+    // UTF-16 stays UTF-16, with its byte order and its breaks.
+    QTest::newRow("utf-16 BE, LF") << QByteArray("\xfe\xff\0a\0\n", 6)
+                                   << QByteArray("\xfe\xff\0n\0e\0w\0\n\0l\0i\0n\0e\0\n\0a\0\n", 24);
 }
 
 void TestDocumentFile::editsFollowTheFileBreaks()

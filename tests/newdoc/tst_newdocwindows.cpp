@@ -9,6 +9,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 
@@ -148,7 +151,8 @@ void TestNewDocWindows::missingFileStopsThere()
     QCOMPARE(texts.at(3), standard); // the window being filled keeps the standard text
     QCOMPARE(f->env.prompts.errors,
              QStringList{QStringLiteral("Cannot open file ") +
-                         QDir::toNativeSeparators(f->env.path(Enterprise3 + QStringLiteral("main.htm")))});
+                         QDir::toNativeSeparators(f->env.path(Enterprise3 + QStringLiteral("main.htm"))) +
+                         QStringLiteral("\n") + QString::fromLocal8Bit(strerror(ENOENT))});
 }
 
 void TestNewDocWindows::cancelOpensNothing()

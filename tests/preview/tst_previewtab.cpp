@@ -160,7 +160,7 @@ void TestPreviewTab::previewFileThatCannotBeCreated()
     f.doc->showPreviewPage();
     QCOMPARE(
         f.env.prompts.errors,
-        QStringList{QStringLiteral("Cannot create file %1")
+        QStringList{QStringLiteral("Cannot create file %1\nThe file is read-only.")
                         .arg(QDir::toNativeSeparators(f.env.path(QStringLiteral("locked/HTMLtmp.htm"))))});
     // The browser keeps the page it had.
     QCOMPARE(view->title(), QStringLiteral("first"));

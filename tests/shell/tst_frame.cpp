@@ -12,6 +12,9 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 
@@ -225,7 +228,8 @@ void TestFrame::failedSaveKeepsDocumentModified()
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     typeText(doc, QStringLiteral("q"));
     doc->save();
-    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot create file %1").arg(path)});
+    QCOMPARE(f.env.prompts.errors,
+             QStringList{QStringLiteral("Cannot create file %1\nThe file is read-only.").arg(path)});
     QCOMPARE(f.env.readFile(path), QByteArray("original"));
     QCOMPARE(doc->fileName(), path);
     QVERIFY(doc->editor()->hasUnsavedChanges());
@@ -456,7 +460,10 @@ void TestFrame::reopenUnreadableFileLeavesNoWindow()
     QFile::remove(path);
     f.frame->newDocument();
     f.frame->reopenMenu()->actions().at(2)->trigger();
-    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
+    QCOMPARE(
+        f.env.prompts.errors,
+        QStringList{
+            QStringLiteral("Cannot open file %1\n%2").arg(path, QString::fromLocal8Bit(strerror(ENOENT)))});
     QCOMPARE(f.frame->documentCount(), 1);
     QCOMPARE(f.frame->documentTabs()->count(), 1);
     QVERIFY(f.active()->isUntitled());

@@ -262,8 +262,8 @@ void TestToolCommands::previewFileThatCannotBeCreated()
     QFile::setPermissions(preview, QFileDevice::ReadOwner);
     QVERIFY(f.frame->openDocument(page));
     f.frame->action(QLatin1String(Cmd::PreviewInBrowserButton))->trigger();
-    QCOMPARE(f.env.prompts.errors,
-             QStringList{QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(preview))});
+    QCOMPARE(f.env.prompts.errors, QStringList{QStringLiteral("Cannot create file %1\nThe file is read-only.")
+                                                   .arg(QDir::toNativeSeparators(preview))});
     QCOMPARE(f.env.readFile(preview), QByteArray("old"));
     QVERIFY(f.env.launcher.opened.isEmpty());
     QVERIFY(f.env.launcher.started.isEmpty());
