@@ -1,6 +1,7 @@
 // Opens a generated HTML file in a real document window offscreen and prints how long loading
 // and saving take and how much memory the window adds, beside the cost of just reading the
 // file and decoding it to a QString in the same run.
+#include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
@@ -17,16 +18,7 @@
 namespace
 {
 
-qint64 residentKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
+using namespace BenchKit;
 
 QByteArray generatePage(qint64 bytes)
 {
@@ -44,30 +36,6 @@ QByteArray generatePage(qint64 bytes)
     }
     out += "</BODY>\r\n</HTML>\r\n";
     return out;
-}
-
-// The peak resident size since the last resetPeak().
-qint64 peakKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // HTML highlighting figures: the scanner's throughput on a generated page beside a pass that
 // only counts "<" in the same buffer, and the time from opening that page in a document window
 // to its first painted screen.
+#include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlscanner.h"
@@ -17,6 +18,8 @@
 
 namespace
 {
+
+using namespace BenchKit;
 
 QByteArray generatePage(qint64 bytes)
 {
@@ -42,11 +45,6 @@ QByteArray generatePage(qint64 bytes)
     }
     out += "</BODY>\r\n</HTML>\r\n";
     return out;
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

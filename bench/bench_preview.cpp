@@ -2,6 +2,7 @@
 // and the time a first preview of a 1 MB page takes to load. Built twice: bench_startup has no
 // browser engine at all, bench_preview opens the engine's module as the program does, so the two
 // start-up figures show what the engine costs a run that never previews.
+#include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/pageview.h"
 #include "document/sourceeditor.h"
@@ -21,16 +22,7 @@
 namespace
 {
 
-qint64 residentKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
+using namespace BenchKit;
 
 // CPU time of the process so far, in milliseconds.
 double cpuMs()
@@ -38,24 +30,6 @@ double cpuMs()
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// Memory no other process shares: what the run itself costs the machine.
-qint64 privateKiB()
-{
-    QFile f(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    qint64 sum = 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
-            sum += line.mid(14).trimmed().split(' ').value(0).toLongLong();
-    return sum;
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
 }
 
 // Notes the first paint of the frame.

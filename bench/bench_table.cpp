@@ -2,6 +2,7 @@
 // generated and inserted into a document window offscreen through the real command. Prints
 // the times beside a plain QString build of the same text, the memory the document adds, and
 // how soon the window answers a key again.
+#include "benchkit.h"
 #include "dialogs/tablefragments.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
@@ -21,21 +22,7 @@
 namespace
 {
 
-qint64 residentKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using namespace BenchKit;
 
 // The same text as the dialog writes for all defaults but the size, built as simply as can be.
 QString plainBuild(int rows, int columns)

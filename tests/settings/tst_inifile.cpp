@@ -263,8 +263,9 @@ void TestIniFile::damagedFile_data()
     QTest::newRow("cut inside a UTF-8 character") << QByteArray("[editeur]\r\nname=Ar\r\nx=\xc3") << "name"
                                                   << "text"
                                                   << "Ar";
+    // (Not led by FF FE or FE FF: a file starting with those is read as UTF-16.)
     QTest::newRow("binary lines around the key")
-        << bytes("\xff\xfe\0\0\r\n[editeur]\r\n\0\x01\x02=\x9d\r\nname=Mono\r\n\x81\x8d\x8f") << "name"
+        << bytes("\x01\xff\xfe\0\0\r\n[editeur]\r\n\0\x01\x02=\x9d\r\nname=Mono\r\n\x81\x8d\x8f") << "name"
         << "text"
         << "Mono";
     QTest::newRow("NUL inside the section name") << bytes("[edit\0eur]\r\nname=X\r\n") << "name"

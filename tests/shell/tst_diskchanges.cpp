@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // A file changed or deleted by another program while a window shows it: the window notices
 // by itself, asks what to do and never loses text without asking. The window's own saves
 // raise no question.
@@ -16,6 +18,7 @@ class TestDiskChanges : public QObject
     void changedFileAsks();
     void everyLaterReplaceIsNoticed();
     void deletedFileKeepsTheText();
+    void failedReloadKeepsTheText();
     void ownSavesAskNothing();
     void savingOverAChangedFileAsks_data();
     void savingOverAChangedFileAsks();
@@ -165,6 +168,27 @@ void TestDiskChanges::deletedFileKeepsTheText()
     settle();
     QVERIFY(f.env.prompts.questions.isEmpty());
     QCOMPARE(f.env.prompts.informations.size(), 1);
+}
+
+void TestDiskChanges::failedReloadKeepsTheText()
+{
+    // The file becomes something that cannot be read (a named pipe) and the user asks to
+    // reload: the error is shown and the window keeps every character it held.
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("page.html"), Original);
+    DocumentWindow *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    doc->editor()->replaceSelection(QStringLiteral("mine "));
+    const QByteArray before = doc->editor()->utf8Text();
+    f.env.prompts.questionAnswers << QMessageBox::Yes << QMessageBox::Yes;
+
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.env.prompts.errors.size(), 1, 5000);
+    QVERIFY(f.env.prompts.errors.first().startsWith(
+        QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))));
+    QCOMPARE(doc->editor()->utf8Text(), before);
+    QVERIFY(doc->editor()->hasUnsavedChanges());
 }
 
 void TestDiskChanges::ownSavesAskNothing()
