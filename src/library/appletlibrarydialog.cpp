@@ -72,20 +72,7 @@ AppletLibraryDialog::AppletLibraryDialog(QWidget *parent) : QDialog(parent)
     QLabel *markupLabel = maroonLabel(tr("Applet &parameters"), "Label2", this);
     markupLabel->setBuddy(m_markup);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setText(tr("OK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    cancel->setText(tr("Cancel"));
-    QPushButton *help = buttons->addButton(QDialogButtonBox::Help);
-    help->setObjectName(QStringLiteral("BitBtn3"));
-    help->setText(tr("Help"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &AppletLibraryDialog::showHelp);
+    QDialogButtonBox *buttons = libraryButtons(this, [this] { showHelp(); });
 
     auto *texts = new QVBoxLayout;
     texts->addWidget(descriptionLabel);

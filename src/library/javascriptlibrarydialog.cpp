@@ -65,20 +65,7 @@ JavaScriptLibraryDialog::JavaScriptLibraryDialog(QWidget *parent) : QDialog(pare
     bevelLayout->addWidget(m_tree);
     bevelLayout->addWidget(m_text, 1);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setText(tr("OK"));
-    ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
-    cancel->setText(tr("Cancel"));
-    QPushButton *help = buttons->addButton(QDialogButtonBox::Help);
-    help->setObjectName(QStringLiteral("BitBtn3"));
-    help->setText(tr("Help"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &JavaScriptLibraryDialog::showHelp);
+    QDialogButtonBox *buttons = libraryButtons(this, [this] { showHelp(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bevel, 1);

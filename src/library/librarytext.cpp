@@ -4,10 +4,13 @@
 #include "core/textcodec.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 
 QString withCrLfBreaks(const QString &text)
@@ -74,4 +77,28 @@ bool showLibraryText(QPlainTextEdit *box, const QString &relativePath)
     }
     box->setPlainText(file.text);
     return true;
+}
+
+QDialogButtonBox *libraryButtons(QDialog *dialog, const std::function<void()> &help)
+{
+    auto *buttons = new QDialogButtonBox(dialog);
+    const struct {
+        QDialogButtonBox::StandardButton kind;
+        const char *name;
+        const char *text;
+    } rows[] = {
+        {QDialogButtonBox::Ok, "BitBtn1", QT_TRANSLATE_NOOP("LibraryDialog", "OK")},
+        {QDialogButtonBox::Cancel, "BitBtn2", QT_TRANSLATE_NOOP("LibraryDialog", "Cancel")},
+        {QDialogButtonBox::Help, "BitBtn3", QT_TRANSLATE_NOOP("LibraryDialog", "Help")},
+    };
+    for (const auto &row : rows) {
+        QPushButton *button = buttons->addButton(row.kind);
+        button->setObjectName(QLatin1String(row.name));
+        button->setText(QCoreApplication::translate("LibraryDialog", row.text));
+    }
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, dialog, help);
+    return buttons;
 }
