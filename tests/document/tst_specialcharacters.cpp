@@ -83,6 +83,7 @@ class TestSpecialCharacters : public QObject
     void command_data();
     void command();
     void runningTwiceEqualsOnce();
+    void cancelledConversion();
     void fileKeepsItsEncoding_data();
     void fileKeepsItsEncoding();
 
@@ -295,6 +296,35 @@ void TestSpecialCharacters::runningTwiceEqualsOnce()
     QCOMPARE(f.text(), once);
     QCOMPARE(f.ed->caretOffset(), caret);
     QVERIFY(f.ed->hasUnsavedChanges());
+}
+
+void TestSpecialCharacters::cancelledConversion()
+{
+    // Progress is asked every 1024 replacements: a cancel at the first news or after two
+    // thousand edits leaves the text as it was; a run never cancelled converts all.
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += u("<P>Caf\u00e9 %1</P>\r\n").arg(i);
+    for (int cancelAt : {0, 2, -1}) {
+        DocFixture f;
+        f.setText(text, 5);
+        int calls = 0;
+        QList<double> heard;
+        const int converted = SpecialCharacters::convertDocument(*f.ed, [&](double done) {
+            heard << done;
+            return cancelAt < 0 || calls++ < cancelAt;
+        });
+        if (cancelAt < 0) {
+            QCOMPARE(converted, 3000);
+            QCOMPARE(f.text(), SpecialCharacters::convertText(text).text);
+            QCOMPARE(heard, (QList<double>{0.0, 1024 / 3000.0, 2048 / 3000.0}));
+            continue;
+        }
+        QCOMPARE(converted, -1);
+        QCOMPARE(f.text(), text);
+        QVERIFY(!f.ed->hasUnsavedChanges());
+        QVERIFY(!f.ed->canUndo());
+    }
 }
 
 void TestSpecialCharacters::fileKeepsItsEncoding_data()
