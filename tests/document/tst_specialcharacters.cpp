@@ -183,6 +183,8 @@ void TestSpecialCharacters::matchesRowByRow_data()
     QTest::newRow("script and comment")
         << u("<SCRIPT>\r\nvar s = \"Noël\";\r\n</SCRIPT>\r\n<!-- déjà -->") << 0;
     QTest::newRow("beside euro and Greek") << u("€é α ü Ω") << 0;
+    // A zero-width no-break space opening the text is a character like any other.
+    QTest::newRow("text opening with U+FEFF") << QChar(0xFEFF) + u("Caf\u00e9 d\u00e9j\u00e0") << 1;
     QTest::newRow("beside surrogate pairs") << u("😀é😀ü😀") << 0;
 
     // Random texts from a fixed seed, mixing converted characters, look-alikes that stay,
