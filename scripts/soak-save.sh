@@ -2,7 +2,8 @@
 # Save-kill soak: saves a 20 MB document 200 times through the editor's save path and
 # kills the saving process (SIGKILL) at a random moment of each save. After every kill the
 # file must hold the old bytes or the new bytes, nothing else. Prints the count of damaged
-# files; exits non-zero when there is any.
+# files; exits non-zero when there is any, or when a kill's temporary file outlives the next
+# whole save.
 #
 #   scripts/soak-save.sh [build-folder] [rounds] [megabytes]
 set -u
@@ -44,7 +45,7 @@ done
 cmp -s "$target" "$a" || { echo "the timing saves did not write the text" >&2; exit 2; }
 echo "one save of $megabytes MB takes $((save_ns / 1000000)) ms"
 
-damaged=0 old=0 new=0 leftovers=0
+damaged=0 old=0 new=0 leftovers=0 stray=0
 for ((i = 1; i <= rounds; i++)); do
     before=$(cmp -s "$target" "$a" && echo a || echo b)
     start_save
@@ -62,16 +63,29 @@ for ((i = 1; i <= rounds; i++)); do
         echo "round $i: damaged file (size $(stat -c %s "$target"))"
         cp "$a" "$target"
     fi
-    # A killed save may leave its (hidden) temporary file beside the document; the document is whole.
+    # A killed save may leave its hidden temporary file beside the document (the document is
+    # whole); it stays there for the next round's load to clear. Anything else is a fault.
     for f in "$work/folder"/* "$work/folder"/.[!.]*; do
         [ -e "$f" ] || continue
         [ "$f" = "$target" ] && continue
-        leftovers=$((leftovers + 1))
-        rm -f "$f"
+        if [[ "$(basename "$f")" =~ ^\.page\.html\.quillmere-[A-Za-z0-9]{6}$ ]]; then
+            leftovers=$((leftovers + 1))
+        else
+            echo "round $i: unexpected file $(basename "$f")"
+            stray=$((stray + 1))
+            rm -rf "$f"
+        fi
     done
     ((i % 25 == 0)) && echo "$i rounds done, $damaged damaged"
 done
 
+# One whole save at the end clears what the kills left.
+start_save
+kill -CONT "$pid"
+wait "$pid"
+remaining=$(find "$work/folder" -mindepth 1 ! -path "$target" | wc -l)
+
 echo "rounds: $rounds, old bytes kept: $old, new bytes written: $new, temporary files left by kills: $leftovers"
+echo "files beside the document after the last whole save: $remaining, unexpected files: $stray"
 echo "damaged files: $damaged"
-[ "$damaged" -eq 0 ]
+[ "$damaged" -eq 0 ] && [ "$remaining" -eq 0 ] && [ "$stray" -eq 0 ]
