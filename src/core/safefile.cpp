@@ -159,9 +159,11 @@ bool replaceByRename(const QString &target, const QByteArray &bytes, QString *re
 bool replaceInPlace(const QString &target, int fd, const struct stat &st, const QByteArray &bytes,
                     QString *reason)
 {
+    // The copy is made as an ordinary temporary file, which a clean-up removes should we be
+    // killed now; only once it is whole on disk does it take the name no clean-up touches.
     QByteArray backup;
     int error = 0;
-    const int copy = createLockedFile(hiddenPrefix(target, BackupInfix), &backup, &error);
+    const int copy = createLockedFile(hiddenPrefix(target, TempInfix), &backup, &error);
     if (copy < 0) {
         *reason = systemText(error);
         return false;
@@ -170,15 +172,25 @@ bool replaceInPlace(const QString &target, int fd, const struct stat &st, const 
         ::unlink(backup.constData());
         ::close(copy);
     };
-    // Without a whole copy on disk nothing is touched.
     error = copyContent(fd, copy, st.st_size);
     if (!error && ::fsync(copy) != 0)
         error = errno;
+    if (!error) {
+        const QByteArray kept = hiddenPrefix(target, BackupInfix) + backup.right(RandomChars);
+        struct stat there;
+        if (::lstat(kept.constData(), &there) == 0)
+            error = EEXIST;
+        else if (::rename(backup.constData(), kept.constData()) != 0)
+            error = errno;
+        else
+            backup = kept;
+    }
     if (error) {
         dropBackup();
         *reason = systemText(error);
         return false;
     }
+    syncFolder(target); // the copy's name is on disk before the first byte of the file changes
     // Reserving the space first makes a full disk fail here, before the first byte changes.
     // (Not every file system can; a failure later still puts the old content back.)
     if (bytes.size() > st.st_size && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&

@@ -5,12 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -54,6 +57,8 @@ class TestSafeFile : public QObject
     void leftoversOfKilledSavesGo();
     void linkedFileIsWrittenInPlace_data();
     void linkedFileIsWrittenInPlace();
+    void killedInPlaceWriteKeepsTheOldText_data();
+    void killedInPlaceWriteKeepsTheOldText();
 };
 
 void TestSafeFile::leftoversOfKilledSavesGo_data()
@@ -190,6 +195,62 @@ void TestSafeFile::linkedFileIsWrittenInPlace()
     QCOMPARE(after.st_nlink, nlink_t(2));
     QCOMPARE(after.st_mode & 07777, mode_t(0640));
     QCOMPARE(entries(dir.filePath(QStringLiteral("site"))), QStringList{QStringLiteral("page.html")});
+}
+
+void TestSafeFile::killedInPlaceWriteKeepsTheOldText_data()
+{
+    QTest::addColumn<int>("room");     // where the system kills the writer (SIGXFSZ)
+    QTest::addColumn<QString>("left"); // what stands beside the page afterwards
+    QTest::addColumn<bool>("torn");
+    // Killed while copying: the half copy is an ordinary temporary file, cleared like any.
+    QTest::newRow("killed while copying the old content") << 1000 << "quillmere-[A-Za-z0-9]{6}" << false;
+    // Killed while overwriting: the page is torn and its whole old content kept, never cleared.
+    QTest::newRow("killed while overwriting the page") << 4000 << "quillmere-backup-[A-Za-z0-9]{6}" << true;
+}
+
+void TestSafeFile::killedInPlaceWriteKeepsTheOldText()
+{
+    QFETCH(int, room);
+    QFETCH(QString, left);
+    QFETCH(bool, torn);
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    const QString alias = dir.filePath(QStringLiteral("alias.html"));
+    const QByteArray old = QByteArray("<P>") + QByteArray(3000, 'o') + "</P>\r\n";
+    const QByteArray replacement = QByteArray("<H1>") + QByteArray(6000, 'n') + "</H1>\r\n";
+    writeAll(page, old);
+    QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(alias).constData()), 0);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{rlim_t(room), rlim_t(room)};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QString reason;
+        SafeFile::replace(page, replacement, &reason);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+
+    QStringList beside = entries(dir.path());
+    QCOMPARE(beside.size(), 3);
+    QCOMPARE(beside.at(2), QStringLiteral("page.html"));
+    const QString leftover = beside.at(0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.page\\.html\\.") + left + QLatin1Char('$'))
+                 .match(leftover)
+                 .hasMatch(),
+             qPrintable(leftover));
+    QCOMPARE(readAll(page) == old, !torn);
+    QCOMPARE(readAll(alias), readAll(page));
+    if (torn)
+        QCOMPARE(readAll(dir.filePath(leftover)), old);
+
+    QCOMPARE(SafeFile::removeStaleTemporaries(page), torn ? 0 : 1);
+    QCOMPARE(entries(dir.path()).size(), torn ? 3 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)
