@@ -1,14 +1,14 @@
 #include "documentfile.h"
 
+#include "core/safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,19 +58,6 @@ QString openProblem(const QString &path)
     return {};
 }
 
-// The file a save really writes: a symbolic link keeps being a link to its target.
-QString saveTarget(const QString &path)
-{
-    QString target = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = info.symLinkTarget();
-    }
-    return target;
-}
-
 // Why the existing file must not be replaced, or nothing. Replacing goes through the folder,
 // so a read-only file is refused here, even where the folder (or root) would allow it.
 // These are looked at first, so the message can say what is wrong in words of its own.
@@ -95,75 +82,6 @@ QString saveProblem(const QString &target)
     if (::access(native.constData(), W_OK) != 0)
         return systemText(errno);
     return {};
-}
-
-// Writes bytes to a new temporary file beside target and renames it over target once it is
-// wholly on disk, so a failure or a kill at any moment leaves either the old file or the new
-// one, never a part. (QSaveFile is not used: it reports a short write on a full disk as a
-// success and renames the cut file into place.) The new file gets the old one's permissions,
-// and its owner where we may give it. False with *reason set on failure; the temporary file
-// is then gone.
-bool replaceFile(const QString &target, const QByteArray &bytes, QString *reason)
-{
-    const QByteArray native = QFile::encodeName(target);
-    const QFileInfo info(target);
-    QByteArray temp =
-        QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName()) + ".quillmere-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        *reason = systemText(errno);
-        return false;
-    }
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        *reason = systemText(error);
-        return false;
-    };
-
-    struct stat old;
-    if (::stat(native.constData(), &old) == 0) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return fail(errno);
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(fd, old.st_uid, old.st_gid); // only root may; others keep their own
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0)
-            return fail(errno);
-    }
-
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
-    if (::fsync(fd) != 0)
-        return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        *reason = systemText(error);
-        return false;
-    }
-    if (::rename(temp.constData(), native.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        *reason = systemText(error);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const int dir =
-        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 } // namespace
@@ -353,6 +271,8 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
         d.error = withReason(tr("Cannot open file %1"), path, f.errorString());
         return d;
     }
+    // What saves of this file killed half-way left beside it goes now.
+    SafeFile::removeStaleTemporaries(SafeFile::resolveLinks(path));
     const qint64 size = f.size();
     if (size > MaxDocumentBytes) {
         d.error = QCoreApplication::translate(
@@ -453,10 +373,10 @@ SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, T
         result = SaveResult::SavedAsUtf8;
     }
 
-    const QString target = saveTarget(path);
+    const QString target = SafeFile::resolveLinks(path);
     QString reason = saveProblem(target);
     if (reason.isEmpty())
-        replaceFile(target, bytes, &reason);
+        SafeFile::replace(target, bytes, &reason);
     if (!reason.isEmpty()) {
         *error = withReason(tr("Cannot create file %1"), path, reason);
         return SaveResult::Failed;

@@ -34,8 +34,10 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
 
 enum class SaveResult { Saved, SavedAsUtf8, Failed };
 
-// Writes a temporary file beside the old one and renames it into place, so the old file stays
-// whole on any failure or kill; a symbolic link stays a link and its target is written. When
+// Writes through SafeFile::replace (core/safefile.h): a temporary file beside the old one renamed
+// into place, or for a file with other hard links an in-place write guarded by a copy, so the
+// old file stays whole on any failure; a symbolic link stays a link and its target is written.
+// Loading removes what saves of that file killed half-way left beside it. When
 // the text no longer fits the file's 8-bit encoding, *format switches to UTF-8 and SavedAsUtf8
 // is returned. Failures: "Cannot create file <path>", a line break, and why.
 SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, TextFormat *format,

@@ -131,6 +131,7 @@ int offerRecovery(Workspace &workspace)
             if (!doc)
                 doc = workspace.newDocument();
             doc->restoreText(orphan.replay.text);
+            doc->journal()->carryOver(orphan.replay);
             // The window's own journal holds the text now; only then the old one goes.
             doc->journal()->flush();
             ++opened;

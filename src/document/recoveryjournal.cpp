@@ -229,6 +229,15 @@ QByteArray resetRecord(const QByteArray &utf8)
     return frame(ResetKind, utf8);
 }
 
+QByteArray carriedRecord(qint64 edits, qint64 charsInserted, qint64 charsDeleted)
+{
+    QByteArray payload;
+    putI64(payload, edits);
+    putI64(payload, charsInserted);
+    putI64(payload, charsDeleted);
+    return frame(CarriedKind, payload);
+}
+
 QByteArray baseFile(const Stamp &stamp, const QByteArray &utf8)
 {
     QByteArray head(BaseMagic, sizeof BaseMagic);
@@ -323,6 +332,10 @@ Replay replay(const QByteArray &journal, const QByteArray &base)
             }
         } else if (kind == ResetKind) {
             text = GapBuffer(QByteArray(payload, length));
+        } else if (kind == CarriedKind && length == 24) {
+            r.edits += static_cast<int>(getLE(payload, 8));
+            r.charsInserted += static_cast<qint64>(getLE(payload + 8, 8));
+            r.charsDeleted += static_cast<qint64>(getLE(payload + 16, 8));
         } else {
             ok = false;
         }
@@ -330,7 +343,7 @@ Replay replay(const QByteArray &journal, const QByteArray &base)
             r.damaged = true;
             break;
         }
-        if (kind != HeaderKind)
+        if (kind != HeaderKind && kind != CarriedKind)
             ++r.edits;
         at += 9 + length;
         r.validBytes = at;
@@ -503,6 +516,12 @@ void RecoveryJournal::append(const QByteArray &record)
     m_pending.append(record);
     if (!m_timer->isActive())
         m_timer->start();
+}
+
+void RecoveryJournal::carryOver(const JournalFormat::Replay &earlier)
+{
+    if (m_file && (earlier.edits || earlier.charsInserted || earlier.charsDeleted))
+        append(JournalFormat::carriedRecord(earlier.edits, earlier.charsInserted, earlier.charsDeleted));
 }
 
 void RecoveryJournal::flush()

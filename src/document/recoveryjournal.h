@@ -37,6 +37,8 @@ enum RecordKind : char {
     DeleteKind = 'D',
     // The whole text again, after edits the editor made without per-edit notices (a batch).
     ResetKind = 'R',
+    // The counts of an earlier journal whose recovered text this one began from.
+    CarriedKind = 'C',
 };
 
 struct Header {
@@ -66,6 +68,7 @@ QByteArray insertRecord(qint64 position, const QByteArray &utf8);
 // chars: how many characters the deleted bytes held (for the summary shown to the user).
 QByteArray deleteRecord(qint64 position, qint64 length, qint64 chars);
 QByteArray resetRecord(const QByteArray &utf8);
+QByteArray carriedRecord(qint64 edits, qint64 charsInserted, qint64 charsDeleted);
 
 QByteArray baseFile(const Stamp &stamp, const QByteArray &utf8);
 // False when the bytes are not a whole base file.
@@ -75,6 +78,8 @@ struct Replay {
     bool headerOk = false;
     Header header;
     QByteArray text; // the base with every intact edit applied
+    // Counted since the file on disk (or the new document): edits carried from the journals
+    // of earlier crashes whose recovered text was this one's base are included.
     int edits = 0;
     qint64 charsInserted = 0;
     qint64 charsDeleted = 0;
@@ -111,6 +116,9 @@ class RecoveryJournal : public QObject
     void setSuspended(bool on);
     // Begins a journal now, against the editor's current text, even before any edit.
     void startNow();
+    // Counts the edits of a crashed run's journal, whose recovered text this journal began
+    // from, as this one's own: a summary then still tells every change since the file on disk.
+    void carryOver(const JournalFormat::Replay &earlier);
     // Writes what is buffered; waits for the base file.
     void flush();
     // Deletes the journal: the text is saved, or the user did not want it.

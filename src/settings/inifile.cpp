@@ -1,11 +1,11 @@
 #include "inifile.h"
 
+#include "core/safefile.h"
 #include "core/textcodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace
@@ -348,10 +348,10 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     // A file read in part (too large, or not readable) written back would lose the rest.
     bool ok =
         t.whole && info.dir().exists() && !(info.exists() && !(info.permissions() & QFileDevice::WriteOwner));
-    if (ok) {
-        QSaveFile f(m_path);
-        ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    }
+    // Written as documents are, so a full disk or a kill never leaves the file cut short.
+    QString reason;
+    if (ok)
+        ok = SafeFile::replace(SafeFile::resolveLinks(m_path), bytes, &reason);
     if (!ok)
         m_error = QObject::tr("Unable to write to %1").arg(m_path);
     return ok;

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "settings/editorsettings.h"
 #include "settings/inifile.h"
 #include "settings/recentfiles.h"
@@ -11,12 +12,20 @@
 #include <QSettings>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 // Bytes of a literal that holds NULs.
 template <size_t N> QByteArray bytes(const char (&s)[N])
 {
     return QByteArray(s, N - 1);
+}
+ino_t inode(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 } // namespace
 
@@ -33,6 +42,8 @@ class TestIniFile : public QObject
     void writeIsSeenByNextReader();
     void failedWrite_data();
     void failedWrite();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void damagedFile_data();
     void damagedFile();
     void hugeFileIsReadOnlyInPart();
@@ -240,6 +251,60 @@ void TestIniFile::failedWrite()
         QCOMPARE(env.readFile(path), QByteArray("[a]\r\nb=1\r\n"));
     else
         QVERIFY(!QFile::exists(path));
+}
+
+// A disk that fills up while the file is written: the write is reported as failed and the
+// settings already on disk stay whole, under every name the file has.
+void TestIniFile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("room");    // bytes any file may hold while writing, beyond the old size
+    QTest::addColumn<bool>("linked"); // the file has a second name (a hard link)
+    QTest::newRow("no room at all") << -3000 << false;
+    QTest::newRow("room for the old size, not the new") << 20 << false;
+    QTest::newRow("two names, no room for the copy") << -3000 << true;
+    QTest::newRow("two names, room for the copy, not the new") << 20 << true;
+}
+
+void TestIniFile::fullDiskKeepsTheOldFile()
+{
+    QFETCH(int, room);
+    QFETCH(bool, linked);
+    TestEnv env;
+    QByteArray old = "[editeur]\r\nname=Courier New\r\n[customhtml]\r\n";
+    for (int i = 0; old.size() < 4000; ++i)
+        old += "tag color " + QByteArray::number(i) + "=" + QByteArray::number(i * 7919) + "\r\n";
+    const QString path = env.writeFile(QStringLiteral("data/htmle.dat"), old);
+    const QString other = env.path(QStringLiteral("htmle-link.dat"));
+    if (linked)
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    IniFile ini(path);
+    bool written = true;
+    {
+        FileSizeLimit limit(rlim_t(old.size() + room));
+        written = ini.writeString(QStringLiteral("editeur"), QStringLiteral("name"),
+                                  QString(200, QLatin1Char('W')));
+    }
+    QVERIFY(!written);
+    QCOMPARE(ini.errorString(), QStringLiteral("Unable to write to %1").arg(path));
+    QCOMPARE(env.readFile(path), old);
+    QCOMPARE(ini.readString(QStringLiteral("editeur"), QStringLiteral("name"), QString()),
+             QStringLiteral("Courier New"));
+    if (linked) {
+        QCOMPARE(env.readFile(other), old);
+        QCOMPARE(inode(path), inode(other));
+    }
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(env.path(QStringLiteral("data")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("htmle.dat")});
+
+    // With room again the same write goes through, under both names.
+    QVERIFY(ini.writeString(QStringLiteral("editeur"), QStringLiteral("name"), QStringLiteral("Mono")));
+    QCOMPARE(ini.readString(QStringLiteral("editeur"), QStringLiteral("name"), QString()),
+             QStringLiteral("Mono"));
+    if (linked)
+        QCOMPARE(env.readFile(other), env.readFile(path));
 }
 
 // Files cut short, holding binary bytes or mixing encodings: what can be read is read, the

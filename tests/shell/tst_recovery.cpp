@@ -61,6 +61,7 @@ class TestRecovery : public QObject
     void dialogChoices_data();
     void dialogChoices();
     void dialogDescribesEachDocument();
+    void summaryAfterASecondCrashCountsFromTheFile();
     void journalGoesWithSaveAndClose_data();
     void journalGoesWithSaveAndClose();
     void startUpOffersRecoveryInsteadOfBlankPage();
@@ -210,6 +211,44 @@ void TestRecovery::dialogDescribesEachDocument()
             QString::fromUtf8("Untitled2.html|+0 / \u2212%1 characters in 1 edit(s)|New untitled document")
                 .arg(templateLength),
         }));
+}
+
+// A document recovered and lost again is summed up against the file on disk (or the new
+// document), not against the text the first recovery brought back.
+void TestRecovery::summaryAfterASecondCrashCountsFromTheFile()
+{
+    FrameFixture fx;
+    const QString path = fx.env.writeFile(QStringLiteral("a.htm"), "abc\r\n");
+    typeInto(fx.frame->openDocument(path), QStringLiteral("xyz"));
+    QStringList summaries;
+    // Notes the one row's summary, then recovers it.
+    auto noteAndRecover = [&summaries](QDialog *dialog) -> int {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("recoveryList"));
+        summaries << (list->topLevelItemCount() == 1 ? list->topLevelItem(0)->text(2)
+                                                     : QStringLiteral("rows?"));
+        dialog->findChild<QPushButton *>(QStringLiteral("recoverButton"))->click();
+        return dialog->result();
+    };
+    const QString threeTyped = QString::fromUtf8("+3 / \u22120 characters in 3 edit(s)");
+    // Lost after the typing, then again at once after its recovery, then after a key and its
+    // rubbing out, then after two letters deleted (a recovered window's caret is at the start).
+    for (const char *more : {"", "", "!\b", "\x7f\x7f"}) {
+        for (const char *key = more; *key; ++key) {
+            if (*key == '\b' || *key == '\x7f')
+                QTest::keyClick(fx.active()->editor(), *key == '\b' ? Qt::Key_Backspace : Qt::Key_Delete);
+            else
+                typeInto(fx.active(), QString(QLatin1Char(*key)));
+        }
+        crash(fx);
+        fx.env.prompts.dialogAnswers << noteAndRecover;
+        fx.start();
+        QCOMPARE(offerRecovery(*fx.frame), 1);
+        QCOMPARE(fx.active()->fileName(), path);
+    }
+    QCOMPARE(summaries,
+             (QStringList{threeTyped, threeTyped, QString::fromUtf8("+4 / \u22121 characters in 5 edit(s)"),
+                          QString::fromUtf8("+4 / \u22123 characters in 7 edit(s)")}));
+    QCOMPARE(fx.active()->editor()->wholeText(), QStringLiteral("zabc\r\n"));
 }
 
 void TestRecovery::journalGoesWithSaveAndClose_data()

@@ -1,15 +1,19 @@
 #include "core/commands.h"
+#include "document/documentfile.h"
+#include "filesizelimit.h"
 #include "framefixture.h"
 #include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A save that cannot be done says what failed and why, keeps the document modified and
@@ -24,6 +28,8 @@ class TestSaveFaults : public QObject
     void failedSaveLosesNothing();
     void saveKeepsPermissionsAndLinks_data();
     void saveKeepsPermissionsAndLinks();
+    void killedSaveLeavesNothingBehind_data();
+    void killedSaveLeavesNothingBehind();
 };
 
 namespace
@@ -31,24 +37,31 @@ namespace
 
 const QByteArray Old = QByteArray("<HTML>\r\n") + QByteArray(4000, 'o') + "\r\n</HTML>\r\n";
 
-// Writes beyond a few bytes fail with EFBIG while it lives, as on a full disk.
-struct FileSizeLimit {
-    rlimit before{};
-    void (*handler)(int) = nullptr;
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
+// Saves text over path in a child process that the system kills part-way through writing
+// (beyond 1 KB a write raises SIGXFSZ, whose default ends the process), as a crash would.
+// True when it died that way.
+bool saveKilledHalfWay(const QString &path, const QByteArray &text)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        TextFormat format;
+        QString error;
+        saveDocumentFile(path, text, &format, &error);
+        ::_exit(0);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-};
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 } // namespace
 
@@ -59,6 +72,11 @@ void TestSaveFaults::failedSaveLosesNothing_data()
     QTest::addColumn<bool>("oldFileStays");
 
     QTest::newRow("disk full") << "full" << QString::fromLocal8Bit(strerror(EFBIG)) << true;
+    // A file with a second name is written in place, after a copy of its old content.
+    QTest::newRow("disk full, file with a second name")
+        << "full linked" << QString::fromLocal8Bit(strerror(EFBIG)) << true;
+    QTest::newRow("disk full half-way, file with a second name")
+        << "half linked" << QString::fromLocal8Bit(strerror(EFBIG)) << true;
     QTest::newRow("folder vanished") << "nofolder" << QString::fromLocal8Bit(strerror(ENOENT)) << false;
     QTest::newRow("file made read-only") << "readonly"
                                          << "The file is read-only." << true;
@@ -84,6 +102,9 @@ void TestSaveFaults::failedSaveLosesNothing()
     doc->editor()->replaceSelection(QStringLiteral("new text "));
     const QByteArray newText = doc->editor()->utf8Text();
 
+    const QString alias = f.env.path(QStringLiteral("alias.html"));
+    if (fault.endsWith(QLatin1String(" linked")))
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(alias).constData()), 0);
     if (fault == QLatin1String("nofolder")) {
         QVERIFY(QDir(folder).removeRecursively());
     } else if (fault == QLatin1String("readonly")) {
@@ -106,8 +127,11 @@ void TestSaveFaults::failedSaveLosesNothing()
                '\n' + f.env.prompts.errors.join(QLatin1Char('|')).toUtf8();
     };
     QByteArray outcome;
-    if (fault == QLatin1String("full")) {
+    if (fault == QLatin1String("full") || fault == QLatin1String("full linked")) {
         FileSizeLimit limit(1024);
+        outcome = save();
+    } else if (fault == QLatin1String("half linked")) {
+        FileSizeLimit limit(rlim_t(Old.size() + 4)); // room for the copy, not for the new text
         outcome = save();
     } else if (fault == QLatin1String("rofolder")) {
         outcome = runUnprivileged(save);
@@ -139,6 +163,10 @@ void TestSaveFaults::failedSaveLosesNothing()
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("page.html")});
     }
+    if (fault.endsWith(QLatin1String(" linked"))) {
+        QCOMPARE(f.env.readFile(alias), Old);
+        QCOMPARE(QFileInfo(alias).size(), Old.size());
+    }
 }
 
 void TestSaveFaults::saveKeepsPermissionsAndLinks_data()
@@ -147,6 +175,8 @@ void TestSaveFaults::saveKeepsPermissionsAndLinks_data()
     QTest::newRow("group-readable file keeps its mode") << "mode";
     QTest::newRow("link to a file in another folder") << "link";
     QTest::newRow("link to a link to a file") << "chain";
+    // Renaming a new file into place would leave the other name with the old text.
+    QTest::newRow("file with a second name (hard link)") << "hard";
 }
 
 void TestSaveFaults::saveKeepsPermissionsAndLinks()
@@ -167,6 +197,11 @@ void TestSaveFaults::saveKeepsPermissionsAndLinks()
         }
         opened = links.last();
     }
+    const QString alias = f.env.path(QStringLiteral("alias.html"));
+    if (layout == QLatin1String("hard"))
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(alias).constData()), 0);
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
     DocumentWindow *doc = f.frame->openDocument(opened);
     QVERIFY(doc);
     doc->editor()->replaceSelection(QStringLiteral("new "));
@@ -182,6 +217,49 @@ void TestSaveFaults::saveKeepsPermissionsAndLinks()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("page.html")});
     QVERIFY(!doc->editor()->hasUnsavedChanges());
+    if (layout == QLatin1String("hard")) {
+        QCOMPARE(f.env.readFile(alias), QByteArray("new ") + Old);
+        QCOMPARE(st.st_ino, before.st_ino);
+        QCOMPARE(st.st_nlink, nlink_t(2));
+    }
+}
+
+void TestSaveFaults::killedSaveLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("bySave"); // else the next opening of the page clears it
+    QTest::newRow("cleared when the page is opened") << false;
+    QTest::newRow("cleared by the next save") << true;
+}
+
+void TestSaveFaults::killedSaveLeavesNothingBehind()
+{
+    QFETCH(bool, bySave);
+    FrameFixture f;
+    const QString folder = f.env.path(QStringLiteral("site"));
+    const QString path = f.env.writeFile(QStringLiteral("site/page.html"), Old);
+    DocumentWindow *doc = bySave ? f.frame->openDocument(path) : nullptr;
+    QVERIFY(saveKilledHalfWay(path, QByteArray("killed ") + Old));
+
+    // The page is whole; beside it stands the hidden file the killed save was writing.
+    QCOMPARE(f.env.readFile(path), Old);
+    const QStringList left = folderEntries(folder);
+    QCOMPARE(left.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.page\\.html\\.quillmere-[A-Za-z0-9]{6}$"))
+                 .match(left.first())
+                 .hasMatch(),
+             qPrintable(left.first()));
+
+    if (bySave) {
+        doc->editor()->replaceSelection(QStringLiteral("saved "));
+        QVERIFY(doc->save());
+        QCOMPARE(f.env.readFile(path), QByteArray("saved ") + Old);
+    } else {
+        doc = f.frame->openDocument(path);
+        QVERIFY(doc);
+        QCOMPARE(doc->editor()->utf8Text(), Old);
+    }
+    QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.html")});
+    QCOMPARE(f.env.prompts.errors, QStringList());
 }
 
 QTEST_MAIN(TestSaveFaults)
