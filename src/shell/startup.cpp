@@ -85,10 +85,13 @@ class StartupReport : public QObject
     {
         timespec cpu{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        // Private pages include the clean pages of libraries no other process has mapped at
+        // the moment; the dirty ones are what this run itself made.
         std::printf(
-            "first paint: cpu %.1f ms, private %lld KiB, resident %lld KiB\n",
+            "first paint: cpu %.1f ms, private %lld KiB (dirty %lld KiB), resident %lld KiB\n",
             cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
             static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Clean:", "Private_Dirty:"})),
+            static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Dirty:"})),
             static_cast<long long>(procKiB("/proc/self/status", {"VmRSS:"})));
         std::fflush(stdout);
         std::_Exit(0);
