@@ -48,6 +48,7 @@ class TestStartup : public QObject
   private slots:
     void splashLooksAsDrawn_data();
     void splashLooksAsDrawn();
+    void toolbarDrawingsLookAsDrawn();
     void deferredStylePictures_data();
     void deferredStylePictures();
     void explorerReadsOnceThePictureIsUp();
@@ -70,6 +71,31 @@ void TestStartup::splashLooksAsDrawn()
     const QImage svg = drawn(size, false);
     QCOMPARE(shown.size(), size);
     QVERIFY(shown == svg);
+}
+
+void TestStartup::toolbarDrawingsLookAsDrawn()
+{
+    // Every drawing at the toolbars' sizes (made by the build) and at another size (drawn
+    // afresh) is the SVG itself; the disabled picture is made from the same pixels.
+    const QStringList files = QDir(QStringLiteral(":/art/icons")).entryList({QStringLiteral("*.svg")});
+    QVERIFY(files.size() > 50);
+    for (const QString &file : files) {
+        const QByteArray art = QFileInfo(file).completeBaseName().toLatin1();
+        const QIcon icon = ButtonIcons::themedIcon(nullptr, art.constData());
+        QSvgRenderer svg(QStringLiteral(":/art/icons/") + file);
+        for (int side : {16, 20, 24}) {
+            QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter p(&expected);
+            svg.render(&p);
+            p.end();
+            const QImage shown =
+                icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("%1 at %2").arg(file).arg(side)));
+            QVERIFY2(icon.pixmap(QSize(side, side), QIcon::Disabled).toImage() != shown,
+                     qPrintable(QStringLiteral("%1 disabled at %2").arg(file).arg(side)));
+        }
+    }
 }
 
 void TestStartup::deferredStylePictures_data()
