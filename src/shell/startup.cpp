@@ -24,14 +24,14 @@
 namespace
 {
 
-QPixmap splashPicture()
+QPixmap splashPicture(const QIcon &icon)
 {
     QPixmap pm(424, 316);
     pm.fill(QColor(11, 35, 65));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     Artwork::paint(p, QRectF(pm.rect()), Artwork::Splash);
-    Artwork::applicationIcon().paint(&p, QRect(24, 28, 96, 96));
+    icon.paint(&p, QRect(24, 28, 96, 96));
     p.setPen(Qt::white);
     QFont f = QApplication::font();
     f.setPixelSize(30);
@@ -106,10 +106,12 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
     // The same style, with its pictures fetched when first shown.
     if (!dynamic_cast<ButtonIcons::DeferredIconStyle *>(QApplication::style()))
         QApplication::setStyle(new ButtonIcons::DeferredIconStyle(QApplication::style()->name()));
-    QApplication::setWindowIcon(Artwork::applicationIcon());
+    // Looked up once: each lookup asks the icon theme and parses the drawing.
+    const QIcon icon = Artwork::applicationIcon();
+    QApplication::setWindowIcon(icon);
     QSplashScreen *splash = nullptr;
     if (showSplash) {
-        splash = new QSplashScreen(splashPicture());
+        splash = new QSplashScreen(splashPicture(icon));
         splash->show();
         splash->repaint();
         QApplication::processEvents();
