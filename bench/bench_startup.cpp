@@ -57,7 +57,9 @@ int main(int argc, char *argv[])
 
     const QRegularExpression line(QStringLiteral(
         R"(first paint: cpu ([\d.]+) ms, private (\d+) KiB \(dirty (\d+) KiB\), resident (\d+) KiB)"));
-    std::vector<double> cpu, priv, dirty, resident;
+    const QRegularExpression split(
+        QStringLiteral(R"(cpu split: user ([\d.]+) ms, system ([\d.]+) ms, page faults (\d+))"));
+    std::vector<double> cpu, priv, dirty, resident, user, system, faults;
     std::printf("platform %s, load average before: %s\n",
                 qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
                     ? qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM"))
@@ -91,11 +93,19 @@ int main(int argc, char *argv[])
         priv.push_back(m.captured(2).toDouble());
         dirty.push_back(m.captured(3).toDouble());
         resident.push_back(m.captured(4).toDouble());
-        std::printf("run %2d: CPU %6.1f ms, private %6.0f KiB (dirty %6.0f KiB), resident %6.0f KiB\n", i + 1,
-                    cpu.back(), priv.back(), dirty.back(), resident.back());
+        const QRegularExpressionMatch s = split.match(out);
+        user.push_back(s.captured(1).toDouble());
+        system.push_back(s.captured(2).toDouble());
+        faults.push_back(s.captured(3).toDouble());
+        std::printf("run %2d: CPU %6.1f ms (user %5.1f, system %5.1f, %5.0f page faults), private %6.0f KiB "
+                    "(dirty %6.0f KiB), resident %6.0f KiB\n",
+                    i + 1, cpu.back(), user.back(), system.back(), faults.back(), priv.back(), dirty.back(),
+                    resident.back());
     }
-    std::printf("median of %d: start-up to first painted frame CPU %.1f ms, private %.0f KiB (dirty %.0f "
-                "KiB), resident %.0f KiB; load average after: %s\n",
-                runs, median(cpu), median(priv), median(dirty), median(resident), loadAverage().constData());
+    std::printf(
+        "median of %d: start-up to first painted frame CPU %.1f ms (user %.1f, system %.1f, %.0f page "
+        "faults), private %.0f KiB (dirty %.0f KiB), resident %.0f KiB; load average after: %s\n",
+        runs, median(cpu), median(user), median(system), median(faults), median(priv), median(dirty),
+        median(resident), loadAverage().constData());
     return 0;
 }

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace
 {
 
@@ -93,6 +95,13 @@ class StartupReport : public QObject
             static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Clean:", "Private_Dirty:"})),
             static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Dirty:"})),
             static_cast<long long>(procKiB("/proc/self/status", {"VmRSS:"})));
+        // The kernel's share (mapping libraries and fonts, page faults) is mostly beyond the
+        // program's reach.
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        std::printf("cpu split: user %.1f ms, system %.1f ms, page faults %ld\n",
+                    use.ru_utime.tv_sec * 1e3 + use.ru_utime.tv_usec / 1e3,
+                    use.ru_stime.tv_sec * 1e3 + use.ru_stime.tv_usec / 1e3, use.ru_minflt + use.ru_majflt);
         std::fflush(stdout);
         std::_Exit(0);
     }
