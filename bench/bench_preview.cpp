@@ -1,7 +1,6 @@
 // Start-up to the first painted frame and the memory then, before and after a first preview,
-// and the time a first preview of a 1 MB page takes to load. Built twice: bench_startup has no
-// browser engine at all, bench_preview opens the engine's module as the program does, so the two
-// start-up figures show what the engine costs a run that never previews.
+// and the time a first preview of a 1 MB page takes to load, with the browser engine's module
+// opened as the program opens it. bench_startup measures the program's own start-up.
 #include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/pageview.h"
@@ -78,14 +77,9 @@ int main(int argc, char *argv[])
     sinceStart.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-#ifdef QUILLMERE_BENCH_PREVIEW
     installPreviewEngineLoader(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     const char *kind = "program (engine module)";
-#else
-    const char *kind = "core only";
-#endif
     TestEnv env;
     QPointer<MainFrame> frame = startApplication({}, false);
     FirstPaint paint;
@@ -101,7 +95,6 @@ int main(int argc, char *argv[])
                 kind, startMs, startCpuMs, static_cast<long long>(startKiB),
                 static_cast<long long>(privateKiB()));
 
-#ifdef QUILLMERE_BENCH_PREVIEW
     const QString path = env.writeFile(QStringLiteral("big.htm"), generatePage(1024 * 1024));
     DocumentWindow *doc = frame->openDocument(path);
     LoadWatch watch;
@@ -132,7 +125,6 @@ int main(int argc, char *argv[])
     while (watch.finished < 2 && t.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     std::printf("an edit reaching the shown preview (pause included): %8.1f ms\n", ms(t));
-#endif
     delete frame.data();
     return 0;
 }

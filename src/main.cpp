@@ -5,8 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    // Qt WebEngine shares its drawing context with the widgets; this must precede the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The drawing context Qt WebEngine shares with the widgets is made at the first preview.
     QApplication app(argc, argv);
     installPreviewEngineLoader(QCoreApplication::applicationDirPath());
     QStringList arguments = QApplication::arguments();

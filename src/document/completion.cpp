@@ -241,6 +241,20 @@ QString CodeCompletion::colourValue(const QColor &colour)
 
 CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(form)
 {
+    connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::editorKeyPressed);
+    connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::editorKeyDown);
+}
+
+void CodeCompletion::makePopups() const
+{
+    if (m_tagList)
+        return;
+    const_cast<CodeCompletion *>(this)->makePopupsNow();
+}
+
+void CodeCompletion::makePopupsNow()
+{
+    DocumentWindow *form = m_form;
     m_tagList = makeList("taglistbox", tagEntries());
     m_closingTagList = makeList("taglistbox2", closingTagEntries());
     m_attributeList = makeList("ListBox1", attributeEntries());
@@ -268,9 +282,6 @@ CodeCompletion::CodeCompletion(DocumentWindow *form) : QObject(form), m_form(for
     connect(m_closingTagList, &QListWidget::itemDoubleClicked, this,
             [this] { listChosen(m_closingTagList); });
     connect(m_attributeList, &QListWidget::itemDoubleClicked, this, [this] { listChosen(m_attributeList); });
-
-    connect(form->editor(), &SourceEditor::charTyped, this, &CodeCompletion::editorKeyPressed);
-    connect(form->editor(), &SourceEditor::keyPressed, this, &CodeCompletion::editorKeyDown);
 }
 
 QListWidget *CodeCompletion::makeList(const char *name, const QStringList &entries)
@@ -314,11 +325,13 @@ void CodeCompletion::closePopup(QWidget *popup)
 
 void CodeCompletion::showColourBox()
 {
+    makePopups();
     showPopup(m_colourBox, ColourDx, ColourDy);
 }
 
 void CodeCompletion::editorKeyPressed(QKeyEvent *event)
 {
+    makePopups();
     if (!m_enabled)
         return;
     const QString typed = event->text();
@@ -332,6 +345,7 @@ void CodeCompletion::editorKeyPressed(QKeyEvent *event)
 
 void CodeCompletion::editorKeyDown(QKeyEvent *event)
 {
+    makePopups();
     if (!onlyCtrl(event))
         return;
     // These keys belong to completion: the editor's own use of them (select all) is off.

@@ -21,10 +21,12 @@ class CodeCompletion : public QObject
     Q_OBJECT
 
   public:
-    QListWidget *tagList() const { return m_tagList; }
-    QListWidget *closingTagList() const { return m_closingTagList; }
-    QListWidget *attributeList() const { return m_attributeList; }
-    QComboBox *colourBox() const { return m_colourBox; }
+    // The pop-ups are made the first time they are wanted: a window that is never typed in
+    // has no use for them.
+    QListWidget *tagList() const { return makePopups(), m_tagList; }
+    QListWidget *closingTagList() const { return makePopups(), m_closingTagList; }
+    QListWidget *attributeList() const { return makePopups(), m_attributeList; }
+    QComboBox *colourBox() const { return makePopups(), m_colourBox; }
     explicit CodeCompletion(DocumentWindow *form);
 
     struct BoxColour {
@@ -59,6 +61,8 @@ class CodeCompletion : public QObject
     void tagSlashTyped();
     void colourBoxKeyDown();
 
+    void makePopups() const;
+    void makePopupsNow();
     QListWidget *makeList(const char *name, const QStringList &entries);
     // Places a pop-up below the caret line (offset from the caret point), shows and focuses it.
     void showPopup(QWidget *popup, int dx, int dy);

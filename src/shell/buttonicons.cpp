@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QWidget>
+#include <QtEndian>
 
 #include <functional>
+#include <memory>
 
 namespace ButtonIcons
 {
@@ -116,22 +123,137 @@ QIcon paintedIcon(PaintedIconEngine::Paint paint)
     return QIcon(new PaintedIconEngine(std::move(paint)));
 }
 
-// One of our drawings at any size. Disabled, it fades into the button face: the style's own
-// disabled picture of a coloured drawing stays too dark to read as disabled.
+// The drawings as the build drew them at the sizes the toolbars show them
+// (art/renderart.cpp), by "<name>@<side>"; empty when the file is missing or damaged.
+const QHash<QString, QImage> &bakedDrawings()
+{
+    static const QHash<QString, QImage> pictures = [] {
+        QHash<QString, QImage> out;
+        QFile f(QStringLiteral(":/art/icons.pix"));
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        const QByteArray data = f.readAll();
+        const char *p = data.constData();
+        const char *end = p + data.size();
+        auto number = [&](quint32 *n) {
+            if (end - p < 4)
+                return false;
+            *n = qFromLittleEndian<quint32>(p);
+            p += 4;
+            return true;
+        };
+        quint32 count = 0;
+        if (!data.startsWith("QMICO1"))
+            return out;
+        p += 6;
+        if (!number(&count))
+            return out;
+        for (quint32 i = 0; i < count; ++i) {
+            quint32 nameLength = 0;
+            quint32 side = 0;
+            if (!number(&nameLength) || nameLength > 256 || end - p < qint64(nameLength))
+                return QHash<QString, QImage>();
+            const QString name = QString::fromLatin1(p, nameLength);
+            p += nameLength;
+            if (!number(&side) || side == 0 || side > 256 || end - p < qint64(side) * side * 4)
+                return QHash<QString, QImage>();
+            QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < int(side); ++y, p += side * 4)
+                qFromLittleEndian<quint32>(p, side, image.scanLine(y));
+            out.insert(name + QLatin1Char('@') + QString::number(side), image);
+        }
+        return out;
+    }();
+    return pictures;
+}
+
+// One of our drawings at any size, or the desktop theme's picture of the same name when it
+// has one. Nothing is looked up or parsed until the picture is first shown: a theme lookup
+// walks icon folders, and most drawings belong to hidden or captioned buttons. The drawing
+// is parsed once and rendered straight at each size asked for. Disabled, it fades into the
+// button face: the style's own disabled picture of a coloured drawing stays too dark to read
+// as disabled.
 class DrawingEngine : public QIconEngine
 {
   public:
-    explicit DrawingEngine(const QString &file) : m_file(file), m_drawing(file) {}
+    DrawingEngine(const QString &file, const char *themeName) : m_file(file), m_themeName(themeName) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        if (const QIcon *themed = theme())
+            themed->paint(painter, rect, Qt::AlignCenter, mode, state);
+        else
+            painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap pm = m_drawing.pixmap(size, QIcon::Normal, state);
-        if (mode != QIcon::Disabled || pm.isNull())
-            return pm;
+        if (const QIcon *themed = theme())
+            return themed->pixmap(size, mode, state);
+        const bool disabled = mode == QIcon::Disabled;
+        const quint64 key = (quint64(quint32(size.width())) << 33) | (quint64(quint32(size.height())) << 1) |
+                            (disabled ? 1 : 0);
+        auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd())
+            return *it;
+        QPixmap pm = render(size);
+        if (disabled && !pm.isNull())
+            pm = faded(pm);
+        m_cache.insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (const QIcon *themed = theme())
+            return themed->actualSize(size, mode, state);
+        return size;
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (const QIcon *themed = theme())
+            return themed->availableSizes(mode, state);
+        return QIconEngine::availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DrawingEngine(m_file, m_themeName); }
+    QString key() const override { return QStringLiteral("QuillmereDrawing"); }
+
+  private:
+    // The theme's picture, looked up once; nullptr when the theme has none.
+    const QIcon *theme()
+    {
+        if (!m_themeLooked) {
+            m_themeLooked = true;
+            if (m_themeName)
+                m_themed = QIcon::fromTheme(QLatin1String(m_themeName));
+        }
+        return m_themed.isNull() ? nullptr : &m_themed;
+    }
+    QPixmap render(const QSize &size)
+    {
+        if (size.width() == size.height()) {
+            const QImage baked = bakedDrawings().value(QFileInfo(m_file).completeBaseName() +
+                                                       QLatin1Char('@') + QString::number(size.width()));
+            if (!baked.isNull())
+                return QPixmap::fromImage(baked);
+        }
+        if (!m_renderer)
+            m_renderer.reset(new QSvgRenderer(m_file));
+        if (!m_renderer->isValid() || size.isEmpty())
+            return QPixmap();
+        // As the SVG icon engine does: the drawing keeps its proportions within the size.
+        QSize shown = m_renderer->defaultSize();
+        if (!shown.isEmpty())
+            shown.scale(size, Qt::KeepAspectRatio);
+        else
+            shown = size;
+        QImage img(shown, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        m_renderer->render(&p);
+        p.end();
+        return QPixmap::fromImage(img);
+    }
+    static QPixmap faded(const QPixmap &pm)
+    {
         QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
         const QColor face = QApplication::palette().color(QPalette::Disabled, QPalette::Button);
         for (int y = 0; y < img.height(); ++y) {
@@ -145,13 +267,13 @@ class DrawingEngine : public QIconEngine
         }
         return QPixmap::fromImage(img);
     }
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine *clone() const override { return new DrawingEngine(m_file); }
-    QString key() const override { return QStringLiteral("QuillmereDrawing"); }
 
-  private:
     QString m_file;
-    QIcon m_drawing;
+    const char *m_themeName;
+    bool m_themeLooked = false;
+    QIcon m_themed;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QHash<quint64, QPixmap> m_cache;
 };
 
 } // namespace
@@ -174,15 +296,11 @@ QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
 
 QIcon themedIcon(const char *themeName, const char *art)
 {
-    if (themeName) {
-        const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
-        if (!themed.isNull())
-            return themed;
-    }
-    if (!art)
-        return QIcon();
-    const QString own = QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(art));
-    return QFile::exists(own) ? QIcon(new DrawingEngine(own)) : QIcon();
+    // With our own drawing there is a picture either way; which one is settled when shown.
+    const QString own = art ? QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(art)) : QString();
+    if (art && QFile::exists(own))
+        return QIcon(new DrawingEngine(own, themeName));
+    return themeName ? QIcon::fromTheme(QLatin1String(themeName)) : QIcon();
 }
 
 QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph)
@@ -194,6 +312,31 @@ QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const Q
     if (!glyph.isEmpty())
         return glyphIcon(glyph);
     return standardIcon(standard);
+}
+
+DeferredIconStyle::DeferredIconStyle(const QString &baseStyle) : QProxyStyle(baseStyle) {}
+
+QIcon DeferredIconStyle::standardIcon(StandardPixmap standard, const QStyleOption *option,
+                                      const QWidget *widget) const
+{
+    // A plain option is kept for the moment the picture is fetched; a richer one would lose
+    // its detail in the copy, so such a request is answered at once.
+    if (option && option->type != QStyleOption::SO_Default)
+        return QProxyStyle::standardIcon(standard, option, widget);
+    QPointer<DeferredIconStyle> self(const_cast<DeferredIconStyle *>(this));
+    QPointer<QWidget> asker(const_cast<QWidget *>(widget));
+    std::shared_ptr<QStyleOption> kept(option ? new QStyleOption(*option) : nullptr);
+    return QIcon(new DeferredIconEngine([self, asker, standard, kept] {
+        return self ? self->baseStyle()->standardIcon(standard, kept.get(), asker.data()) : QIcon();
+    }));
+}
+
+QString DeferredIconStyle::appStyleName()
+{
+    QStyle *style = QApplication::style();
+    if (auto *proxy = qobject_cast<QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style->name();
 }
 
 QIcon standardIcon(QStyle::StandardPixmap standard)

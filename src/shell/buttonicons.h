@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QString>
 #include <QStyle>
 
@@ -30,5 +31,18 @@ QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const Q
 
 // The style's standard picture, fetched the first time it is shown.
 QIcon standardIcon(QStyle::StandardPixmap standard);
+
+// A style (the named one, or the desktop's) whose standard pictures are fetched the first time
+// they are shown: every toolbar makes its hidden overflow button's picture, a stack of image
+// files, as it is created.
+class DeferredIconStyle : public QProxyStyle
+{
+  public:
+    explicit DeferredIconStyle(const QString &baseStyle = QString());
+    QIcon standardIcon(StandardPixmap standard, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    // The name of the application's style, looking through a proxy such as this one.
+    static QString appStyleName();
+};
 
 } // namespace ButtonIcons

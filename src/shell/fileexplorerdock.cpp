@@ -34,7 +34,7 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
     auto *upper = new QWidget(splitter);
     m_treeModel = new QFileSystemModel(this);
     m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_treeModel->setRootPath(QDir::rootPath());
+    // The disk is read once the frame has shown itself (firstShown).
     m_folderTree = new QTreeView(upper);
     m_folderTree->setObjectName(QStringLiteral("PTShellTree1"));
     m_folderTree->setModel(m_treeModel);
@@ -42,7 +42,7 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
     m_folderTree->setIndentation(19);
     for (int c = 1; c < m_treeModel->columnCount(); ++c)
         m_folderTree->hideColumn(c);
-    m_fileList = new ShellFileList(false, splitter);
+    m_fileList = new ShellFileList(false, splitter, false);
     const BrowserButtons buttonSet = makeBrowserButtons(upper, m_fileList);
     m_newFolderButton = buttonSet.newFolder;
     m_listButton = buttonSet.list;
@@ -128,14 +128,24 @@ void FileExplorerDock::showEvent(QShowEvent *e)
     QDockWidget::showEvent(e);
     if (!m_shown) {
         m_shown = true;
-        firstShown();
+        // Reading folders and looking up every entry's type and picture is no part of the
+        // frame's first picture: it starts once that is on the screen.
+        if (m_frame->painted())
+            firstShown();
+        else
+            connect(m_frame, &MainFrame::firstPainted, this, &FileExplorerDock::firstShown,
+                    Qt::SingleShotConnection);
     }
 }
 
 void FileExplorerDock::firstShown()
 {
+    m_treeModel->setRootPath(QDir::rootPath());
     m_fileList->setFilterMask(m_filterCombo->currentData().toString());
-    showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
+    // A folder chosen meanwhile stays; else the remembered one, else the home folder.
+    if (m_fileList->folder().isEmpty())
+        showFolder(Settings::read(Settings::file(), Settings::LastOpenPath));
+    m_fileList->startListing();
 }
 
 void FileExplorerDock::showFolder(const QString &path)

@@ -37,6 +37,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -675,6 +676,11 @@ void MainFrame::writeViewOptions()
 
 bool MainFrame::event(QEvent *e)
 {
+    if (e->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // Once the whole window is painted: its children paint after the frame itself.
+        QTimer::singleShot(0, this, &MainFrame::firstPainted);
+    }
     if (e->type() == QEvent::StatusTip) {
         setStatusPanel(int(StatusPanel::Hint), static_cast<QStatusTipEvent *>(e)->tip());
         return true;

@@ -86,6 +86,12 @@ class MainFrame : public QMainWindow, public Workspace
     void applyLookToAllDocuments();
     void editorSettingsChanged() override { applyLookToAllDocuments(); }
 
+    // Whether the frame has been painted once; firstPainted() follows that first paint.
+    bool painted() const { return m_painted; }
+
+  signals:
+    void firstPainted();
+
   public slots:
     void newStandardDocument();
     void showOpenFileDialog();
@@ -139,6 +145,7 @@ class MainFrame : public QMainWindow, public Workspace
     bool m_explorerOpen = false;
     bool m_syncingTabs = false;
     bool m_viewOptionsWritten = false;
+    bool m_painted = false;
 
     QMenu *m_fileMenu = nullptr;
     QMenu *m_reopenMenu = nullptr;

@@ -17,14 +17,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-ShellFileList::ShellFileList(bool multiSelection, QWidget *parent)
+ShellFileList::ShellFileList(bool multiSelection, QWidget *parent, bool listNow)
     : QWidget(parent), m_model(new QFileSystemModel(this)), m_stack(new QStackedWidget(this)),
       m_list(new QListView), m_details(new QTreeView)
 {
     m_model->setReadOnly(false); // renaming in place
     m_model->setNameFilterDisables(false);
     m_model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Drives);
-    m_model->setRootPath(QDir::rootPath());
 
     m_list->setObjectName(QStringLiteral("PTShellList1"));
     m_list->setModel(m_model);
@@ -54,7 +53,23 @@ ShellFileList::ShellFileList(bool multiSelection, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
-    setFolder(QDir::homePath());
+    if (listNow)
+        startListing();
+}
+
+void ShellFileList::watchDisk()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    m_model->setRootPath(QDir::rootPath());
+}
+
+void ShellFileList::startListing()
+{
+    watchDisk();
+    if (folder().isEmpty())
+        setFolder(QDir::homePath());
 }
 
 QString ShellFileList::folder() const
@@ -68,6 +83,7 @@ bool ShellFileList::setFolder(const QString &path)
     if (path.isEmpty() || !info.isDir())
         return false;
     const QString full = info.absoluteFilePath();
+    watchDisk();
     const QModelIndex index = m_model->index(full);
     if (!index.isValid())
         return false;

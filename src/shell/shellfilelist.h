@@ -19,7 +19,11 @@ class ShellFileList : public QWidget
     Q_OBJECT
 
   public:
-    explicit ShellFileList(bool multiSelection, QWidget *parent = nullptr);
+    // With listNow false nothing is read from the disk until startListing() or setFolder().
+    explicit ShellFileList(bool multiSelection, QWidget *parent = nullptr, bool listNow = true);
+
+    // Reads the disk from now on; shows the home folder unless a folder is shown already.
+    void startListing();
 
     QFileSystemModel *model() const { return m_model; }
     QString folder() const;
@@ -51,11 +55,13 @@ class ShellFileList : public QWidget
   private:
     void activated(const QModelIndex &index);
     QModelIndexList selectedRows() const;
+    void watchDisk();
 
     QFileSystemModel *m_model;
     QStackedWidget *m_stack;
     QListView *m_list;
     QTreeView *m_details;
+    bool m_watching = false;
 };
 
 class QToolButton;

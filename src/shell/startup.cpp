@@ -6,25 +6,34 @@
 #include "document/documentwindow.h"
 #include "document/recoverydialog.h"
 #include "shell/artwork.h"
+#include "shell/buttonicons.h"
 #include "shell/mainframe.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace
 {
 
-QPixmap splashPicture()
+QPixmap splashPicture(const QIcon &icon)
 {
     QPixmap pm(424, 316);
     pm.fill(QColor(11, 35, 65));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     Artwork::paint(p, QRectF(pm.rect()), Artwork::Splash);
-    Artwork::applicationIcon().paint(&p, QRect(24, 28, 96, 96));
+    icon.paint(&p, QRect(24, 28, 96, 96));
     p.setPen(Qt::white);
     QFont f = QApplication::font();
     f.setPixelSize(30);
@@ -42,14 +51,76 @@ QPixmap splashPicture()
     return pm;
 }
 
+// Sum of the "Name: n kB" lines of a /proc/self file that start with one of the prefixes.
+qint64 procKiB(const char *file, std::initializer_list<const char *> prefixes)
+{
+    QFile f{QString::fromLatin1(file)};
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 sum = 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        for (const char *prefix : prefixes)
+            if (line.startsWith(prefix))
+                sum += line.mid(int(qstrlen(prefix))).trimmed().split(' ').value(0).toLongLong();
+    return sum;
+}
+
+// With QUILLMERE_STARTUP_REPORT set, the run ends once the whole frame has been painted for
+// the first time: it prints the CPU time and memory it took to get there and leaves at once,
+// writing nothing, so that start-up can be measured on the real program.
+class StartupReport : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // The frame paints first, then its children, all within one pass: report after it.
+        if (e->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] { report(); });
+        }
+        return false;
+    }
+
+  private:
+    static void report()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        // Private pages include the clean pages of libraries no other process has mapped at
+        // the moment; the dirty ones are what this run itself made.
+        std::printf(
+            "first paint: cpu %.1f ms, private %lld KiB (dirty %lld KiB), resident %lld KiB\n",
+            cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
+            static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Clean:", "Private_Dirty:"})),
+            static_cast<long long>(procKiB("/proc/self/smaps_rollup", {"Private_Dirty:"})),
+            static_cast<long long>(procKiB("/proc/self/status", {"VmRSS:"})));
+        // The kernel's share (mapping libraries and fonts, page faults) is mostly beyond the
+        // program's reach.
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        std::printf("cpu split: user %.1f ms, system %.1f ms, page faults %ld\n",
+                    use.ru_utime.tv_sec * 1e3 + use.ru_utime.tv_usec / 1e3,
+                    use.ru_stime.tv_sec * 1e3 + use.ru_stime.tv_usec / 1e3, use.ru_minflt + use.ru_majflt);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    bool m_seen = false;
+};
+
 } // namespace
 
 MainFrame *startApplication(const QStringList &arguments, bool showSplash)
 {
-    QApplication::setWindowIcon(Artwork::applicationIcon());
+    // The same style, with its pictures fetched when first shown.
+    if (!dynamic_cast<ButtonIcons::DeferredIconStyle *>(QApplication::style()))
+        QApplication::setStyle(new ButtonIcons::DeferredIconStyle(QApplication::style()->name()));
+    // Looked up once: each lookup asks the icon theme and parses the drawing.
+    const QIcon icon = Artwork::applicationIcon();
+    QApplication::setWindowIcon(icon);
     QSplashScreen *splash = nullptr;
     if (showSplash) {
-        splash = new QSplashScreen(splashPicture());
+        splash = new QSplashScreen(splashPicture(icon));
         splash->show();
         splash->repaint();
         QApplication::processEvents();
@@ -67,6 +138,8 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     auto *frame = new MainFrame;
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (qEnvironmentVariableIsSet("QUILLMERE_STARTUP_REPORT"))
+        frame->installEventFilter(new StartupReport(frame));
     // Without a window manager a maximize request is ignored; start at the screen's size then.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         frame->setGeometry(screen->availableGeometry());

@@ -1,6 +1,7 @@
 #include "toolbarlayout.h"
 
 #include "settings/settings.h"
+#include "shell/buttonicons.h"
 #include "shell/mainframe.h"
 
 #include <QAction>
@@ -39,10 +40,10 @@ QLabel *captionOf(const QWidget *bar)
 // While a toolbar floats, its handle reaches over the caption beside it, so the caption
 // drags the toolbar like a title bar, back into the dock included; the grip is still drawn
 // at its usual width.
-class CaptionHandleStyle : public QProxyStyle
+class CaptionHandleStyle : public ButtonIcons::DeferredIconStyle
 {
   public:
-    explicit CaptionHandleStyle(const QString &base) : QProxyStyle(base) {}
+    explicit CaptionHandleStyle(const QString &base) : DeferredIconStyle(base) {}
 
     QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -79,7 +80,7 @@ ToolbarLayout::ToolbarLayout(MainFrame *frame, const QList<QToolBar *> &toolbars
 {
     setObjectName(QStringLiteral("ToolbarLayout"));
     // Made after the toolbars it serves, so it goes after them.
-    m_captionStyle = new CaptionHandleStyle(QApplication::style()->name());
+    m_captionStyle = new CaptionHandleStyle(ButtonIcons::DeferredIconStyle::appStyleName());
     m_captionStyle->setParent(this);
 
     for (const auto &entry : showToolbarItems) {

@@ -1,0 +1,222 @@
+#include "settings/settings.h"
+#include "shell/artwork.h"
+#include "shell/buttonicons.h"
+#include "shell/fileexplorerdock.h"
+#include "shell/mainframe.h"
+#include "shell/shellfilelist.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+namespace
+{
+
+QImage drawn(const QSize &size, bool throughArtwork)
+{
+    QPixmap pm(size);
+    pm.fill(QColor(11, 35, 65));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (throughArtwork) {
+        Artwork::paint(p, QRectF(pm.rect()), Artwork::Splash);
+    } else {
+        QSvgRenderer svg(Artwork::resourceName(Artwork::Splash));
+        svg.render(&p, QRectF(pm.rect()));
+    }
+    p.end();
+    return pm.toImage();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void splashLooksAsDrawn_data();
+    void splashLooksAsDrawn();
+    void toolbarDrawingsLookAsDrawn();
+    void deferredStylePictures_data();
+    void deferredStylePictures();
+    void explorerReadsOnceThePictureIsUp();
+    void folderChosenBeforeThePictureStays();
+    void programReportsItsFirstPaint();
+};
+
+void TestStartup::splashLooksAsDrawn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shown size, pixels made by the build") << QSize(424, 316);
+    QTest::newRow("any other size, drawn afresh") << QSize(212, 158);
+}
+
+void TestStartup::splashLooksAsDrawn()
+{
+    // The build's pixels must be the drawing itself: a stale or misread copy shows here.
+    QFETCH(QSize, size);
+    const QImage shown = drawn(size, true);
+    const QImage svg = drawn(size, false);
+    QCOMPARE(shown.size(), size);
+    QVERIFY(shown == svg);
+}
+
+void TestStartup::toolbarDrawingsLookAsDrawn()
+{
+    // Every drawing at the toolbars' sizes (made by the build) and at another size (drawn
+    // afresh) is the SVG itself; the disabled picture is made from the same pixels.
+    const QStringList files = QDir(QStringLiteral(":/art/icons")).entryList({QStringLiteral("*.svg")});
+    QVERIFY(files.size() > 50);
+    for (const QString &file : files) {
+        const QByteArray art = QFileInfo(file).completeBaseName().toLatin1();
+        const QIcon icon = ButtonIcons::themedIcon(nullptr, art.constData());
+        QSvgRenderer svg(QStringLiteral(":/art/icons/") + file);
+        for (int side : {16, 20, 24}) {
+            QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter p(&expected);
+            svg.render(&p);
+            p.end();
+            const QImage shown =
+                icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("%1 at %2").arg(file).arg(side)));
+            QVERIFY2(icon.pixmap(QSize(side, side), QIcon::Disabled).toImage() != shown,
+                     qPrintable(QStringLiteral("%1 disabled at %2").arg(file).arg(side)));
+        }
+    }
+}
+
+void TestStartup::deferredStylePictures_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<bool>("withOption");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("toolbar overflow, as toolbars ask")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true << int(QIcon::Normal);
+    QTest::newRow("new folder") << int(QStyle::SP_FileDialogNewFolder) << false << int(QIcon::Normal);
+    QTest::newRow("new folder, disabled")
+        << int(QStyle::SP_FileDialogNewFolder) << false << int(QIcon::Disabled);
+    QTest::newRow("title bar close") << int(QStyle::SP_TitleBarCloseButton) << false << int(QIcon::Normal);
+    QTest::newRow("apply, right to left") << int(QStyle::SP_DialogApplyButton) << true << int(QIcon::Normal);
+}
+
+void TestStartup::deferredStylePictures()
+{
+    // Fetched later, the picture is still the one the style itself gives.
+    QFETCH(int, standard);
+    QFETCH(bool, withOption);
+    QFETCH(int, mode);
+    const auto sp = QStyle::StandardPixmap(standard);
+    auto *deferred = new ButtonIcons::DeferredIconStyle(QApplication::style()->name());
+    QStyleOption option;
+    option.direction = Qt::RightToLeft;
+    const QStyleOption *opt = withOption ? &option : nullptr;
+    const QIcon late = deferred->standardIcon(sp, opt);
+    const QIcon now = QApplication::style()->standardIcon(sp, opt);
+    QVERIFY(!late.isNull());
+    const QImage a = late.pixmap(QSize(16, 16), QIcon::Mode(mode)).toImage();
+    const QImage b = now.pixmap(QSize(16, 16), QIcon::Mode(mode)).toImage();
+    QVERIFY(!a.isNull());
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32));
+    delete deferred;
+    // The style dies before its picture is shown: nothing, rather than a crash.
+    auto *gone = new ButtonIcons::DeferredIconStyle(QApplication::style()->name());
+    const QIcon orphan = gone->standardIcon(sp, opt);
+    delete gone;
+    QVERIFY(orphan.pixmap(QSize(16, 16)).isNull());
+}
+
+void TestStartup::explorerReadsOnceThePictureIsUp()
+{
+    TestEnv env;
+    QVERIFY(QDir(env.root()).mkpath(QStringLiteral("kept")));
+    IniFile ini = Settings::file();
+    QVERIFY(Settings::write(ini, Settings::LastOpenPath, env.path(QStringLiteral("kept"))));
+    QPointer<MainFrame> frame = new MainFrame;
+    FileExplorerDock *explorer = frame->explorer();
+    QVERIFY(explorer);
+    // Made, not yet shown: nothing read from the disk.
+    QVERIFY(!frame->painted());
+    QVERIFY(explorer->fileList()->folder().isEmpty());
+    QVERIFY(explorer->fileList()->model()->rootPath().isEmpty() ||
+            explorer->fileList()->model()->rootPath() == QLatin1String("."));
+    auto *treeModel = qobject_cast<QFileSystemModel *>(explorer->folderTree()->model());
+    QVERIFY(treeModel);
+    const QString treeRootBefore = treeModel->rootPath();
+    QVERIFY(treeRootBefore != QDir::rootPath());
+    QSignalSpy painted(frame.data(), &MainFrame::firstPainted);
+    frame->show();
+    QTRY_COMPARE(painted.count(), 1);
+    QVERIFY(frame->painted());
+    QCOMPARE(explorer->fileList()->folder(), env.path(QStringLiteral("kept")));
+    QCOMPARE(treeModel->rootPath(), QDir::rootPath());
+    // Painting again starts nothing again.
+    frame->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(painted.count(), 1);
+    delete frame.data();
+}
+
+void TestStartup::folderChosenBeforeThePictureStays()
+{
+    TestEnv env;
+    QVERIFY(QDir(env.root()).mkpath(QStringLiteral("remembered")));
+    QVERIFY(QDir(env.root()).mkpath(QStringLiteral("chosen")));
+    IniFile ini = Settings::file();
+    QVERIFY(Settings::write(ini, Settings::LastOpenPath, env.path(QStringLiteral("remembered"))));
+    QPointer<MainFrame> frame = new MainFrame;
+    ShellFileList *list = frame->explorer()->fileList();
+    QVERIFY(list->setFolder(env.path(QStringLiteral("chosen"))));
+    QSignalSpy painted(frame.data(), &MainFrame::firstPainted);
+    frame->show();
+    QTRY_COMPARE(painted.count(), 1);
+    QCOMPARE(list->folder(), env.path(QStringLiteral("chosen")));
+    delete frame.data();
+}
+
+void TestStartup::programReportsItsFirstPaint()
+{
+    // The real program, as bench_startup runs it: it reports at its first paint and leaves
+    // without writing its settings.
+    const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+    const QString settings = QFileInfo(program).absolutePath() + QStringLiteral("/data/htmle.dat");
+    const bool settingsBefore = QFileInfo::exists(settings);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLMERE_STARTUP_REPORT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QLatin1String(var), home.filePath(QLatin1String(var)));
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(program, {});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QRegularExpression line(
+        QStringLiteral(
+            R"(^first paint: cpu \d+\.\d ms, private \d+ KiB \(dirty \d+ KiB\), resident \d+ KiB$)"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(out).hasMatch(), qPrintable(out));
+    QCOMPARE(QFileInfo::exists(settings), settingsBefore);
+    QVERIFY(QDir(home.filePath(QStringLiteral("XDG_CONFIG_HOME"))).isEmpty() ||
+            !QDir(home.filePath(QStringLiteral("XDG_CONFIG_HOME"))).exists());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
