@@ -132,6 +132,7 @@ class DocumentWindow : public QWidget
 
   private:
     void createMenus();
+    void createColourNote();
     void updateOwnActions();
     void editorChanged();
     bool saveTo(const QString &path);
@@ -143,6 +144,7 @@ class DocumentWindow : public QWidget
     HtmlHighlighter &m_highlighter;
     SourceEditor *m_editor = nullptr;
     QTabWidget *m_pages = nullptr;
+    QWidget *m_colourNote = nullptr; // shown while the text is too large to be coloured
     QWidget *m_previewPage = nullptr;
     QSplitter *m_editSplit = nullptr;
     QWidget *m_besidePane = nullptr;

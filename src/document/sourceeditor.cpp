@@ -1,5 +1,7 @@
 #include "document/sourceeditor.h"
 
+#include "document/documentfile.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@ constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = 2713;
 constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = SCI_LINEFROMINDEXPOSITION;
 #endif
 constexpr long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+qint64 s_colourLimit = MaxColouredDocumentBytes;
 
 // One pass, and no copy when every break is already CR LF: QString::replace with a longer
 // or shorter text moves the tail again and again, minutes for a million-line fragment.
@@ -76,9 +79,8 @@ SourceEditor::SourceEditor(QWidget *parent)
 {
     installPlainEditorAccessible();
     setUtf8(true);
-    setEolMode(EolWindows);
+    applyDocumentSettings();
     setEolVisibility(false);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
     SendScintilla(SCI_SETMARGINLEFT, 0, 2L);
     for (int m = 0; m < 3; ++m)
         setMarginWidth(m, 0);
@@ -105,6 +107,46 @@ SourceEditor::SourceEditor(QWidget *parent)
         keepStreamSelection();
         checkSelMove();
     });
+}
+
+void SourceEditor::applyDocumentSettings()
+{
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    SendScintilla(SCI_SETBACKSPACEUNINDENTS, m_options.testFlag(Option::BackIndent) ? 1UL : 0UL);
+}
+
+qint64 SourceEditor::colourLimit()
+{
+    return s_colourLimit;
+}
+
+void SourceEditor::setColourLimit(qint64 bytes)
+{
+    s_colourLimit = bytes > 0 ? bytes : MaxColouredDocumentBytes;
+}
+
+bool SourceEditor::isColoured() const
+{
+    return !(SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
+}
+
+void SourceEditor::useDocument(bool coloured)
+{
+    if (isColoured() == coloured)
+        return;
+    // The new document replaces the old one, which goes with its last reference.
+    const long doc =
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL,
+                      coloured ? long(SC_DOCUMENTOPTION_DEFAULT) : long(SC_DOCUMENTOPTION_STYLES_NONE));
+    if (!doc)
+        return;
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void *>(doc));
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void *>(doc));
+    applyDocumentSettings();
+    m_lastCaret = m_lastAnchor = -1;
+    emit colouringChanged();
 }
 
 void SourceEditor::keepStreamSelection()
@@ -146,14 +188,15 @@ void SourceEditor::setEditorFont(const QFont &f)
 
 void SourceEditor::loadUtf8(const QByteArray &utf8)
 {
-    beginLoad(utf8.size());
+    beginLoad(utf8.size(), keepsColours(utf8.size()));
     appendLoaded(utf8.constData(), utf8.size());
     endLoad();
 }
 
-void SourceEditor::beginLoad(qint64 sizeHint)
+void SourceEditor::beginLoad(qint64 sizeHint, bool coloured)
 {
     ++m_changeSuppressed;
+    useDocument(coloured);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     // The undo history would keep a second copy of everything loaded.

@@ -96,8 +96,9 @@ class SourceEditor : public QsciScintilla
 
     // Loading in pieces, straight into the editor's buffer: beginLoad empties the text (with
     // room for sizeHint bytes), appendLoaded adds UTF-8 with CR LF breaks, endLoad finishes
-    // as loadUtf8 does.
-    void beginLoad(qint64 sizeHint);
+    // as loadUtf8 does. An uncoloured load puts a new document without styles in place first
+    // (see isColoured); a coloured one puts back a document with styles if it had none.
+    void beginLoad(qint64 sizeHint, bool coloured = true);
     // Room for so many bytes of text: filling it then moves nothing.
     void reserveText(qint64 bytes);
     void appendLoaded(const char *utf8, qsizetype size);
@@ -121,6 +122,16 @@ class SourceEditor : public QsciScintilla
     QFont editorFont() const { return m_font; }
     void setEditorFont(const QFont &f);
 
+    // A text of more than colourLimit() bytes is held without the style byte Scintilla keeps
+    // beside every byte of text: it shows uncoloured and takes about its own size in memory
+    // instead of twice that. loadUtf8 decides by this; a file's load decides by its size.
+    static qint64 colourLimit();
+    // Tests make it small; 0 or less puts back MaxColouredDocumentBytes.
+    static void setColourLimit(qint64 bytes);
+    static bool keepsColours(qint64 bytes) { return bytes <= colourLimit(); }
+    // False while the document has no styles: no highlighter can colour it.
+    bool isColoured() const;
+
     // Offset conversions between characters and QScintilla byte positions.
     int charToPos(int offset) const;
     int posToChar(int pos) const;
@@ -138,6 +149,8 @@ class SourceEditor : public QsciScintilla
   signals:
     // The modified flag was set or cleared from outside (a load, a save).
     void modifiedChanged();
+    // A load put a document with styles in place of one without, or the other way round.
+    void colouringChanged();
     void edited();
     // Edits made inside a change batch, which sent no per-edit notices, have ended.
     void batchEdited();
@@ -165,6 +178,9 @@ class SourceEditor : public QsciScintilla
     void checkSelMove();
     void keepStreamSelection();
     void applyStyleColours();
+    // The settings Scintilla keeps with the document rather than the view.
+    void applyDocumentSettings();
+    void useDocument(bool coloured);
     struct Match {
         long start = -1;
         long end = -1;
