@@ -158,7 +158,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
         m_editor,
         [this] {
             return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(),
-                                             m_format};
+                                             m_format, textIsLoadedFile()};
         },
         this);
     applyOptions(options);
@@ -342,6 +342,7 @@ void DocumentWindow::readLook()
 bool DocumentWindow::loadFile(const QString &path, QString *error)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
+    m_loadedFrom = {};
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
     // A reload that fails or is cancelled gives back the text the window held.
@@ -350,6 +351,9 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
     m_journal->setSuspended(true); // a load is not an edit
+    // The progress window lets events through: the half-loaded text is not drawn meanwhile
+    // (a long line would be laid out again at each look).
+    m_editor->setUpdatesEnabled(false);
     m_editor->beginLoad(0, SourceEditor::keepsColours(QFileInfo(full).size()));
     const LoadedDocument doc = loadDocumentFile(
         full,
@@ -364,32 +368,44 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
         m_editor->setModified(wasModified);
     }
     m_journal->setSuspended(false);
+    m_editor->setUpdatesEnabled(true);
     busy.finish();
     if (!doc.ok) {
         // A cancelled load needs no message: the user asked for it.
         *error = doc.cancelled ? QString() : doc.error;
         return false;
     }
-    m_format = doc.format;
-    m_editor->setCaretOffset(0);
+    m_format = doc.format; // the caret is at the start since endLoad
     m_editor->setModified(false);
+    const QFileInfo read(full);
+    m_loadedFrom = {full, read.size(), read.lastModified()};
     m_diskWatch->track(full);
     updateOwnActions();
     return true;
 }
 
+bool DocumentWindow::textIsLoadedFile() const
+{
+    // Unchanged here since the load, and the file unchanged too: reading it again gives the text.
+    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName)
+        return false;
+    const QFileInfo now(m_fileName);
+    return now.size() == m_loadedFrom.size && now.lastModified() == m_loadedFrom.modified;
+}
+
 void DocumentWindow::forgetFile()
 {
+    m_loadedFrom = {};
     m_fileName = Untitled;
     m_diskWatch->track(QString());
 }
 
 void DocumentWindow::restoreText(const QByteArray &utf8)
 {
+    m_loadedFrom = {};
     m_journal->setSuspended(true);
     m_editor->loadUtf8(utf8); // leaves the document modified
     m_journal->setSuspended(false);
-    m_editor->setCaretOffset(0);
     m_journal->startNow();
     updateOwnActions();
 }
@@ -546,6 +562,7 @@ bool DocumentWindow::saveTo(const QString &path)
         return false;
     }
     m_diskWatch->track(path);
+    m_loadedFrom = {}; // written from the text, not read into it
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)

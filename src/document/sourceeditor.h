@@ -165,7 +165,9 @@ class SourceEditor : public QsciScintilla
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
 
@@ -195,10 +197,18 @@ class SourceEditor : public QsciScintilla
     Match searchFolded(const QString &what, bool forward, long from, long to, bool wholeWord,
                        const std::function<bool(long pos)> &reached, bool *cancelled) const;
     long charStartAtOrBefore(long pos) const;
+    // UTF-16 units of the text from one position to another, and the position so many units
+    // after from (never past its line's break), counted on the bytes.
+    long unitsBetween(long from, long to) const;
+    long countUnits(long from, long to) const;
+    long positionAfterUnits(long from, long units) const;
     bool isWholeWordAt(long start, long end) const;
     QChar charBeforePos(long pos) const;
     QChar charAtPos(long pos) const;
     long caretPos() const;
+    // A line so long that laying it out (Scintilla lays out whole lines) makes the window wait
+    // is on screen or holds the caret.
+    bool longLineInView() const;
     long anchorPos() const;
     bool isSeparator(QChar c) const { return m_separators.contains(c); }
 
@@ -217,6 +227,15 @@ class SourceEditor : public QsciScintilla
     bool m_batchScroll = false;
     long m_savedEventMask = 0;
     long m_lastCaret = -1;
+    quint64 m_textRevision = 0; // moves on with every change of the text
+    struct UnitCount {
+        quint64 revision = 0;
+        long from = -1;
+        long lineLength = -1;
+        long to = -1;
+        long units = 0;
+    };
+    mutable UnitCount m_unitCount; // the last count over a long span
     long m_lastAnchor = -1;
 };
 

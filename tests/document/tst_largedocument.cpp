@@ -11,6 +11,7 @@
 #include "highlight/htmlpalettes.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -72,6 +73,12 @@ class TestLargeDocument : public QObject
     void editorSettingsSurviveTheSwitch();
     void findReplaceAndCompletion();
     void journalReplaysUncolouredEdits();
+    void journalBaseFromTheFile_data();
+    void journalBaseFromTheFile();
+    void journalBaseAfterSaveOrChange();
+    void offsetsInALongLine();
+    void longLineShowsWaitCursor_data();
+    void longLineShowsWaitCursor();
 };
 
 void TestLargeDocument::openBySize_data()
@@ -283,6 +290,188 @@ void TestLargeDocument::journalReplaysUncolouredEdits()
     QVERIFY(!r.damaged);
     QCOMPARE(r.text, ed->utf8Text());
     ed->setModified(false);
+}
+
+void TestLargeDocument::journalBaseFromTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("editor"); // what the editor holds, said to be the file's text
+
+    const QByteArray utf8 = page(3000, "\r\n", false);
+    QTest::newRow("UTF-8, CR LF: the file itself") << utf8 << utf8;
+    QTest::newRow("Windows-1252, LF: converted as a load converts")
+        << page(3000, "\n", true)
+        << fileToEditorBytes(page(3000, "\n", true), detectFormat(page(3000, "\n", true)));
+    QTest::newRow("with a byte order mark")
+        << QByteArray("\xEF\xBB\xBF<P>\xc3\xa9</P>\r\n") << QByteArray("<P>\xc3\xa9</P>\r\n");
+    // The file changed between the look and the read: the journal starts again from the text.
+    QTest::newRow("file longer than the text") << utf8 + "<P>more</P>" << utf8;
+    QTest::newRow("file shorter than the text") << utf8.left(1000) << utf8;
+    QTest::newRow("file gone") << QByteArray() << utf8;
+}
+
+void TestLargeDocument::journalBaseFromTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, editor);
+
+    TestEnv env;
+    const QString path =
+        file.isEmpty() ? env.path(QStringLiteral("gone.htm")) : env.writeFile(QStringLiteral("p.htm"), file);
+    SourceEditor ed;
+    ed.loadUtf8(editor);
+    ed.setModified(false);
+    RecoveryJournal journal(&ed, [path] {
+        return RecoveryJournal::Identity{path, false, TextFormat{TextEncoding::Utf8, LineBreak::CrLf}, true};
+    });
+    ed.setCaretOffset(5);
+    ed.replaceSelection(QStringLiteral("abc"));
+    journal.flush(); // waits for the base, and starts again from the text if it failed
+    ed.setCaretOffset(ed.textLength());
+    ed.replaceSelection(QStringLiteral("xyz"));
+    journal.flush();
+
+    JournalFormat::Stamp stamp;
+    QByteArray base;
+    QVERIFY(JournalFormat::parseBaseFile(readAll(journal.basePath()), &stamp, &base));
+    const JournalFormat::Replay r = JournalFormat::replay(readAll(journal.journalPath()), base);
+    QVERIFY(r.headerOk);
+    QVERIFY(!r.damaged);
+    QCOMPARE(r.text, ed.utf8Text());
+    QCOMPARE(stamp.present, !file.isEmpty());
+    QVERIFY(!QFile::exists(journal.basePath() + QStringLiteral(".part")));
+    journal.discard();
+}
+
+void TestLargeDocument::journalBaseAfterSaveOrChange()
+{
+    // After a save, or once the file changed on disk, the window's text is the base.
+    DocFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("p.htm"), page(2000, "\n", false));
+    DocumentWindow *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    SourceEditor *ed = doc->editor();
+    ed->setFocus();
+    auto baseText = [doc] {
+        JournalFormat::Stamp stamp;
+        QByteArray base;
+        doc->journal()->flush();
+        JournalFormat::parseBaseFile(readAll(doc->journal()->basePath()), &stamp, &base);
+        return base;
+    };
+
+    QByteArray before = ed->utf8Text();
+    DocFixture::type(QStringLiteral("a"));
+    QCOMPARE(baseText(), before);
+
+    QVERIFY(doc->save());
+    before = ed->utf8Text();
+    DocFixture::type(QStringLiteral("b"));
+    QCOMPARE(baseText(), before);
+
+    // Reloaded, then the file rewritten behind the window's back.
+    QString error;
+    QVERIFY(doc->loadFile(path, &error));
+    before = ed->utf8Text();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("<P>written elsewhere</P>\n");
+    }
+    DocFixture::type(QStringLiteral("c"));
+    QCOMPARE(baseText(), before);
+    ed->setModified(false);
+}
+
+void TestLargeDocument::offsetsInALongLine()
+{
+    // Offsets in a long line are counted from the last count near them: each must still be
+    // what the bytes before the caret hold, after moves both ways, edits, a batch and undo.
+    SourceEditor ed;
+    QString line;
+    for (int i = 0; line.size() < 150000; ++i)
+        line += (i % 7 == 0 ? QStringLiteral("\u00e9\u20ac") : QStringLiteral("ab")) +
+                (i % 11 == 0 ? QStringLiteral("\U0001F600") : QString());
+    ed.loadUtf8((QStringLiteral("short\r\n") + line + QStringLiteral("\r\nend")).toUtf8());
+    auto truth = [&ed] {
+        const long pos = ed.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        return int(QString::fromUtf8(ed.utf8Text().left(pos)).size());
+    };
+    auto at = [&](int offset, const char *where) {
+        ed.setCaretOffset(offset);
+        QVERIFY2(ed.caretOffset() == truth(), where);
+        QVERIFY2(ed.caretColumn() == truth() - 7, where);
+    };
+    at(100007, "far in");
+    at(100013, "a little further");
+    at(60, "back near the start");
+    at(140001, "far again");
+    QTest::keyClick(&ed, Qt::Key_X);
+    QCOMPARE(ed.caretOffset(), truth());
+    ed.replaceSelection(QStringLiteral("\u00e9"));
+    QCOMPARE(ed.caretOffset(), truth());
+    // Same number of bytes, one character fewer, inside a batch and then after it.
+    const int ab = ed.wholeText().indexOf(QStringLiteral("ab"), 90000);
+    ed.beginChangeBatch();
+    ed.replaceRange(ab, 2, QStringLiteral("\u00e9"));
+    ed.setCaretOffset(140000);
+    QCOMPARE(ed.caretOffset(), truth());
+    ed.endChangeBatch();
+    QCOMPARE(ed.caretOffset(), truth());
+    QCOMPARE(ed.caretColumn(), truth() - 7);
+    ed.undo();
+    QCOMPARE(ed.caretOffset(), truth());
+    ed.setCaretOffset(139000);
+    QCOMPARE(ed.caretOffset(), truth());
+    QCOMPARE(ed.selectionLength(), 0);
+    ed.setSelectionLength(-500);
+    QCOMPARE(ed.selectionLength(), -500);
+    QCOMPARE(ed.selectionText().size(), 500);
+}
+
+void TestLargeDocument::longLineShowsWaitCursor_data()
+{
+    QTest::addColumn<int>("longLine"); // its number, -1 for none
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<bool>("busy");
+
+    QTest::newRow("short lines only") << -1 << 0 << false;
+    QTest::newRow("the caret in a long line") << 0 << 0 << true;
+    QTest::newRow("a long line on screen") << 2 << 0 << true;
+    QTest::newRow("a long line far off screen") << 0 << 250 << false;
+}
+
+void TestLargeDocument::longLineShowsWaitCursor()
+{
+    QFETCH(int, longLine);
+    QFETCH(int, caretLine);
+    QFETCH(bool, busy);
+
+    QByteArray text;
+    for (int line = 0; line < 300; ++line)
+        text +=
+            (line == longLine ? "<P>" + QByteArray(400 * 1024, 'x') + "</P>" : QByteArray("<P>short</P>")) +
+            "\r\n";
+    SourceEditor ed;
+    ed.resize(500, 300);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    ed.loadUtf8(text);
+    ed.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, static_cast<unsigned long>(caretLine));
+    ed.scrollToCaret();
+    QApplication::processEvents();
+
+    // Asked in the middle of the key's work, and once it is done.
+    bool waitCursor = false;
+    connect(&ed, &SourceEditor::caretMoved, &ed, [&waitCursor] {
+        waitCursor =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    QTest::keyClick(&ed, Qt::Key_End);
+    QCOMPARE(waitCursor, busy);
+    QVERIFY(!QApplication::overrideCursor());
+    ed.viewport()->repaint();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestLargeDocument)
