@@ -45,14 +45,6 @@ void appendUtf8(QByteArray &out, char32_t cp)
     }
 }
 
-// QString::fromUtf8 drops a leading byte order mark; text after the file's own mark may
-// begin with another one, which must stay to be written back.
-QString utf8KeepingMarks(const char *data, qsizetype size)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(data, size));
-}
-
 bool hasBom(const QByteArray &b)
 {
     return b.size() >= 3 && uchar(b[0]) == 0xEF && uchar(b[1]) == 0xBB && uchar(b[2]) == 0xBF;
@@ -149,6 +141,12 @@ QByteArray utf16Bytes(const QString &text, bool bigEndian)
 
 } // namespace
 
+QString utf8ToText(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
+}
+
 bool isValidUtf8(const char *data, qsizetype size)
 {
     const auto *p = reinterpret_cast<const uchar *>(data);
@@ -225,10 +223,10 @@ DecodedText decodeText(const QByteArray &bytes)
     d.format = detectFormat(bytes);
     switch (d.format.encoding) {
     case TextEncoding::Utf8Bom:
-        d.text = utf8KeepingMarks(bytes.constData() + 3, bytes.size() - 3);
+        d.text = utf8ToText(bytes.constData() + 3, bytes.size() - 3);
         break;
     case TextEncoding::Utf8:
-        d.text = utf8KeepingMarks(bytes.constData(), bytes.size());
+        d.text = utf8ToText(bytes.constData(), bytes.size());
         break;
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
@@ -364,7 +362,7 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
     if (isUtf16(format.encoding)) {
         QByteArray utf8;
         editorToFileBytes(editorUtf8, {TextEncoding::Utf8, format.lineBreak}, &utf8);
-        *out = utf16Bytes(QString::fromUtf8(utf8), format.encoding == TextEncoding::Utf16Be);
+        *out = utf16Bytes(utf8ToText(utf8), format.encoding == TextEncoding::Utf16Be);
         return true;
     }
     const char *p = editorUtf8.constData();

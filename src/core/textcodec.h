@@ -19,11 +19,11 @@ struct DecodedText {
     TextFormat format;
 };
 
-// A UTF-8 byte order mark before valid UTF-8, else a UTF-16 one (little or big endian) over well-formed UTF-16,
-// else valid UTF-8 holding a non-ASCII byte, else Windows-1252 (every byte kept: the five
-// bytes that code page leaves undefined map to U+0081 and kin). Broken UTF-16 after its mark
-// (an odd length, a lone surrogate) is read as Windows-1252 so that no byte is lost.
-// The line-break style is the file's one kind of break (CR LF when there is none), or Mixed.
+// A UTF-8 byte order mark before valid UTF-8, else a UTF-16 one (little or big endian) over well-formed
+// UTF-16, else valid UTF-8 holding a non-ASCII byte, else Windows-1252 (every byte kept: the five bytes that
+// code page leaves undefined map to U+0081 and kin). Broken UTF-16 after its mark (an odd length, a lone
+// surrogate) is read as Windows-1252 so that no byte is lost. The line-break style is the file's one kind of
+// break (CR LF when there is none), or Mixed.
 TextFormat detectFormat(const QByteArray &bytes);
 DecodedText decodeText(const QByteArray &bytes);
 
@@ -37,4 +37,11 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format);
 bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out);
 
 bool isValidUtf8(const char *data, qsizetype size);
+// UTF-8 to text keeping a leading U+FEFF as a character (QString::fromUtf8 drops it, and a
+// text, or a piece of one, may well begin with one after the file's own mark).
+QString utf8ToText(const char *data, qsizetype size);
+inline QString utf8ToText(const QByteArray &utf8)
+{
+    return utf8ToText(utf8.constData(), utf8.size());
+}
 bool fitsWindows1252(const QString &text);

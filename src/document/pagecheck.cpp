@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace
@@ -459,13 +460,19 @@ QList<PageProblem> checkPage(const QString &text, const QString &folder, const s
     const LineIndex lines(text);
     if (cancelled(cancel))
         return {};
+    // Tidy takes most of the time and cannot be split; this check's own look at the tags and
+    // links runs beside it on a second core. Both only read the text and the line index.
+    QList<PageProblem> references;
+    std::thread own([&] {
+        const QList<Tag> tags = startTags(text, cancel);
+        if (!cancelled(cancel))
+            checkReferences(text, tags, folder, lines, references);
+    });
     QList<PageProblem> out = markupProblems(text, lines);
+    own.join();
     if (cancelled(cancel))
         return {};
-    const QList<Tag> tags = startTags(text, cancel);
-    if (cancelled(cancel))
-        return {};
-    checkReferences(text, tags, folder, lines, out);
+    out += references;
     std::stable_sort(out.begin(), out.end(),
                      [](const PageProblem &a, const PageProblem &b) { return a.offset < b.offset; });
     return out;

@@ -1,5 +1,6 @@
 #include "document/sourceeditor.h"
 
+#include "core/textcodec.h"
 #include "document/documentfile.h"
 
 #include <QAccessible>
@@ -272,7 +273,7 @@ QByteArray SourceEditor::utf8Text() const
 
 QString SourceEditor::wholeText() const
 {
-    return QString::fromUtf8(utf8Text());
+    return utf8ToText(utf8Text());
 }
 
 int SourceEditor::textLength() const
@@ -480,7 +481,7 @@ QString SourceEditor::wordAtCaret() const
         return QString();
     const auto *p = reinterpret_cast<const char *>(SendScintilla(
         SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
-    return QString::fromUtf8(p, end - start);
+    return utf8ToText(p, end - start);
 }
 
 QPoint SourceEditor::caretPoint() const
@@ -581,7 +582,7 @@ QChar SourceEditor::charBeforePos(long pos) const
     QByteArray bytes;
     for (long p = prev; p < pos; ++p)
         bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
-    const QString s = QString::fromUtf8(bytes);
+    const QString s = utf8ToText(bytes);
     return s.isEmpty() ? QChar() : s.back();
 }
 
@@ -591,7 +592,7 @@ QChar SourceEditor::charAtPos(long pos) const
     QByteArray bytes;
     for (long p = pos; p < next; ++p)
         bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
-    const QString s = QString::fromUtf8(bytes);
+    const QString s = utf8ToText(bytes);
     return s.isEmpty() ? QChar() : s.front();
 }
 
@@ -613,7 +614,7 @@ SourceEditor::Match SourceEditor::searchBytes(const QByteArray &what, bool forwa
 {
     *cancelled = false;
     if (!matchCase && firstNonAsciiByte(what) >= 0)
-        return searchFolded(QString::fromUtf8(what), forward, from, to, wholeWord, reached, cancelled);
+        return searchFolded(utf8ToText(what), forward, from, to, wholeWord, reached, cancelled);
     SendScintilla(SCI_SETSEARCHFLAGS, matchCase ? static_cast<unsigned long>(SCFIND_MATCHCASE) : 0UL);
     const long length = SendScintilla(SCI_GETLENGTH);
     // Without case a match may be longer in bytes than the text looked for; windows overlap
@@ -691,7 +692,7 @@ SourceEditor::Match SourceEditor::searchFolded(const QString &what, bool forward
     auto decode = [this](long start, long end) {
         const auto *p = reinterpret_cast<const char *>(SendScintilla(
             SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
-        return QString::fromUtf8(p, end - start);
+        return utf8ToText(p, end - start);
     };
     auto goOn = [&](long pos) {
         if (reached && !reached(pos))

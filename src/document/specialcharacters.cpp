@@ -1,6 +1,7 @@
 #include "document/specialcharacters.h"
 
 #include "core/services.h"
+#include "document/busyprogress.h"
 #include "document/sourceeditor.h"
 
 #include <QCoreApplication>
@@ -189,19 +190,28 @@ Converted convertText(const QString &text)
     return result;
 }
 
-int convertDocument(SourceEditor &editor)
+int convertDocument(SourceEditor &editor, const std::function<bool(double done)> &progress)
 {
     const QList<Replacement> plan = plannedReplacements(editor.wholeText());
     if (plan.isEmpty())
         return 0;
     const QList<Entry> &rows = conversionRows();
     const Replacement final = plan.last();
+    const double steps = double(plan.size());
     // Each replacement moves the text after it by the entity's length less the one
     // character it replaces; the plan runs in document order up to its last entry.
     int shift = 0;
     int shiftBeforeFinal = 0;
     editor.beginChangeBatch();
     for (int i = 0; i < plan.size() - 1; ++i) {
+        if (progress && (i & 1023) == 0 && !progress(i / steps)) {
+            // Every replacement is an undo step of its own: taking back the ones made gives
+            // the text as it was.
+            for (int done = 0; done < i; ++done)
+                editor.undo();
+            editor.endChangeBatch();
+            return -1;
+        }
         const Replacement &r = plan.at(i);
         const QLatin1String entity = rows.at(r.row).entity;
         editor.replaceRange(r.offset + shift, 1, entity);
@@ -221,8 +231,11 @@ void askAndConvert(QWidget *parent, SourceEditor &editor)
     const QString question = QCoreApplication::translate(
         "SpecialCharacters", "Would you like to convert special characters to HTML tags?");
     if (Services::prompts().question(parent, question, QMessageBox::Yes | QMessageBox::No) ==
-        QMessageBox::Yes)
-        convertDocument(editor);
+        QMessageBox::Yes) {
+        BusyProgress busy(
+            &editor, QCoreApplication::translate("SpecialCharacters", "Converting special characters..."));
+        convertDocument(editor, [&busy](double done) { return busy.update(done); });
+    }
 }
 
 } // namespace SpecialCharacters

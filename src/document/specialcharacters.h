@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 
@@ -51,7 +53,9 @@ Converted convertText(const QString &text);
 // Converts the whole text of the editor, each replacement an edit and undo step of its own;
 // the caret ends after the last entity written. Nothing converted: text, caret and modified
 // flag stay as they were. Returns the number of characters converted.
-int convertDocument(SourceEditor &editor);
+// progress hears how far the run has come (0 to 1); when it answers false the edits made so
+// far are undone, the text is as it was, and the result is -1.
+int convertDocument(SourceEditor &editor, const std::function<bool(double done)> &progress = {});
 
 // The Edit menu's command: asks first, converts on Yes.
 void askAndConvert(QWidget *parent, SourceEditor &editor);

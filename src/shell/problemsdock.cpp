@@ -118,7 +118,7 @@ void ProblemsDock::startCheck()
     }
     m_again = false;
     m_running = doc;
-    const QString text = doc->editor()->text();
+    const QString text = doc->editor()->wholeText();
     const QString folder = doc->isUntitled() ? QString() : QFileInfo(doc->fileName()).absolutePath();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     m_cancel = cancel;

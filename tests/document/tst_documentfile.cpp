@@ -81,6 +81,9 @@ void TestDocumentFile::roundTripIsByteExact_data()
     QTest::newRow("utf-16 LE, CR LF, surrogate pair")
         << QByteArray("\xff\xfe<\0P\0>\0\xe9\0\r\0\n\0\x3d\xd8\x00\xde", 18);
     QTest::newRow("utf-16 BE, mixed breaks, NUL") << QByteArray("\xfe\xff\0a\0\r\0\n\0b\0\n\0\0\0\r", 16);
+    // The text itself begins with U+FEFF after the file's mark.
+    QTest::newRow("utf-16 LE mark twice") << QByteArray("\xff\xfe\xff\xfe<\0p\0>\0", 10);
+    QTest::newRow("utf-16 BE mark twice, LF") << QByteArray("\xfe\xff\xfe\xff\0a\0\n", 8);
 }
 
 void TestDocumentFile::roundTripIsByteExact()

@@ -83,6 +83,7 @@ class TestSpecialCharacters : public QObject
     void command_data();
     void command();
     void runningTwiceEqualsOnce();
+    void cancelledConversion();
     void fileKeepsItsEncoding_data();
     void fileKeepsItsEncoding();
 
@@ -182,6 +183,8 @@ void TestSpecialCharacters::matchesRowByRow_data()
     QTest::newRow("script and comment")
         << u("<SCRIPT>\r\nvar s = \"Noël\";\r\n</SCRIPT>\r\n<!-- déjà -->") << 0;
     QTest::newRow("beside euro and Greek") << u("€é α ü Ω") << 0;
+    // A zero-width no-break space opening the text is a character like any other.
+    QTest::newRow("text opening with U+FEFF") << QChar(0xFEFF) + u("Caf\u00e9 d\u00e9j\u00e0") << 1;
     QTest::newRow("beside surrogate pairs") << u("😀é😀ü😀") << 0;
 
     // Random texts from a fixed seed, mixing converted characters, look-alikes that stay,
@@ -295,6 +298,35 @@ void TestSpecialCharacters::runningTwiceEqualsOnce()
     QCOMPARE(f.text(), once);
     QCOMPARE(f.ed->caretOffset(), caret);
     QVERIFY(f.ed->hasUnsavedChanges());
+}
+
+void TestSpecialCharacters::cancelledConversion()
+{
+    // Progress is asked every 1024 replacements: a cancel at the first news or after two
+    // thousand edits leaves the text as it was; a run never cancelled converts all.
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += u("<P>Caf\u00e9 %1</P>\r\n").arg(i);
+    for (int cancelAt : {0, 2, -1}) {
+        DocFixture f;
+        f.setText(text, 5);
+        int calls = 0;
+        QList<double> heard;
+        const int converted = SpecialCharacters::convertDocument(*f.ed, [&](double done) {
+            heard << done;
+            return cancelAt < 0 || calls++ < cancelAt;
+        });
+        if (cancelAt < 0) {
+            QCOMPARE(converted, 3000);
+            QCOMPARE(f.text(), SpecialCharacters::convertText(text).text);
+            QCOMPARE(heard, (QList<double>{0.0, 1024 / 3000.0, 2048 / 3000.0}));
+            continue;
+        }
+        QCOMPARE(converted, -1);
+        QCOMPARE(f.text(), text);
+        QVERIFY(!f.ed->hasUnsavedChanges());
+        QVERIFY(!f.ed->canUndo());
+    }
 }
 
 void TestSpecialCharacters::fileKeepsItsEncoding_data()
