@@ -172,6 +172,9 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 // the file no longer gives the expected number of bytes.
 bool writeBaseFromFile(const QString &path, const QString &source, qint64 length)
 {
+    // Something else put at the path meanwhile (a named pipe would block the open for good).
+    if (!QFileInfo(source).isFile())
+        return false;
     QByteArray head = JournalFormat::baseFile(JournalFormat::stampOf(source), QByteArray());
     head.chop(4); // its CRC, which covers the text too
     const qsizetype lengthAt = head.size() - 8;
@@ -215,7 +218,8 @@ Stamp stampOf(const QString &path)
 {
     Stamp s;
     QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+    // Only a regular file: opening a named pipe would wait for a writer for good.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return s;
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&f))
@@ -521,9 +525,9 @@ void RecoveryJournal::begin(bool copyText)
     // The text before this first edit, with the stamp of the file it came from.
     const QString source = who.untitled ? QString() : who.name;
     const QString target = basePath();
-    if (who.textIsFile && !who.untitled && !copyText) {
-        const qint64 length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        m_baseFailed = false;
+    m_baseFailed = false;
+    const qint64 length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (who.textIsFile && !who.untitled && !copyText && length > SyncBaseLimit) {
         m_baseWriter = std::thread([this, source, target, length] {
             if (!writeBaseFromFile(target, source, length))
                 m_baseFailed = true;

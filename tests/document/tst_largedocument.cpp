@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QListWidget>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -297,17 +299,20 @@ void TestLargeDocument::journalBaseFromTheFile_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("editor"); // what the editor holds, said to be the file's text
 
-    const QByteArray utf8 = page(3000, "\r\n", false);
+    // Above a megabyte, where the journal reads its base from the file; smaller ones copy.
+    constexpr qint64 Size = 1200 * 1024;
+    const QByteArray utf8 = page(Size, "\r\n", false);
+    const QByteArray latin1Lf = page(Size, "\n", true);
     QTest::newRow("UTF-8, CR LF: the file itself") << utf8 << utf8;
     QTest::newRow("Windows-1252, LF: converted as a load converts")
-        << page(3000, "\n", true)
-        << fileToEditorBytes(page(3000, "\n", true), detectFormat(page(3000, "\n", true)));
-    QTest::newRow("with a byte order mark")
-        << QByteArray("\xEF\xBB\xBF<P>\xc3\xa9</P>\r\n") << QByteArray("<P>\xc3\xa9</P>\r\n");
+        << latin1Lf << fileToEditorBytes(latin1Lf, detectFormat(latin1Lf));
+    QTest::newRow("with a byte order mark") << QByteArray("\xEF\xBB\xBF") + utf8 << utf8;
+    QTest::newRow("small") << page(3000, "\r\n", false) << page(3000, "\r\n", false);
     // The file changed between the look and the read: the journal starts again from the text.
     QTest::newRow("file longer than the text") << utf8 + "<P>more</P>" << utf8;
     QTest::newRow("file shorter than the text") << utf8.left(1000) << utf8;
     QTest::newRow("file gone") << QByteArray() << utf8;
+    QTest::newRow("a named pipe in its place") << QByteArray("fifo") << utf8;
 }
 
 void TestLargeDocument::journalBaseFromTheFile()
@@ -316,8 +321,11 @@ void TestLargeDocument::journalBaseFromTheFile()
     QFETCH(QByteArray, editor);
 
     TestEnv env;
-    const QString path =
-        file.isEmpty() ? env.path(QStringLiteral("gone.htm")) : env.writeFile(QStringLiteral("p.htm"), file);
+    const QString path = env.path(QStringLiteral("p.htm"));
+    if (file == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (!file.isEmpty())
+        env.writeFile(QStringLiteral("p.htm"), file);
     SourceEditor ed;
     ed.loadUtf8(editor);
     ed.setModified(false);
@@ -338,7 +346,7 @@ void TestLargeDocument::journalBaseFromTheFile()
     QVERIFY(r.headerOk);
     QVERIFY(!r.damaged);
     QCOMPARE(r.text, ed.utf8Text());
-    QCOMPARE(stamp.present, !file.isEmpty());
+    QCOMPARE(stamp.present, !file.isEmpty() && file != "fifo");
     QVERIFY(!QFile::exists(journal.basePath() + QStringLiteral(".part")));
     journal.discard();
 }
@@ -347,7 +355,7 @@ void TestLargeDocument::journalBaseAfterSaveOrChange()
 {
     // After a save, or once the file changed on disk, the window's text is the base.
     DocFixture f;
-    const QString path = f.env.writeFile(QStringLiteral("p.htm"), page(2000, "\n", false));
+    const QString path = f.env.writeFile(QStringLiteral("p.htm"), page(1200 * 1024, "\n", false));
     DocumentWindow *doc = f.frame->openDocument(path);
     QVERIFY(doc);
     SourceEditor *ed = doc->editor();
