@@ -14,11 +14,20 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
 
 using namespace BenchKit;
+
+// CPU time of this (the window's) thread alone: helper threads are not counted.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 QByteArray generatePage(qint64 bytes)
 {
@@ -87,8 +96,25 @@ int main(int argc, char *argv[])
     QApplication::processEvents(); // first paint
     const double paint = ms(t);
 
-    // Typing at the end of the text, one key at a time as the keyboard delivers it.
+    // Typing at the end of the text, one key at a time as the keyboard delivers it. The first
+    // key starts the crash journal: timed on its own, up to its repaint, beside the CPU time.
     doc->editor()->setCaretOffset(doc->editor()->textLength());
+    doc->editor()->scrollToCaret();
+    QApplication::processEvents();
+    doc->editor()->viewport()->repaint();
+    t.restart();
+    const double cpuBefore = cpuMs();
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(doc->editor(), &press);
+        doc->editor()->viewport()->repaint();
+    }
+    const double firstKey = ms(t);
+    const double firstKeyCpu = cpuMs() - cpuBefore;
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(doc->editor(), &press);
+    }
     const int keys = 50;
     t.restart();
     for (int i = 0; i < keys; ++i) {
@@ -146,6 +172,8 @@ int main(int argc, char *argv[])
                 findCase, findCase / plainFind, plainFind);
     std::printf("find, nothing found, any case:     %8.1f ms  (%.2f x QByteArray::indexOf)\n", findNoCase,
                 findNoCase / plainFind);
+    std::printf("first key at the end, with repaint:%8.2f ms  (%.2f ms CPU of the window thread)\n", firstKey,
+                firstKeyCpu);
     std::printf("one key typed at the end:          %8.2f ms\n", typing);
     std::printf("one backspace at the end:          %8.2f ms\n", backspace);
     std::printf("memory added by the window:        %8.1f MB  (%.2f x file size)\n",

@@ -16,9 +16,11 @@ struct LoadedDocument {
     bool cancelled = false;
 };
 
-// The largest file the editor opens. Its buffer, the style byte it keeps beside every byte of
-// text and the line indexes take about three times the file's size.
+// The largest file the editor opens.
 constexpr qint64 MaxDocumentBytes = qint64(1) << 30;
+// The largest file shown coloured. Colouring needs a style byte beside every byte of text,
+// which doubles what the text takes; a larger file is held without it (see SourceEditor).
+constexpr qint64 MaxColouredDocumentBytes = qint64(32) << 20;
 
 LoadedDocument loadDocumentFile(const QString &path);
 

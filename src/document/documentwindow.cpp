@@ -24,6 +24,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -33,6 +35,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 const QString DocumentWindow::Untitled = QStringLiteral("Untitled");
@@ -119,6 +122,9 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     connect(m_previewTimer, &QTimer::timeout, this, &DocumentWindow::refreshPreview);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createColourNote();
+    layout->addWidget(m_colourNote);
     layout->addWidget(m_pages);
     setFocusProxy(m_editor);
 
@@ -127,6 +133,11 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_editor->loadUtf8(standardTemplate().toUtf8());
 
     connect(m_editor, &SourceEditor::edited, this, &DocumentWindow::editorChanged);
+    // A huge file comes in a document without styles; the next small one gets its colours back.
+    connect(m_editor, &SourceEditor::colouringChanged, this, [this] {
+        HtmlPalettes::applyHighlightMode(m_editor, m_highlighter, HtmlPalettes::currentMode());
+        m_colourNote->setVisible(!m_editor->isColoured());
+    });
     connect(m_editor, &SourceEditor::modifiedChanged, this, &DocumentWindow::updateOwnActions);
     for (auto signal : {&SourceEditor::caretMoved, &SourceEditor::returnPressed, &SourceEditor::clicked})
         connect(m_editor, signal, this, &DocumentWindow::updateOwnActions);
@@ -147,7 +158,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
         m_editor,
         [this] {
             return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(),
-                                             m_format};
+                                             m_format, textIsLoadedFile()};
         },
         this);
     applyOptions(options);
@@ -160,6 +171,35 @@ DocumentWindow::~DocumentWindow() = default;
 QAction *DocumentWindow::action(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void DocumentWindow::createColourNote()
+{
+    // Not a message box: the page is open and usable, the note only says why it is plain.
+    auto *note = new QFrame(this);
+    m_colourNote = note;
+    note->setObjectName(QStringLiteral("colournote"));
+    note->setFrameShape(QFrame::StyledPanel);
+    note->setAutoFillBackground(true);
+    note->setBackgroundRole(QPalette::ToolTipBase);
+    auto *row = new QHBoxLayout(note);
+    row->setContentsMargins(6, 2, 2, 2);
+    auto *text = new QLabel(tr("Colouring is off for this file: it is larger than %1 MB.")
+                                .arg(qMax<qint64>(1, SourceEditor::colourLimit() >> 20)),
+                            m_colourNote);
+    text->setObjectName(QStringLiteral("colournotetext"));
+    text->setForegroundRole(QPalette::ToolTipText);
+    text->setWordWrap(true);
+    auto *close = new QToolButton(m_colourNote);
+    close->setObjectName(QStringLiteral("colournoteclose"));
+    close->setAutoRaise(true);
+    close->setText(tr("Close"));
+    close->setToolTip(tr("Hide this note"));
+    close->setFocusPolicy(Qt::NoFocus);
+    connect(close, &QToolButton::clicked, m_colourNote, &QWidget::hide);
+    row->addWidget(text, 1);
+    row->addWidget(close);
+    m_colourNote->hide();
 }
 
 void DocumentWindow::createMenus()
@@ -302,6 +342,7 @@ void DocumentWindow::readLook()
 bool DocumentWindow::loadFile(const QString &path, QString *error)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
+    m_loadedFrom = {};
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
     // A reload that fails or is cancelled gives back the text the window held.
@@ -310,7 +351,10 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
     m_journal->setSuspended(true); // a load is not an edit
-    m_editor->beginLoad(0);
+    // The progress window lets events through: the half-loaded text is not drawn meanwhile
+    // (a long line would be laid out again at each look).
+    m_editor->setUpdatesEnabled(false);
+    m_editor->beginLoad(0, SourceEditor::keepsColours(QFileInfo(full).size()));
     const LoadedDocument doc = loadDocumentFile(
         full,
         [&](const char *utf8, qsizetype size, double done) {
@@ -324,32 +368,44 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
         m_editor->setModified(wasModified);
     }
     m_journal->setSuspended(false);
+    m_editor->setUpdatesEnabled(true);
     busy.finish();
     if (!doc.ok) {
         // A cancelled load needs no message: the user asked for it.
         *error = doc.cancelled ? QString() : doc.error;
         return false;
     }
-    m_format = doc.format;
-    m_editor->setCaretOffset(0);
+    m_format = doc.format; // the caret is at the start since endLoad
     m_editor->setModified(false);
+    const QFileInfo read(full);
+    m_loadedFrom = {full, read.size(), read.lastModified()};
     m_diskWatch->track(full);
     updateOwnActions();
     return true;
 }
 
+bool DocumentWindow::textIsLoadedFile() const
+{
+    // Unchanged here since the load, and the file unchanged too: reading it again gives the text.
+    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName)
+        return false;
+    const QFileInfo now(m_fileName);
+    return now.size() == m_loadedFrom.size && now.lastModified() == m_loadedFrom.modified;
+}
+
 void DocumentWindow::forgetFile()
 {
+    m_loadedFrom = {};
     m_fileName = Untitled;
     m_diskWatch->track(QString());
 }
 
 void DocumentWindow::restoreText(const QByteArray &utf8)
 {
+    m_loadedFrom = {};
     m_journal->setSuspended(true);
     m_editor->loadUtf8(utf8); // leaves the document modified
     m_journal->setSuspended(false);
-    m_editor->setCaretOffset(0);
     m_journal->startNow();
     updateOwnActions();
 }
@@ -506,6 +562,7 @@ bool DocumentWindow::saveTo(const QString &path)
         return false;
     }
     m_diskWatch->track(path);
+    m_loadedFrom = {}; // written from the text, not read into it
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)

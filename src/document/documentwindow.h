@@ -3,6 +3,7 @@
 #include "core/textcodec.h"
 #include "settings/editorsettings.h"
 
+#include <QDateTime>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
@@ -132,9 +133,11 @@ class DocumentWindow : public QWidget
 
   private:
     void createMenus();
+    void createColourNote();
     void updateOwnActions();
     void editorChanged();
     bool saveTo(const QString &path);
+    bool textIsLoadedFile() const;
     void pageChosen(int index);
     void refreshPreview();
     void placeBrowser();
@@ -143,6 +146,7 @@ class DocumentWindow : public QWidget
     HtmlHighlighter &m_highlighter;
     SourceEditor *m_editor = nullptr;
     QTabWidget *m_pages = nullptr;
+    QWidget *m_colourNote = nullptr; // shown while the text is too large to be coloured
     QWidget *m_previewPage = nullptr;
     QSplitter *m_editSplit = nullptr;
     QWidget *m_besidePane = nullptr;
@@ -160,6 +164,12 @@ class DocumentWindow : public QWidget
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
+    struct FileSeen {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+    };
+    FileSeen m_loadedFrom; // the file as it was when the text was read from it
     bool m_closeAnnounced = false;
     DiskWatch *m_diskWatch = nullptr;
 };

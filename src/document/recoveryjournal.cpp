@@ -1,5 +1,6 @@
 #include "document/recoveryjournal.h"
 
+#include "document/documentfile.h"
 #include "document/sourceeditor.h"
 
 #include <QCryptographicHash>
@@ -166,6 +167,41 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return QFile::rename(part, path);
 }
 
+// The base read from the file the text was loaded from, converted as the load converted it,
+// and streamed to disk: no copy of the text in memory. False, with nothing left behind, when
+// the file no longer gives the expected number of bytes.
+bool writeBaseFromFile(const QString &path, const QString &source, qint64 length)
+{
+    // Something else put at the path meanwhile (a named pipe would block the open for good).
+    if (!QFileInfo(source).isFile())
+        return false;
+    QByteArray head = JournalFormat::baseFile(JournalFormat::stampOf(source), QByteArray());
+    head.chop(4); // its CRC, which covers the text too
+    const qsizetype lengthAt = head.size() - 8;
+    for (int i = 0; i < 8; ++i)
+        head[lengthAt + i] = static_cast<char>((quint64(length) >> (8 * i)) & 0xFF);
+    const QString part = path + QStringLiteral(".part");
+    QFile f(part);
+    quint32 crc = crc32(head.constData(), head.size());
+    qint64 written = 0;
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head + QByteArray(4, '\0')) > 0;
+    ok = ok && loadDocumentFile(source, [&](const char *p, qsizetype n, double) {
+                   crc = crc32(p, n, crc);
+                   written += n;
+                   return written <= length && f.write(p, n) == n;
+               }).ok;
+    QByteArray crcBytes;
+    putU32(crcBytes, crc);
+    ok = ok && written == length && f.seek(head.size()) && f.write(crcBytes) == 4;
+    f.close();
+    if (!ok || f.error() != QFileDevice::NoError) {
+        f.remove();
+        return false;
+    }
+    QFile::remove(path);
+    return QFile::rename(part, path);
+}
+
 #ifdef Q_OS_UNIX
 bool lockFd(int fd)
 {
@@ -182,7 +218,8 @@ Stamp stampOf(const QString &path)
 {
     Stamp s;
     QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+    // Only a regular file: opening a named pipe would wait for a writer for good.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return s;
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&f))
@@ -475,7 +512,7 @@ void RecoveryJournal::startNow()
     begin();
 }
 
-void RecoveryJournal::begin()
+void RecoveryJournal::begin(bool copyText)
 {
     const QString dir = folder();
     if (!QDir().mkpath(dir))
@@ -499,9 +536,18 @@ void RecoveryJournal::begin()
     m_file = std::move(file);
 
     // The text before this first edit, with the stamp of the file it came from.
-    const QByteArray text = m_editor->utf8Text();
     const QString source = who.untitled ? QString() : who.name;
     const QString target = basePath();
+    m_baseFailed = false;
+    const qint64 length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (who.textIsFile && !who.untitled && !copyText && length > SyncBaseLimit) {
+        m_baseWriter = std::thread([this, source, target, length] {
+            if (!writeBaseFromFile(target, source, length))
+                m_baseFailed = true;
+        });
+        return;
+    }
+    const QByteArray text = m_editor->utf8Text();
     auto job = [text, source, target] {
         writeWhole(target, JournalFormat::baseFile(JournalFormat::stampOf(source), text));
     };
@@ -533,6 +579,12 @@ void RecoveryJournal::flush()
         m_file->write(m_pending);
     m_pending.clear();
     waitForBase();
+    if (m_baseFailed && m_file && m_editor) {
+        // The file changed under us: begin again from the text as it now stands.
+        m_baseFailed = false;
+        closeFiles(true);
+        begin(true);
+    }
 }
 
 void RecoveryJournal::waitForBase()

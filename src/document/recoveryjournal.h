@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -101,6 +102,10 @@ class RecoveryJournal : public QObject
         QString name;
         bool untitled = true;
         TextFormat format;
+        // The text is what reading the named file gives (loaded, unchanged since on both
+        // sides): the base is then read from the file by the helper thread, and the first
+        // key does not wait for a copy of the whole text.
+        bool textIsFile = false;
     };
 
     // Journals the editor's edits from the next one on; identity is asked when a journal begins.
@@ -135,7 +140,8 @@ class RecoveryJournal : public QObject
   private:
     void textAboutToChange(int position, int type, const char *text, int length);
     void batchEdited();
-    void begin();
+    // copyText: the base is the editor's text even where the file could give it.
+    void begin(bool copyText = false);
     void append(const QByteArray &record);
     void takePendingInsert();
     void waitForBase();
@@ -152,6 +158,7 @@ class RecoveryJournal : public QObject
     qint64 m_insertAt = -1;
     qint64 m_insertLength = 0;
     std::thread m_baseWriter;
+    std::atomic<bool> m_baseFailed{false}; // the base read from the file did not match
     bool m_suspended = false;
     bool m_dead = false;
 };

@@ -1,9 +1,11 @@
 #include "document/sourceeditor.h"
 
 #include "core/textcodec.h"
+#include "document/documentfile.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace
@@ -15,6 +17,7 @@ constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = 2713;
 constexpr unsigned SCI_LINEFROMINDEXPOSITION_ = SCI_LINEFROMINDEXPOSITION;
 #endif
 constexpr long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+qint64 s_colourLimit = MaxColouredDocumentBytes;
 
 // One pass, and no copy when every break is already CR LF: QString::replace with a longer
 // or shorter text moves the tail again and again, minutes for a million-line fragment.
@@ -58,6 +61,33 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
     return nullptr;
 }
 
+// From about this length a line takes Scintilla a visible moment to lay out again (after an
+// edit in it, a move away and back, a change of font): the window then shows a wait cursor.
+constexpr long kLongLineBytes = 256 * 1024;
+// Counts over a span shorter than this are not worth remembering.
+constexpr long kCountedSpan = 64 * 1024;
+
+// The wait cursor for the length of an event that may lay out a long line.
+class WaitCursorWhile
+{
+  public:
+    explicit WaitCursorWhile(bool on) : m_on(on)
+    {
+        if (m_on)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursorWhile()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+    }
+    WaitCursorWhile(const WaitCursorWhile &) = delete;
+    WaitCursorWhile &operator=(const WaitCursorWhile &) = delete;
+
+  private:
+    bool m_on;
+};
+
 void installPlainEditorAccessible()
 {
     static bool installed = false;
@@ -78,9 +108,8 @@ SourceEditor::SourceEditor(QWidget *parent)
 {
     installPlainEditorAccessible();
     setUtf8(true);
-    setEolMode(EolWindows);
+    applyDocumentSettings();
     setEolVisibility(false);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
     SendScintilla(SCI_SETMARGINLEFT, 0, 2L);
     for (int m = 0; m < 3; ++m)
         setMarginWidth(m, 0);
@@ -100,6 +129,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     // start of the text, which costs a tenth of a second per key in a 20 MB document.
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+        ++m_textRevision;
         if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
             textAboutToChange();
     });
@@ -107,6 +137,47 @@ SourceEditor::SourceEditor(QWidget *parent)
         keepStreamSelection();
         checkSelMove();
     });
+}
+
+void SourceEditor::applyDocumentSettings()
+{
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_CRLF));
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    SendScintilla(SCI_SETBACKSPACEUNINDENTS, m_options.testFlag(Option::BackIndent) ? 1UL : 0UL);
+}
+
+qint64 SourceEditor::colourLimit()
+{
+    return s_colourLimit;
+}
+
+void SourceEditor::setColourLimit(qint64 bytes)
+{
+    s_colourLimit = bytes > 0 ? bytes : MaxColouredDocumentBytes;
+}
+
+bool SourceEditor::isColoured() const
+{
+    return !(SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
+}
+
+void SourceEditor::useDocument(bool coloured)
+{
+    if (isColoured() == coloured)
+        return;
+    // The new document replaces the old one, which goes with its last reference.
+    const long doc =
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL,
+                      coloured ? long(SC_DOCUMENTOPTION_DEFAULT) : long(SC_DOCUMENTOPTION_STYLES_NONE));
+    if (!doc)
+        return;
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void *>(doc));
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void *>(doc));
+    applyDocumentSettings();
+    ++m_textRevision;
+    m_lastCaret = m_lastAnchor = -1;
+    emit colouringChanged();
 }
 
 void SourceEditor::keepStreamSelection()
@@ -148,14 +219,15 @@ void SourceEditor::setEditorFont(const QFont &f)
 
 void SourceEditor::loadUtf8(const QByteArray &utf8)
 {
-    beginLoad(utf8.size());
+    beginLoad(utf8.size(), keepsColours(utf8.size()));
     appendLoaded(utf8.constData(), utf8.size());
     endLoad();
 }
 
-void SourceEditor::beginLoad(qint64 sizeHint)
+void SourceEditor::beginLoad(qint64 sizeHint, bool coloured)
 {
     ++m_changeSuppressed;
+    useDocument(coloured);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     // The undo history would keep a second copy of everything loaded.
@@ -182,7 +254,11 @@ void SourceEditor::endLoad()
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     --m_changeSuppressed;
     m_forcedModified = true;
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // The caret and the view at the top without SCI_GOTOPOS's scrolling to the caret: that lays
+    // out the whole first line, seconds for a line of megabytes, then again once it is coloured.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
     notifyChange();
     checkSelMove();
 }
@@ -214,8 +290,7 @@ int SourceEditor::charToPos(int offset) const
     const long lineChar =
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(linePos),
-                                          static_cast<long>(offset - lineChar)));
+    return static_cast<int>(positionAfterUnits(linePos, offset - lineChar));
 }
 
 int SourceEditor::posToChar(int pos) const
@@ -226,8 +301,67 @@ int SourceEditor::posToChar(int pos) const
     const long lineChar =
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16Index);
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(lineChar + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos),
-                                                     static_cast<long>(pos)));
+    return static_cast<int>(lineChar + unitsBetween(linePos, pos));
+}
+
+// Scintilla's own counts within a line go character by character through its decoder, a
+// tenth of a second at the end of a 10 MB line, several times for each caret move. These
+// count on the raw UTF-8 bytes: every byte that starts a character is one UTF-16 unit, and
+// a four-byte character is two.
+long SourceEditor::unitsBetween(long from, long to) const
+{
+    // Inside a change batch edits send no notices: nothing is remembered then.
+    if (to - from < kCountedSpan || m_batch > 0)
+        return countUnits(from, to);
+    // In a long line the last count is the starting point: the status panels ask again and
+    // again near the caret, and the cost becomes the distance from the last answer. It holds
+    // while no text changed (every change sends a notice or ends a batch) and the line is
+    // the same.
+    const long lineLength =
+        SendScintilla(SCI_LINELENGTH, SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)));
+    UnitCount &c = m_unitCount;
+    long units;
+    if (c.revision == m_textRevision && c.from == from && c.lineLength == lineLength)
+        units = to >= c.to ? c.units + countUnits(c.to, to) : c.units - countUnits(to, c.to);
+    else
+        units = countUnits(from, to);
+    c = {m_textRevision, from, lineLength, to, units};
+    return units;
+}
+
+long SourceEditor::countUnits(long from, long to) const
+{
+    if (to <= from)
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(to - from)));
+    if (!p)
+        return SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), static_cast<long>(to));
+    long units = 0;
+    for (const uchar *end = p + (to - from); p < end; ++p)
+        units += ((*p & 0xC0) != 0x80) + (*p >= 0xF0);
+    return units;
+}
+
+long SourceEditor::positionAfterUnits(long from, long units) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+    const long lineEnd = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) +
+                         SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line));
+    if (units <= 0 || lineEnd <= from)
+        return from;
+    const auto *base = reinterpret_cast<const uchar *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(lineEnd - from)));
+    if (!base)
+        return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(from), units);
+    const uchar *p = base;
+    const uchar *end = base + (lineEnd - from);
+    // Past as many units as asked for, then to the start of the next character.
+    for (long seen = 0; p < end && seen < units; ++p)
+        seen += ((*p & 0xC0) != 0x80) + (*p >= 0xF0);
+    while (p < end && (*p & 0xC0) == 0x80)
+        ++p;
+    return from + (p - base);
 }
 
 long SourceEditor::caretPos() const
@@ -327,23 +461,27 @@ int SourceEditor::caretColumn() const
 {
     const long line = caretLine();
     const long linePos = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return static_cast<int>(
-        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(linePos), caretPos()));
+    return static_cast<int>(unitsBetween(linePos, caretPos()));
 }
 
 QString SourceEditor::wordAtCaret() const
 {
-    QString line = text(caretLine());
-    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    const int col = qMin(caretColumn(), int(line.size()));
-    int start = col;
-    while (start > 0 && !isSeparator(line.at(start - 1)))
-        --start;
-    int end = col;
-    while (end < line.size() && !isSeparator(line.at(end)))
-        ++end;
-    return line.mid(start, end - start);
+    // Walks out from the caret to the separators on either side, never reading the rest of
+    // the line (which may be megabytes long).
+    const long line = caretLine();
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    long start = qBound(lineStart, caretPos(), lineEnd);
+    long end = start;
+    while (start > lineStart && !isSeparator(charBeforePos(start)))
+        start = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(start));
+    while (end < lineEnd && !isSeparator(charAtPos(end)))
+        end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(end));
+    if (end <= start)
+        return QString();
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
+    return utf8ToText(p, end - start);
 }
 
 QPoint SourceEditor::caretPoint() const
@@ -791,6 +929,7 @@ void SourceEditor::endChangeBatch()
     if (m_batch == 0 || --m_batch > 0)
         return;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_savedEventMask));
+    ++m_textRevision; // the batch's edits sent no notices
     if (m_batchScroll) {
         m_batchScroll = false;
         ensureCursorVisible();
@@ -822,8 +961,37 @@ void SourceEditor::checkSelMove()
     emit caretMoved();
 }
 
+bool SourceEditor::longLineInView() const
+{
+    auto isLong = [this](long line) {
+        return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) > kLongLineBytes;
+    };
+    if (isLong(caretLine()))
+        return true;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const long shown = SendScintilla(SCI_LINESONSCREEN) + 1;
+    for (long line = first; line < lines && line <= first + shown; ++line)
+        if (isLong(line))
+            return true;
+    return false;
+}
+
+void SourceEditor::paintEvent(QPaintEvent *e)
+{
+    WaitCursorWhile busy(longLineInView());
+    QsciScintilla::paintEvent(e);
+}
+
+void SourceEditor::mousePressEvent(QMouseEvent *e)
+{
+    WaitCursorWhile busy(longLineInView());
+    QsciScintilla::mousePressEvent(e);
+}
+
 void SourceEditor::keyPressEvent(QKeyEvent *e)
 {
+    WaitCursorWhile busy(longLineInView());
     m_keyConsumed = false;
     emit keyPressed(e);
     if (!m_keyConsumed && !e->text().isEmpty() && e->text().at(0).isPrint())

@@ -96,8 +96,9 @@ class SourceEditor : public QsciScintilla
 
     // Loading in pieces, straight into the editor's buffer: beginLoad empties the text (with
     // room for sizeHint bytes), appendLoaded adds UTF-8 with CR LF breaks, endLoad finishes
-    // as loadUtf8 does.
-    void beginLoad(qint64 sizeHint);
+    // as loadUtf8 does. An uncoloured load puts a new document without styles in place first
+    // (see isColoured); a coloured one puts back a document with styles if it had none.
+    void beginLoad(qint64 sizeHint, bool coloured = true);
     // Room for so many bytes of text: filling it then moves nothing.
     void reserveText(qint64 bytes);
     void appendLoaded(const char *utf8, qsizetype size);
@@ -121,6 +122,16 @@ class SourceEditor : public QsciScintilla
     QFont editorFont() const { return m_font; }
     void setEditorFont(const QFont &f);
 
+    // A text of more than colourLimit() bytes is held without the style byte Scintilla keeps
+    // beside every byte of text: it shows uncoloured and takes about its own size in memory
+    // instead of twice that. loadUtf8 decides by this; a file's load decides by its size.
+    static qint64 colourLimit();
+    // Tests make it small; 0 or less puts back MaxColouredDocumentBytes.
+    static void setColourLimit(qint64 bytes);
+    static bool keepsColours(qint64 bytes) { return bytes <= colourLimit(); }
+    // False while the document has no styles: no highlighter can colour it.
+    bool isColoured() const;
+
     // Offset conversions between characters and QScintilla byte positions.
     int charToPos(int offset) const;
     int posToChar(int pos) const;
@@ -138,6 +149,8 @@ class SourceEditor : public QsciScintilla
   signals:
     // The modified flag was set or cleared from outside (a load, a save).
     void modifiedChanged();
+    // A load put a document with styles in place of one without, or the other way round.
+    void colouringChanged();
     void edited();
     // Edits made inside a change batch, which sent no per-edit notices, have ended.
     void batchEdited();
@@ -152,7 +165,9 @@ class SourceEditor : public QsciScintilla
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
 
@@ -165,6 +180,9 @@ class SourceEditor : public QsciScintilla
     void checkSelMove();
     void keepStreamSelection();
     void applyStyleColours();
+    // The settings Scintilla keeps with the document rather than the view.
+    void applyDocumentSettings();
+    void useDocument(bool coloured);
     struct Match {
         long start = -1;
         long end = -1;
@@ -179,10 +197,18 @@ class SourceEditor : public QsciScintilla
     Match searchFolded(const QString &what, bool forward, long from, long to, bool wholeWord,
                        const std::function<bool(long pos)> &reached, bool *cancelled) const;
     long charStartAtOrBefore(long pos) const;
+    // UTF-16 units of the text from one position to another, and the position so many units
+    // after from (never past its line's break), counted on the bytes.
+    long unitsBetween(long from, long to) const;
+    long countUnits(long from, long to) const;
+    long positionAfterUnits(long from, long units) const;
     bool isWholeWordAt(long start, long end) const;
     QChar charBeforePos(long pos) const;
     QChar charAtPos(long pos) const;
     long caretPos() const;
+    // A line so long that laying it out (Scintilla lays out whole lines) makes the window wait
+    // is on screen or holds the caret.
+    bool longLineInView() const;
     long anchorPos() const;
     bool isSeparator(QChar c) const { return m_separators.contains(c); }
 
@@ -201,6 +227,15 @@ class SourceEditor : public QsciScintilla
     bool m_batchScroll = false;
     long m_savedEventMask = 0;
     long m_lastCaret = -1;
+    quint64 m_textRevision = 0; // moves on with every change of the text
+    struct UnitCount {
+        quint64 revision = 0;
+        long from = -1;
+        long lineLength = -1;
+        long to = -1;
+        long units = 0;
+    };
+    mutable UnitCount m_unitCount; // the last count over a long span
     long m_lastAnchor = -1;
 };
 

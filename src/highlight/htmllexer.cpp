@@ -210,6 +210,12 @@ HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, HtmlHighlighter *highlig
 {
     if (!editor)
         return nullptr;
+    // A document held without styles (a huge one) is never scanned: it shows uncoloured.
+    if (editor->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
+        QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) {
+        detachHtmlHighlighter(editor);
+        return nullptr;
+    }
     HtmlLexer *lexer = htmlLexerOf(editor);
     if (lexer && lexer->highlighter() == highlighter) {
         lexer->rehighlight();

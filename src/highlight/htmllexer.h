@@ -72,7 +72,8 @@ class HtmlLexer : public QsciLexerCustom
 };
 
 // Attaches the highlighter to an editor (replacing any lexer it had) and highlights its
-// whole text again; returns the lexer, owned by the editor.
+// whole text again; returns the lexer, owned by the editor. An editor whose document keeps
+// no styles gets none: any lexer is removed and nullptr returned.
 HtmlLexer *attachHtmlHighlighter(QsciScintilla *editor, HtmlHighlighter *highlighter);
 // Removes the highlighter: the text is drawn in the editor's own font and colours.
 void detachHtmlHighlighter(QsciScintilla *editor);

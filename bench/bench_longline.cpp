@@ -1,0 +1,154 @@
+// A page that is one long line (10 MB unless given in MB; "plain" after it opens it uncoloured):
+// opens it in a real document window offscreen and prints, wall-clock and CPU time, how long the
+// first paint, moving to the end of the line, a key typed there, a key typed in the middle and
+// the moves back take, each with the repaint it causes.
+#include "benchkit.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+#include "shell/mainframe.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+
+#include <cstdio>
+#include <ctime>
+
+namespace
+{
+
+using namespace BenchKit;
+
+// Minified markup: no line break at all, and no two stretches alike.
+QByteArray oneLinePage(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 256);
+    out += "<HTML><HEAD><TITLE>Essai</TITLE></HEAD><BODY>";
+    for (int n = 1; out.size() < bytes; ++n) {
+        out += "<P CLASS=\"p";
+        out += QByteArray::number(n % 97);
+        out += "\">Voil\xc3\xa0 le paragraphe ";
+        out += QByteArray::number(n);
+        out += " <A HREF=\"page";
+        out += QByteArray::number(n * 7);
+        out += ".html\">lien</A><!-- ";
+        out += QByteArray::number(n * 13);
+        out += " --></P>";
+    }
+    out += "</BODY></HTML>";
+    return out;
+}
+
+double cpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+struct Timing {
+    QElapsedTimer wall;
+    double cpu0 = 0;
+    void start()
+    {
+        wall.restart();
+        cpu0 = cpuMs();
+    }
+    void print(const char *what) const
+    {
+        std::printf("%-44s %9.1f ms wall %9.1f ms CPU\n", what, ms(wall), cpuMs() - cpu0);
+        std::fflush(stdout);
+    }
+};
+
+void key(QWidget *w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+    // "plain": the page opens uncoloured, to tell the highlighter's share from the editor's.
+    if (argc > 2 && QByteArray(argv[2]) == "plain")
+        SourceEditor::setColourLimit(1);
+
+    TestEnv env;
+    const QString path = env.path(QStringLiteral("oneline.html"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(oneLinePage(qint64(megabytes) * 1024 * 1024));
+    }
+
+    MainFrame frame;
+    frame.resize(1200, 800);
+    frame.show();
+    QApplication::processEvents();
+
+    Timing t;
+    t.start();
+    DocumentWindow *doc = frame.openDocument(path);
+    if (!doc) {
+        std::fprintf(stderr, "cannot open the page\n");
+        return 1;
+    }
+    SourceEditor *ed = doc->editor();
+    ed->setFocus();
+    t.print("open");
+    t.start();
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("first paint");
+
+    t.start();
+    key(ed, Qt::Key_End);
+    ed->viewport()->repaint();
+    t.print("End (to the end of the line) + repaint");
+
+    t.start();
+    key(ed, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("key typed at the end + repaint");
+
+    t.start();
+    key(ed, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("second key at the end + repaint");
+
+    t.start();
+    key(ed, Qt::Key_Left);
+    ed->viewport()->repaint();
+    t.print("Left + repaint");
+
+    t.start();
+    ed->setCaretOffset(ed->textLength() / 2);
+    ed->scrollToCaret();
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("caret to the middle + repaint");
+
+    t.start();
+    key(ed, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("key typed in the middle + repaint");
+
+    t.start();
+    key(ed, Qt::Key_Home);
+    ed->viewport()->repaint();
+    t.print("Home + repaint");
+
+    ed->setModified(false);
+    return 0;
+}
