@@ -555,7 +555,11 @@ bool DocumentWindow::saveTo(const QString &path)
         return false;
     }
     QString error;
+    // A big page takes a moment to reach the disk: the wait cursor says so. (A save is not
+    // cancelled half-way: the old file stays whole until the new one is complete anyway.)
+    BusyProgress busy(this, QString());
     const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
+    busy.finish();
     if (r == SaveResult::Failed) {
         Services::prompts().error(this, error);
         updateOwnActions();
