@@ -25,13 +25,16 @@ double ms(const QElapsedTimer &t)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (to time it on a real display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnv env;
 
     // 100,000 lines of 100 characters (CR LF included), each holding one accented letter
     // somewhere in its text.
-    const int lines = 100000;
+    // Lines from the command line (e.g. 600000 for a page above the colouring limit), else 100,000.
+    const int lines = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const QString accents = QString::fromUtf8("éèàùçÉÀüöäßñøÿ®©");
     QString text;
     text.reserve(lines * 100);

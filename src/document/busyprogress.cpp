@@ -38,9 +38,8 @@ bool BusyProgress::update(double done)
         return false;
     }
     const qint64 now = m_clock.elapsed();
-    if (now < m_delayMs || now - m_lastShownMs < RefreshMs)
+    if (now < m_delayMs || now < m_nextLookMs)
         return true;
-    m_lastShownMs = now;
     if (!m_dialog) {
         m_dialog = new QProgressDialog(m_label, QApplication::translate("BusyProgress", "Cancel"), 0, Steps,
                                        m_parent);
@@ -54,6 +53,10 @@ bool BusyProgress::update(double done)
     // setValue lets a modal progress window paint and take the Cancel click.
     m_dialog->setValue(qBound(0, int(done * Steps), Steps - 1));
     QApplication::processEvents();
+    // Repainting a big window on a slow display can take longer than the work between two
+    // looks; the next look waits so that the events take at most about a fifth of the time.
+    const qint64 after = m_clock.elapsed();
+    m_nextLookMs = after + qMax(RefreshMs, 4 * (after - now));
     m_cancelled = m_dialog->wasCanceled();
     return !m_cancelled;
 }

@@ -29,7 +29,7 @@ class BusyProgress
     QString m_label;
     int m_delayMs;
     QElapsedTimer m_clock;
-    qint64 m_lastShownMs = -1000;
+    qint64 m_nextLookMs = 0;
     QPointer<QProgressDialog> m_dialog;
     bool m_cursor = true;
     bool m_cancelled = false;

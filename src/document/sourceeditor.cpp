@@ -406,21 +406,17 @@ QString SourceEditor::selectionText() const
 
 void SourceEditor::replaceSelection(const QString &text)
 {
-    const QByteArray utf8 = normalizeBreaks(text).toUtf8();
-    ++m_changeSuppressed;
-    beginUndoAction();
     if (m_batch > 0) {
         // The same edit without SCI_REPLACESEL's caret scrolling.
         const long caret = caretPos();
         const long anchor = anchorPos();
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(qMin(caret, anchor)),
-                      qMax(caret, anchor));
-        const long inserted =
-            SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
-        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(qMin(caret, anchor) + inserted));
-    } else {
-        SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
+        replaceInBatch(qMin(caret, anchor), qMax(caret, anchor), text);
+        return;
     }
+    const QByteArray utf8 = normalizeBreaks(text).toUtf8();
+    ++m_changeSuppressed;
+    beginUndoAction();
+    SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
     endUndoAction();
     --m_changeSuppressed;
     notifyChange();
@@ -429,8 +425,31 @@ void SourceEditor::replaceSelection(const QString &text)
 
 void SourceEditor::replaceRange(int offset, int length, const QString &text)
 {
-    selectPositions(charToPos(offset), charToPos(offset + length));
+    const long from = charToPos(offset);
+    const long to = charToPos(offset + length);
+    if (m_batch > 0) {
+        // Replaced where it stands, never selected first: on X11 each selection is offered to
+        // the other programs as the primary selection, a round trip to the display per edit.
+        replaceInBatch(from, to, text);
+        return;
+    }
+    selectPositions(from, to);
     replaceSelection(text);
+}
+
+void SourceEditor::replaceInBatch(long from, long to, const QString &text)
+{
+    const QByteArray utf8 = normalizeBreaks(text).toUtf8();
+    ++m_changeSuppressed;
+    beginUndoAction();
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    const long inserted =
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(from + inserted));
+    endUndoAction();
+    --m_changeSuppressed;
+    notifyChange();
+    checkSelMove();
 }
 
 void SourceEditor::selectAll(bool select)

@@ -177,6 +177,8 @@ class SourceEditor : public QsciScintilla
     void notifyChange();
     // Selects from anchor to caret (QScintilla positions).
     void selectPositions(long anchor, long caret);
+    // One undoable replacement of bytes from..to inside a change batch; the caret ends after it.
+    void replaceInBatch(long from, long to, const QString &text);
     void checkSelMove();
     void keepStreamSelection();
     void applyStyleColours();
