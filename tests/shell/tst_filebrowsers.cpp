@@ -15,8 +15,9 @@
 namespace
 {
 
-// The names the list shows for its folder, once the model has read it.
-QStringList shownNames(ShellFileList *list)
+// The names of the list's folder in the model's row order, which its sort settles a moment
+// after the rows arrive.
+QStringList rowNames(ShellFileList *list)
 {
     QStringList names;
     QFileSystemModel *m = list->model();
@@ -25,6 +26,13 @@ QStringList shownNames(ShellFileList *list)
         const QModelIndex i = m->index(r, 0, root);
         names << m->fileName(i);
     }
+    return names;
+}
+
+// The names the list shows for its folder, once the model has read it.
+QStringList shownNames(ShellFileList *list)
+{
+    QStringList names = rowNames(list);
     names.sort();
     return names;
 }
@@ -95,6 +103,9 @@ void TestFileBrowsers::fileNameFieldShowsSelection()
     OpenFileDialog dlg(f.frame);
     dlg.fileList()->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(dlg.fileList(), 3);
+    // The field follows the list's order: wait for the sorted rows (a slow run sees them late).
+    QTRY_COMPARE(rowNames(dlg.fileList()), (QStringList{QStringLiteral("folder"), QStringLiteral("one.html"),
+                                                        QStringLiteral("two.html")}));
     dlg.fileList()->selectNames({QStringLiteral("two.html"), QStringLiteral("one.html")});
     QCOMPARE(dlg.fileNameEdit()->text(), QStringLiteral("\"one.html\" \"two.html\""));
     dlg.fileList()->selectNames({QStringLiteral("two.html")});
