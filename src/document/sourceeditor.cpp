@@ -496,11 +496,7 @@ QString SourceEditor::wordAtCaret() const
         start = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(start));
     while (end < lineEnd && !isSeparator(charAtPos(end)))
         end = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(end));
-    if (end <= start)
-        return QString();
-    const auto *p = reinterpret_cast<const char *>(SendScintilla(
-        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
-    return utf8ToText(p, end - start);
+    return textBetween(start, end);
 }
 
 QPoint SourceEditor::caretPoint() const
@@ -595,23 +591,24 @@ void SourceEditor::setSearchWindow(long bytes)
     s_searchWindow = bytes > 0 ? bytes : kSearchWindow;
 }
 
+QString SourceEditor::textBetween(long start, long end) const
+{
+    if (end <= start)
+        return QString();
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
+    return p ? utf8ToText(p, end - start) : QString();
+}
+
 QChar SourceEditor::charBeforePos(long pos) const
 {
-    const long prev = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(pos));
-    QByteArray bytes;
-    for (long p = prev; p < pos; ++p)
-        bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
-    const QString s = utf8ToText(bytes);
+    const QString s = textBetween(SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(pos)), pos);
     return s.isEmpty() ? QChar() : s.back();
 }
 
 QChar SourceEditor::charAtPos(long pos) const
 {
-    const long next = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(pos));
-    QByteArray bytes;
-    for (long p = pos; p < next; ++p)
-        bytes.append(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(p))));
-    const QString s = utf8ToText(bytes);
+    const QString s = textBetween(pos, SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(pos)));
     return s.isEmpty() ? QChar() : s.front();
 }
 
@@ -708,11 +705,6 @@ SourceEditor::Match SourceEditor::searchFolded(const QString &what, bool forward
     const long length = SendScintilla(SCI_GETLENGTH);
     const long overlap = 4L * what.size() + 4;
     const long window = qMax(s_searchWindow, 4 * overlap);
-    auto decode = [this](long start, long end) {
-        const auto *p = reinterpret_cast<const char *>(SendScintilla(
-            SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
-        return utf8ToText(p, end - start);
-    };
     auto goOn = [&](long pos) {
         if (reached && !reached(pos))
             *cancelled = true;
@@ -725,7 +717,7 @@ SourceEditor::Match SourceEditor::searchFolded(const QString &what, bool forward
             long windowEnd = qMin(to, pos + window);
             if (windowEnd < to)
                 windowEnd = qMax(pos + 1, charStartAtOrBefore(windowEnd));
-            const QString w = decode(pos, windowEnd);
+            const QString w = textBetween(pos, windowEnd);
             Utf8Cursor cursor(w, pos);
             for (qsizetype i = w.indexOf(what, 0, Qt::CaseInsensitive); i >= 0;
                  i = w.indexOf(what, i + 1, Qt::CaseInsensitive)) {
@@ -745,7 +737,7 @@ SourceEditor::Match SourceEditor::searchFolded(const QString &what, bool forward
         limit = charStartAtOrBefore(limit);
     while (limit > to) {
         const long windowLow = charStartAtOrBefore(qMax(to, limit - window));
-        const QString w = decode(windowLow, limit);
+        const QString w = textBetween(windowLow, limit);
         Utf8Cursor cursor(w, windowLow);
         for (qsizetype i = w.lastIndexOf(what, -1, Qt::CaseInsensitive); i >= 0;
              i = i > 0 ? w.lastIndexOf(what, i - 1, Qt::CaseInsensitive) : -1) {

@@ -205,6 +205,8 @@ class SourceEditor : public QsciScintilla
     long countUnits(long from, long to) const;
     long positionAfterUnits(long from, long units) const;
     bool isWholeWordAt(long start, long end) const;
+    // The text of the bytes start..end (QScintilla positions).
+    QString textBetween(long start, long end) const;
     QChar charBeforePos(long pos) const;
     QChar charAtPos(long pos) const;
     long caretPos() const;
