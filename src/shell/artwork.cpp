@@ -54,7 +54,12 @@ QString resourceName(Picture picture)
 QIcon applicationIcon()
 {
     // The theme's own copy when the desktop entry installed one, else the built-in drawing.
-    return QIcon::fromTheme(QStringLiteral("quillmere"), QIcon(resourceName(ApplicationIcon)));
+    return QIcon::fromTheme(QStringLiteral("quillmere"), builtInApplicationIcon());
+}
+
+QIcon builtInApplicationIcon()
+{
+    return QIcon(resourceName(ApplicationIcon));
 }
 
 void paint(QPainter &painter, const QRectF &target, Picture picture)

@@ -11,7 +11,9 @@ namespace Artwork
 
 enum Picture { ApplicationIcon, Splash, AboutBackground };
 
+// The desktop theme's application icon when one is installed, else our own drawing.
 QIcon applicationIcon();
+QIcon builtInApplicationIcon();
 // Draws a picture scaled into target.
 void paint(QPainter &painter, const QRectF &target, Picture picture);
 // The file inside the program's resources (for the icon installed with the desktop entry).

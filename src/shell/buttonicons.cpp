@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace ButtonIcons
 {
@@ -25,6 +27,10 @@ namespace
 // Pictures are drawn on a 20 by 20 grid and rendered at the sizes toolbars ask for, so
 // they stay sharp in the 16-pixel element toolbars as well as in the main toolbar.
 constexpr int Side = 20;
+
+bool g_themeHeld = false;
+// The theme names our drawings stood in for while the theme was held.
+QSet<QByteArray> g_askedWhileHeld;
 
 QColor inkColor(QPalette::ColorGroup group)
 {
@@ -220,6 +226,11 @@ class DrawingEngine : public QIconEngine
     // The theme's picture, looked up once; nullptr when the theme has none.
     const QIcon *theme()
     {
+        if (!m_themeLooked && g_themeHeld) {
+            if (m_themeName)
+                g_askedWhileHeld.insert(m_themeName);
+            return nullptr;
+        }
         if (!m_themeLooked) {
             m_themeLooked = true;
             if (m_themeName)
@@ -294,6 +305,26 @@ QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
     });
 }
 
+void holdTheme()
+{
+    g_themeHeld = true;
+}
+
+void releaseTheme()
+{
+    if (!g_themeHeld)
+        return;
+    g_themeHeld = false;
+    const QSet<QByteArray> asked = std::exchange(g_askedWhileHeld, {});
+    for (const QByteArray &name : asked) {
+        if (QIcon::hasThemeIcon(QString::fromLatin1(name))) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                w->update();
+            return;
+        }
+    }
+}
+
 QIcon themedIcon(const char *themeName, const char *art)
 {
     // With our own drawing there is a picture either way; which one is settled when shown.
@@ -339,10 +370,14 @@ QString DeferredIconStyle::appStyleName()
     return style->name();
 }
 
+QIcon deferredIcon(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
 QIcon standardIcon(QStyle::StandardPixmap standard)
 {
-    return QIcon(
-        new DeferredIconEngine([standard] { return QApplication::style()->standardIcon(standard); }));
+    return deferredIcon([standard] { return QApplication::style()->standardIcon(standard); });
 }
 
 } // namespace ButtonIcons
