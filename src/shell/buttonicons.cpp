@@ -1,5 +1,7 @@
 #include "buttonicons.h"
 
+#include "artwork.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
-#include <QtEndian>
 
 #include <functional>
 #include <memory>
@@ -129,47 +130,10 @@ QIcon paintedIcon(PaintedIconEngine::Paint paint)
     return QIcon(new PaintedIconEngine(std::move(paint)));
 }
 
-// The drawings as the build drew them at the sizes the toolbars show them
-// (art/renderart.cpp), by "<name>@<side>"; empty when the file is missing or damaged.
+// The drawings as the build drew them at the sizes the toolbars show them.
 const QHash<QString, QImage> &bakedDrawings()
 {
-    static const QHash<QString, QImage> pictures = [] {
-        QHash<QString, QImage> out;
-        QFile f(QStringLiteral(":/art/icons.pix"));
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        const QByteArray data = f.readAll();
-        const char *p = data.constData();
-        const char *end = p + data.size();
-        auto number = [&](quint32 *n) {
-            if (end - p < 4)
-                return false;
-            *n = qFromLittleEndian<quint32>(p);
-            p += 4;
-            return true;
-        };
-        quint32 count = 0;
-        if (!data.startsWith("QMICO1"))
-            return out;
-        p += 6;
-        if (!number(&count))
-            return out;
-        for (quint32 i = 0; i < count; ++i) {
-            quint32 nameLength = 0;
-            quint32 side = 0;
-            if (!number(&nameLength) || nameLength > 256 || end - p < qint64(nameLength))
-                return QHash<QString, QImage>();
-            const QString name = QString::fromLatin1(p, nameLength);
-            p += nameLength;
-            if (!number(&side) || side == 0 || side > 256 || end - p < qint64(side) * side * 4)
-                return QHash<QString, QImage>();
-            QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < int(side); ++y, p += side * 4)
-                qFromLittleEndian<quint32>(p, side, image.scanLine(y));
-            out.insert(name + QLatin1Char('@') + QString::number(side), image);
-        }
-        return out;
-    }();
+    static const QHash<QString, QImage> pictures = Artwork::readDrawings(QStringLiteral(":/art/icons.pix"));
     return pictures;
 }
 

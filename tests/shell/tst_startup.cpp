@@ -51,6 +51,7 @@ class TestStartup : public QObject
     void splashLooksAsDrawn_data();
     void splashLooksAsDrawn();
     void toolbarDrawingsLookAsDrawn();
+    void applicationIconLooksAsDrawn();
     void deferredStylePictures_data();
     void deferredStylePictures();
     void themeWaitsForTheFirstFrame();
@@ -100,6 +101,24 @@ void TestStartup::toolbarDrawingsLookAsDrawn()
                      qPrintable(QStringLiteral("%1 disabled at %2").arg(file).arg(side)));
         }
     }
+}
+
+void TestStartup::applicationIconLooksAsDrawn()
+{
+    // The window manager's and the splash's sizes come drawn by the build, the rest scaled.
+    const QIcon icon = Artwork::builtInApplicationIcon();
+    QSvgRenderer svg(Artwork::resourceName(Artwork::ApplicationIcon));
+    for (int side : {16, 32, 48, 64, 96, 128}) {
+        QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        svg.render(&p);
+        p.end();
+        QCOMPARE(
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected);
+    }
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
 }
 
 void TestStartup::deferredStylePictures_data()
