@@ -326,6 +326,42 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap standard, const QStyleOptio
     }));
 }
 
+void DeferredIconStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    // Fusion's face of a toolbar is the same all along its length: drawn once as a short slice
+    // and stamped along. Painted whole, its long lines go to the paint engine pixel by pixel,
+    // and the engine hands each few hundred pixels out to worker threads.
+    constexpr int Slice = 16;
+    const auto *bar = qstyleoption_cast<const QStyleOptionToolBar *>(option);
+    const bool upright = bar && !(bar->state & State_Horizontal);
+    const QRect r = bar ? bar->rect : QRect();
+    if (element != CE_ToolBar || !bar || (upright ? r.height() : r.width()) <= 2 * Slice ||
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QSize sliceSize = upright ? QSize(r.width(), Slice) : QSize(Slice, r.height());
+    QImage slice((QSizeF(sliceSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    slice.setDevicePixelRatio(ratio);
+    slice.fill(Qt::transparent);
+    QStyleOptionToolBar piece = *bar;
+    piece.rect = QRect(QPoint(0, 0), sliceSize);
+    QPainter p(&slice);
+    QProxyStyle::drawControl(element, &piece, &p, widget);
+    p.end();
+    const int length = upright ? r.height() : r.width();
+    for (int at = 0; at < length; at += Slice) {
+        const int part = qMin(Slice, length - at);
+        const QRectF target = upright ? QRectF(r.left(), r.top() + at, r.width(), part)
+                                      : QRectF(r.left() + at, r.top(), part, r.height());
+        const QRectF source = upright ? QRectF(0, 0, r.width() * ratio, part * ratio)
+                                      : QRectF(0, 0, part * ratio, r.height() * ratio);
+        painter->drawImage(target, slice, source);
+    }
+}
+
 QString DeferredIconStyle::appStyleName()
 {
     QStyle *style = QApplication::style();

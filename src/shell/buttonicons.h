@@ -54,6 +54,8 @@ class DeferredIconStyle : public QProxyStyle
                        const QWidget *widget = nullptr) const override;
     // The name of the application's style, looking through a proxy such as this one.
     static QString appStyleName();
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };
 
 } // namespace ButtonIcons

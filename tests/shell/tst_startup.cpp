@@ -10,16 +10,19 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace
@@ -52,6 +55,7 @@ class TestStartup : public QObject
     void splashLooksAsDrawn();
     void toolbarDrawingsLookAsDrawn();
     void applicationIconLooksAsDrawn();
+    void toolbarFacesAsFusionDrawsThem();
     void deferredStylePictures_data();
     void deferredStylePictures();
     void themeWaitsForTheFirstFrame();
@@ -119,6 +123,45 @@ void TestStartup::applicationIconLooksAsDrawn()
             expected);
     }
     QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+}
+
+void TestStartup::toolbarFacesAsFusionDrawsThem()
+{
+    // Stamped along from a slice, every toolbar's face is the one Fusion paints whole: upright
+    // and lying, alone in its row and sharing it, at either end.
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    QVERIFY(fusion);
+    ButtonIcons::DeferredIconStyle stamped(QStringLiteral("fusion"));
+    auto faces = [](QStyle *style) {
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        window.resize(700, 500);
+        QList<QToolBar *> bars;
+        const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea,
+                                         Qt::BottomToolBarArea, Qt::RightToolBarArea};
+        for (Qt::ToolBarArea area : areas) {
+            auto *bar = new QToolBar;
+            bar->setStyle(style);
+            bar->addAction(QStringLiteral("A"));
+            bar->addAction(QStringLiteral("B"));
+            window.addToolBar(area, bar);
+            bars << bar;
+        }
+        window.insertToolBarBreak(bars.at(1));
+        window.show();
+        QList<QImage> out;
+        for (QToolBar *bar : bars)
+            out << bar->grab().toImage();
+        return out;
+    };
+    const QList<QImage> whole = faces(fusion);
+    const QList<QImage> sliced = faces(&stamped);
+    QCOMPARE(sliced.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QVERIFY(whole.at(i).width() > 40 || whole.at(i).height() > 40);
+        QVERIFY2(sliced.at(i) == whole.at(i), qPrintable(QStringLiteral("toolbar %1").arg(i)));
+    }
+    delete fusion;
 }
 
 void TestStartup::deferredStylePictures_data()
