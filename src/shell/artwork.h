@@ -15,6 +15,7 @@ enum Picture { ApplicationIcon, Splash, AboutBackground };
 
 // The desktop theme's application icon when one is installed, else our own drawing.
 QIcon applicationIcon();
+// Our own drawing, without asking the theme.
 QIcon builtInApplicationIcon();
 // Draws a picture scaled into target.
 void paint(QPainter &painter, const QRectF &target, Picture picture);
