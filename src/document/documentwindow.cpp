@@ -157,8 +157,10 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_journal = new RecoveryJournal(
         m_editor,
         [this] {
+            const bool fromFile = textIsLoadedFile();
             return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(),
-                                             m_format, textIsLoadedFile()};
+                                             m_format, fromFile,
+                                             fromFile ? m_loadedFrom.digest : QByteArray()};
         },
         this);
     applyOptions(options);
@@ -355,10 +357,12 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     // (a long line would be laid out again at each look).
     m_editor->setUpdatesEnabled(false);
     m_editor->beginLoad(0, SourceEditor::keepsColours(QFileInfo(full).size()));
+    TextDigest digest; // for the journal, which may read the file again in place of a copy
     const LoadedDocument doc = loadDocumentFile(
         full,
         [&](const char *utf8, qsizetype size, double done) {
             m_editor->appendLoaded(utf8, size);
+            digest.add(utf8, size);
             return busy.update(done);
         },
         0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
@@ -378,7 +382,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_format = doc.format; // the caret is at the start since endLoad
     m_editor->setModified(false);
     const QFileInfo read(full);
-    m_loadedFrom = {full, read.size(), read.lastModified()};
+    m_loadedFrom = {full, read.size(), read.lastModified(), digest.result()};
     m_diskWatch->track(full);
     updateOwnActions();
     return true;
@@ -386,8 +390,10 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
 
 bool DocumentWindow::textIsLoadedFile() const
 {
-    // Unchanged here since the load, and the file unchanged too: reading it again gives the text.
-    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName)
+    // Unchanged here since the load or the save, and the file unchanged too: reading it again
+    // gives the text. (The journal checks the digest of what it reads before it trusts it.)
+    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName ||
+        m_loadedFrom.digest.isEmpty())
         return false;
     const QFileInfo now(m_fileName);
     return now.size() == m_loadedFrom.size && now.lastModified() == m_loadedFrom.modified;
@@ -558,7 +564,9 @@ bool DocumentWindow::saveTo(const QString &path)
     // A big page takes a moment to reach the disk: the wait cursor says so. (A save is not
     // cancelled half-way: the old file stays whole until the new one is complete anyway.)
     BusyProgress busy(this, QString());
-    const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
+    m_loadedFrom = {}; // until the save is done, the file holds no known text
+    const QByteArray text = m_editor->utf8Text();
+    const SaveResult r = saveDocumentFile(path, text, &m_format, &error);
     busy.finish();
     if (r == SaveResult::Failed) {
         Services::prompts().error(this, error);
@@ -566,7 +574,10 @@ bool DocumentWindow::saveTo(const QString &path)
         return false;
     }
     m_diskWatch->track(path);
-    m_loadedFrom = {}; // written from the text, not read into it
+    // The file now holds the text: the journal's first key may read it back instead of copying
+    // the text, once what it reads proves to be the text (an 8-bit file may read back otherwise).
+    const QFileInfo written(path);
+    m_loadedFrom = {path, written.size(), written.lastModified(), TextDigest::of(text)};
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)
