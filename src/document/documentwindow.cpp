@@ -38,6 +38,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include <stdlib.h>
+#include <unistd.h>
+
 const QString DocumentWindow::Untitled = QStringLiteral("Untitled");
 
 namespace
@@ -79,6 +84,66 @@ QStringList saveFilters()
         QObject::tr("All files (*.*)") + QStringLiteral(" (*)"),
     };
 }
+
+// The editor's text set aside while a reload puts another in its place, to be given back if the
+// reload fails or is cancelled. A big text waits in a file: beside the new text in memory it
+// would double what the reload takes at its peak.
+class KeptText
+{
+  public:
+    explicit KeptText(SourceEditor &editor)
+    {
+        const qint64 length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        if (length > 0 && (SourceEditor::keepsColours(length) || !spill(editor, length)))
+            m_bytes = editor.utf8Text();
+    }
+    bool isEmpty() const { return !m_file && m_bytes.isEmpty(); }
+    // Puts the text back in the editor, which must have been emptied.
+    void restore(SourceEditor &editor)
+    {
+        if (!m_file) {
+            editor.loadUtf8(m_bytes);
+            return;
+        }
+        const qint64 length = m_file->size();
+        editor.beginLoad(length, SourceEditor::keepsColours(length));
+        QByteArray block(4 << 20, Qt::Uninitialized);
+        m_file->seek(0);
+        for (qint64 got; (got = m_file->read(block.data(), block.size())) > 0;)
+            editor.appendLoaded(block.constData(), got);
+        editor.endLoad();
+    }
+
+  private:
+    bool spill(SourceEditor &editor, qint64 length)
+    {
+        // Beside the journals, on the disk (the temporary folder is often held in memory), and
+        // nameless from the start: nothing is left behind, even by a crash.
+        const QString folder = RecoveryJournal::folder();
+        if (!QDir().mkpath(folder))
+            return false;
+        QByteArray name = QFile::encodeName(QDir(folder).filePath(QStringLiteral("reload-XXXXXX")));
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return false;
+        ::unlink(name.constData());
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return false;
+        }
+        // The buffer itself, written as it is: no copy of the text in memory.
+        const char *text = static_cast<const char *>(
+            editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        if (file->write(text, length) != length || !file->flush())
+            return false;
+        m_file = std::move(file);
+        return true;
+    }
+
+    QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file;
+};
 
 } // namespace
 
@@ -348,7 +413,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
     // A reload that fails or is cancelled gives back the text the window held.
-    const QByteArray previous = m_editor->utf8Text();
+    KeptText previous(*m_editor);
     const bool wasModified = m_editor->hasUnsavedChanges();
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
@@ -368,7 +433,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
         0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
     m_editor->endLoad();
     if (!doc.ok && !previous.isEmpty()) {
-        m_editor->loadUtf8(previous);
+        previous.restore(*m_editor);
         m_editor->setModified(wasModified);
     }
     m_journal->setSuspended(false);

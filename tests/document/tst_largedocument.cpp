@@ -61,7 +61,8 @@ QByteArray recoveredAfterCrash(DocumentWindow *doc)
 QByteArray utf16le(const QByteArray &utf8)
 {
     const QString text = QString::fromUtf8(utf8);
-    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 
 bool noteShown(DocumentWindow *doc)
@@ -97,6 +98,8 @@ class TestLargeDocument : public QObject
     void journalBaseAfterSaveOrChange();
     void journalAfterSave_data();
     void journalAfterSave();
+    void reloadReplacesOrGivesBack_data();
+    void reloadReplacesOrGivesBack();
     void offsetsInALongLine();
     void longLineShowsWaitCursor_data();
     void longLineShowsWaitCursor();
@@ -431,22 +434,23 @@ void TestLargeDocument::journalAfterSave_data()
     mixed.replace(QByteArray("0 <!-- c --></P>\r\n"), QByteArray("0 <!-- c --></P>\n"));
     const QString accents = QStringLiteral("\u00e9\u20ac\U0001F600");
 
-    QTest::newRow("UTF-8") << utf8 << accents << "" << "utf8";
+    QTest::newRow("UTF-8") << utf8 << accents << QString() << "utf8";
     QTest::newRow("UTF-8 with a byte order mark")
-        << QByteArray("\xEF\xBB\xBF") + utf8 << accents << "" << "utf8bom";
-    QTest::newRow("UTF-16") << utf16le(utf8) << accents << "" << "utf16";
-    QTest::newRow("mixed line breaks, kept as they are") << mixed << QStringLiteral("a\nb") << "" << "utf8";
-    QTest::newRow("Windows-1252, LF") << latin1Lf << QStringLiteral("\u00fc") << "" << "1252";
+        << QByteArray("\xEF\xBB\xBF") + utf8 << accents << QString() << "utf8bom";
+    QTest::newRow("UTF-16") << utf16le(utf8) << accents << QString() << "utf16";
+    QTest::newRow("mixed line breaks, kept as they are")
+        << mixed << QStringLiteral("a\nb") << QString() << "utf8";
+    QTest::newRow("Windows-1252, LF") << latin1Lf << QStringLiteral("\u00fc") << QString() << "1252";
     QTest::newRow("Windows-1252, a character it cannot hold: saved as UTF-8")
-        << latin1Lf << QStringLiteral("\u0151") << "" << "utf8";
+        << latin1Lf << QStringLiteral("\u0151") << QString() << "utf8";
     // The two characters are the bytes of one UTF-8 letter: the saved file reads back otherwise.
     QTest::newRow("Windows-1252 whose bytes read back as UTF-8")
-        << ascii << QStringLiteral("\u00c3\u00a9") << "" << "1252";
-    QTest::newRow("Save as under a new name") << utf8 << accents << "saveas" << "utf8";
-    QTest::newRow("the save fails") << utf8 << accents << "readonly" << "utf8";
+        << ascii << QStringLiteral("\u00c3\u00a9") << QString() << "1252";
+    QTest::newRow("Save as under a new name") << utf8 << accents << QStringLiteral("saveas") << "utf8";
+    QTest::newRow("the save fails") << utf8 << accents << QStringLiteral("readonly") << "utf8";
     // Another program's same-size rewrite in the clock tick of the save: size and time agree.
     QTest::newRow("rewritten after the save, same size and time")
-        << utf8 << accents << "rewritten" << "utf8";
+        << utf8 << accents << QStringLiteral("rewritten") << "utf8";
 }
 
 void TestLargeDocument::journalAfterSave()
@@ -507,6 +511,75 @@ void TestLargeDocument::journalAfterSave()
     DocFixture::type(QStringLiteral("z"));
     QCOMPARE(recoveredAfterCrash(doc), ed->utf8Text());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ed->setModified(false);
+}
+
+void TestLargeDocument::reloadReplacesOrGivesBack_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("edited");   // unsaved changes before the reload
+    QTest::addColumn<bool>("readable"); // the changed file, or a named pipe in its place
+
+    // Above the colouring limit the text waits in a file during the reload; below it, in memory.
+    constexpr qint64 Big = 1200 * 1024;
+    constexpr qint64 Small = 3000;
+    QTest::newRow("big, clean, reloaded") << Big << false << true;
+    QTest::newRow("big, edited, reloaded") << Big << true << true;
+    QTest::newRow("big, clean, unreadable") << Big << false << false;
+    QTest::newRow("big, edited, unreadable") << Big << true << false;
+    QTest::newRow("small, edited, reloaded") << Small << true << true;
+    QTest::newRow("small, edited, unreadable") << Small << true << false;
+}
+
+void TestLargeDocument::reloadReplacesOrGivesBack()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, edited);
+    QFETCH(bool, readable);
+
+    DocFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("p.htm"), page(size, "\r\n", false));
+    DocumentWindow *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    SourceEditor *ed = doc->editor();
+    ed->setFocus();
+    if (edited) {
+        ed->setCaretOffset(10);
+        DocFixture::type(QStringLiteral("mine"));
+        doc->journal()->flush();
+    }
+    const QByteArray before = ed->utf8Text();
+    const QByteArray theirs = page(size + 100, "\n", true);
+    if (readable) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(theirs);
+    } else {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+
+    QString error;
+    QCOMPARE(doc->loadFile(path, &error), readable);
+    if (readable) {
+        QVERIFY(error.isEmpty());
+        QCOMPARE(ed->utf8Text(), fileToEditorBytes(theirs, detectFormat(theirs)));
+        QCOMPARE(doc->format().encoding, TextEncoding::Windows1252);
+        QCOMPARE(doc->format().lineBreak, LineBreak::Lf);
+        QVERIFY(!ed->hasUnsavedChanges());
+        QVERIFY(!ed->canUndo());
+        QVERIFY(!doc->journal()->isActive());
+    } else {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ed->utf8Text(), before);
+        QCOMPARE(ed->hasUnsavedChanges(), edited);
+        QCOMPARE(doc->journal()->isActive(), edited);
+        QCOMPARE(ed->isColoured(), SourceEditor::keepsColours(before.size()));
+    }
+    // The journal goes on (or starts) from the text the window now holds.
+    ed->setCaretOffset(ed->textLength());
+    DocFixture::type(QStringLiteral("end"));
+    QCOMPARE(recoveredAfterCrash(doc), ed->utf8Text());
     ed->setModified(false);
 }
 
