@@ -1,5 +1,6 @@
 #include "document/sourceeditor.h"
 
+#include "core/shownfont.h"
 #include "core/textcodec.h"
 #include "document/documentfile.h"
 
@@ -194,7 +195,7 @@ void SourceEditor::keepStreamSelection()
 
 void SourceEditor::applyStyleColours()
 {
-    setFont(m_font);
+    setFont(shownFont(m_font));
     setColor(m_textColor);
     setPaper(m_backColor);
 }
