@@ -229,10 +229,11 @@ void SourceEditor::beginLoad(qint64 sizeHint, bool coloured)
 {
     ++m_changeSuppressed;
     useDocument(coloured);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    // The undo history would keep a second copy of everything loaded.
+    // The undo history would keep a second copy of everything loaded, and of everything the
+    // clearing removes.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_CLEARALL);
     reserveText(sizeHint);
 }
 
