@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -346,6 +347,20 @@ void TestFrame::statusPanels()
     QCOMPARE(f.panel(0), QStringLiteral("Offset: 52"));
     QTest::keyClick(doc->editor(), Qt::Key_Down);
     QCOMPARE(f.panel(1), QStringLiteral("Line: 4    Col: 6"));
+    // The designed widths, and room for the numbers of a page of a gigabyte.
+    auto *offsetPanel = f.frame->findChild<QLabel *>(QStringLiteral("StatusPanel0"));
+    auto *linePanel = f.frame->findChild<QLabel *>(QStringLiteral("StatusPanel1"));
+    QVERIFY(offsetPanel && linePanel);
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame));
+    QCOMPARE(offsetPanel->width(), 90);
+    QCOMPARE(linePanel->width(), 140);
+    offsetPanel->setText(QStringLiteral("Offset: 1012036123"));
+    linePanel->setText(QStringLiteral("Line: 104857600    Col: 1048576"));
+    QTRY_VERIFY(offsetPanel->width() >= offsetPanel->sizeHint().width());
+    QTRY_VERIFY(linePanel->width() >= linePanel->sizeHint().width());
+    QVERIFY(offsetPanel->width() >
+            offsetPanel->fontMetrics().horizontalAdvance(QStringLiteral("Offset: 1012036123")));
 }
 
 void TestFrame::insertKeyTogglesPanel()
