@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <vector>
+
 namespace
 {
 // Added to Scintilla after the QScintilla headers were cut for some releases.
@@ -66,6 +68,12 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
 constexpr long kLongLineBytes = 256 * 1024;
 // Counts over a span shorter than this are not worth remembering.
 constexpr long kCountedSpan = 64 * 1024;
+// From this length a line gets a position cache of its own size (see fitPositionCache).
+constexpr long kCachedLineBytes = 64 * 1024;
+// Markup changes style every few bytes; many runs repeat (tag names, punctuation).
+constexpr long kBytesPerRun = 8;
+// 64 MB of table before any run is stored in it: a longer line gets no more.
+constexpr long kMaxPositionCache = 4L << 20;
 
 // The wait cursor for the length of an event that may lay out a long line.
 class WaitCursorWhile
@@ -117,6 +125,11 @@ SourceEditor::SourceEditor(QWidget *parent)
     setScrollWidthTracking(true);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     setWrapMode(WrapNone);
+    // QScintilla answers every caret move with its cursorPositionChanged signal, for which it
+    // counts the caret's column from the start of the line one character at a time: a tenth
+    // of a second in the middle of a 10 MB line, for a signal nothing here uses (the status
+    // bar asks caretColumn). Its other work there is brace matching, which stays off.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 
     m_font = QFont(QStringLiteral("Courier New"), 9);
     m_font.setStyleHint(QFont::TypeWriter);
@@ -259,8 +272,66 @@ void SourceEditor::endLoad()
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
+    fitPositionCache(longestLine(kCachedLineBytes), true);
     notifyChange();
     checkSelMove();
+}
+
+long SourceEditor::longestLine(long above) const
+{
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    auto start = [&](long line) {
+        return line >= lines ? length : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    };
+    // Halves the lines until a span is too short to hold such a line: a page of short lines
+    // costs a few hundred calls, not one per line.
+    long longest = 0;
+    std::vector<std::pair<long, long>> spans{{0, lines}};
+    while (!spans.empty()) {
+        const auto [from, to] = spans.back();
+        spans.pop_back();
+        const long bytes = start(to) - start(from);
+        if (bytes <= above || bytes <= longest)
+            continue;
+        if (to - from == 1) {
+            longest = bytes;
+            continue;
+        }
+        const long mid = from + (to - from) / 2;
+        spans.emplace_back(from, mid);
+        spans.emplace_back(mid, to);
+    }
+    return longest;
+}
+
+void SourceEditor::fitPositionCache(long lineBytes, bool mayShrink)
+{
+    // Any edit in a line makes Scintilla lay the whole line out again, measuring it run by run
+    // (a run is text of one style). It remembers the widths of runs under 30 bytes in its
+    // position cache, only 1024 of them by default: in a line of megabytes nearly every run
+    // then misses and goes through Qt's text layout again, seconds per key. Room for about
+    // every run of the longest line lets the layout after an edit find nearly all of them
+    // measured: a key in a 10 MB line costs half a second instead of four. Sizes go in powers
+    // of two, as each change empties the cache; Scintilla frees its table only with the editor.
+    long entries = DefaultPositionCache;
+    if (lineBytes > kCachedLineBytes) {
+        while (entries < lineBytes / kBytesPerRun && entries < kMaxPositionCache)
+            entries *= 2;
+    }
+    if (entries == m_positionCache || (entries < m_positionCache && !mayShrink))
+        return;
+    m_positionCache = entries;
+    SendScintilla(SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+}
+
+void SourceEditor::fitPositionCacheToCaretLine()
+{
+    // Typing or pasting makes the line it happens in longer; a long line elsewhere comes with
+    // a load, which measures them all. Shrinking waits for the next load.
+    const long bytes = SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine()));
+    if (bytes > kCachedLineBytes)
+        fitPositionCache(bytes, false);
 }
 
 QByteArray SourceEditor::utf8Text() const
@@ -919,6 +990,7 @@ void SourceEditor::notifyChange()
     if (m_batch > 0) {
         m_batchChanged = true;
     } else {
+        fitPositionCacheToCaretLine();
         emit textChanged();
         emit edited();
     }
@@ -951,6 +1023,7 @@ void SourceEditor::endChangeBatch()
             QAccessibleEvent ev(this, QAccessible::TextUpdated);
             QAccessible::updateAccessibility(&ev);
         }
+        fitPositionCacheToCaretLine();
         // Everyone listening for text changes hears of the run once.
         emit batchEdited();
         emit textChanged();
