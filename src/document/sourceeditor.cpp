@@ -1084,9 +1084,37 @@ void SourceEditor::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier && deleteBackInLongLine()) {
+        e->accept();
+        flushChange();
+        checkSelMove();
+        return;
+    }
     QsciScintilla::keyPressEvent(e);
     flushChange();
     checkSelMove();
+}
+
+bool SourceEditor::deleteBackInLongLine()
+{
+    // Scintilla's Backspace first asks whether the caret stands in the line's indentation
+    // (to unindent instead), counting the caret's column from the start of the line one
+    // character at a time: a tenth of a second in the middle of a 10 MB line. After anything
+    // but a space or a tab the caret is past the indentation, and Backspace only deletes the
+    // character before it, as here: the same edit, undone the same way.
+    const long caret = caretPos();
+    if (caret != anchorPos() || SendScintilla(SCI_SELECTIONISRECTANGLE) ||
+        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+        return false;
+    const long before = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(caret));
+    const QChar c = charBeforePos(caret);
+    if (before >= caret || c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+        c == QLatin1Char('\r'))
+        return false;
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(before), caret - before);
+    SendScintilla(SCI_CHOOSECARETX);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
 }
 
 void SourceEditor::keyReleaseEvent(QKeyEvent *e)

@@ -213,6 +213,8 @@ class SourceEditor : public QsciScintilla
     // A line so long that laying it out (Scintilla lays out whole lines) makes the window wait
     // is on screen or holds the caret.
     bool longLineInView() const;
+    // Backspace in a long line, done here when it only deletes the character before the caret.
+    bool deleteBackInLongLine();
     long anchorPos() const;
     // The length in bytes (its break included) of the longest line of more than above bytes,
     // 0 when there is none.

@@ -74,6 +74,7 @@ class TestLongLine : public QObject
     void cleanup();
     void typingInTheMiddle_data();
     void typingInTheMiddle();
+    void editsUndoAsOnAShortLine();
     void positionsMatchAShortLine();
     void positionCacheFollowsTheLongestLine();
 
@@ -157,6 +158,41 @@ void TestLongLine::typingInTheMiddle()
     const long pos = f.ed->charToPos(caret);
     const long posBefore = f.ed->SendScintilla(SB::SCI_POSITIONBEFORE, static_cast<unsigned long>(pos));
     QVERIFY(pointX(f.ed, posBefore) < pointX(f.ed, pos));
+}
+
+void TestLongLine::editsUndoAsOnAShortLine()
+{
+    // Backspaces, letters and undo leave around the caret in the long line what they leave in
+    // a short page holding the same markup.
+    DocFixture &f = *m_f;
+    const QString shortPage = QStringLiteral("<P CLASS=\"p1\">Wide and  thin\tlines</P>");
+    const int inShortPage = int(shortPage.indexOf(QLatin1String("lines"))) + 3;
+    auto run = [&f](int caret) {
+        QStringList seen;
+        auto look = [&] {
+            // A little each side of the caret, and where it stands.
+            const int now = f.ed->caretOffset();
+            seen << f.ed->wholeText().mid(now - 14, 14) + QLatin1Char('|') + f.ed->wholeText().mid(now, 3) +
+                        QLatin1Char(' ') + QString::number(now - caret);
+        };
+        f.ed->setCaretOffset(caret);
+        for (int i = 0; i < 6; ++i) // over the letters, the tab and the two spaces
+            QTest::keyClick(f.ed, Qt::Key_Backspace);
+        look();
+        type(f.ed, QStringLiteral("ab"));
+        QTest::keyClick(f.ed, Qt::Key_Backspace);
+        look();
+        for (int i = 0; i < 3; ++i) {
+            f.ed->undo();
+            look();
+        }
+        return seen;
+    };
+    const QString longPage = m_page.left(m_page.size() / 2) + shortPage + m_page.mid(m_page.size() / 2);
+    f.setText(longPage);
+    const QStringList inLong = run(m_page.size() / 2 + inShortPage);
+    f.setText(shortPage + QString(20, QLatin1Char(' ')));
+    QCOMPARE(inLong, run(inShortPage));
 }
 
 void TestLongLine::positionsMatchAShortLine()
