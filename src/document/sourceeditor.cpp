@@ -1084,7 +1084,8 @@ void SourceEditor::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    if (e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier && deleteBackInLongLine()) {
+    if ((e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier && deleteBackInLongLine()) ||
+        typeInLongLine(e)) {
         e->accept();
         flushChange();
         checkSelMove();
@@ -1112,6 +1113,35 @@ bool SourceEditor::deleteBackInLongLine()
         c == QLatin1Char('\r'))
         return false;
     SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(before), caret - before);
+    SendScintilla(SCI_CHOOSECARETX);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+bool SourceEditor::typeInLongLine(const QKeyEvent *e)
+{
+    // Scintilla types a letter, then lays the line out for the caret, and colours the letter
+    // only when it paints: the line is laid out a second time (and every letter of it compared
+    // with the layout) whenever the letter's colour is not the plain one, a third of a second
+    // each in a 10 MB line. Here the letter is coloured before the only layout. Just plain
+    // typing of one caret into unwrapped text; the rest goes Scintilla's way.
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (e->modifiers() & ~Qt::ShiftModifier) ||
+        wrapMode() != WrapNone || overwrite() || isReadOnly() || caretPos() != anchorPos() ||
+        SendScintilla(SCI_SELECTIONISRECTANGLE) ||
+        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    // Coloured from the line's start to the end of the view, as a paint would.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long lastShown = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE) +
+                                                                     SendScintilla(SCI_LINESONSCREEN) + 1);
+    const long end = lastShown + 1 < lines
+                         ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastShown + 1))
+                         : SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine())),
+                  end);
     SendScintilla(SCI_CHOOSECARETX);
     SendScintilla(SCI_SCROLLCARET);
     return true;

@@ -215,6 +215,8 @@ class SourceEditor : public QsciScintilla
     bool longLineInView() const;
     // Backspace in a long line, done here when it only deletes the character before the caret.
     bool deleteBackInLongLine();
+    // A printable key typed in a long line, done here when it only inserts its text at the caret.
+    bool typeInLongLine(const QKeyEvent *e);
     long anchorPos() const;
     // The length in bytes (its break included) of the longest line of more than above bytes,
     // 0 when there is none.

@@ -156,6 +156,13 @@ void TestLongLine::typingInTheMiddle()
     QCOMPARE(f.panel(1), QStringLiteral("Line: 1    Col: %1").arg(caret + 1));
     // The key was typed where it shows: the character before the caret is drawn just left of it.
     const long pos = f.ed->charToPos(caret);
+    // ... in the colour a fresh look at the whole line gives it.
+    auto styleBefore = [&f, pos] {
+        return f.ed->SendScintilla(SB::SCI_GETSTYLEAT, f.ed->SendScintilla(SB::SCI_POSITIONBEFORE, pos));
+    };
+    const long shown = styleBefore();
+    f.ed->SendScintilla(SB::SCI_COLOURISE, 0UL, -1L);
+    QCOMPARE(shown, styleBefore());
     const long posBefore = f.ed->SendScintilla(SB::SCI_POSITIONBEFORE, static_cast<unsigned long>(pos));
     QVERIFY(pointX(f.ed, posBefore) < pointX(f.ed, pos));
 }
