@@ -127,8 +127,8 @@ SourceEditor::SourceEditor(QWidget *parent)
     setWrapMode(WrapNone);
     // QScintilla answers every caret move with its cursorPositionChanged signal, for which it
     // counts the caret's column from the start of the line one character at a time: a tenth
-    // of a second in the middle of a 10 MB line, for a signal nothing here uses (the status
-    // bar asks caretColumn). Its other work there is brace matching, which stays off.
+    // of a second at the end of a 10 MB line, for a signal nothing here uses (the status bar
+    // asks caretColumn). Its other work there is brace matching, which stays off.
     disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 
     m_font = QFont(QStringLiteral("Courier New"), 9);
@@ -312,8 +312,8 @@ void SourceEditor::fitPositionCache(long lineBytes, bool mayShrink)
     // position cache, only 1024 of them by default: in a line of megabytes nearly every run
     // then misses and goes through Qt's text layout again, seconds per key. Room for about
     // every run of the longest line lets the layout after an edit find nearly all of them
-    // measured: a key in a 10 MB line costs half a second instead of four. Sizes go in powers
-    // of two, as each change empties the cache; Scintilla frees its table only with the editor.
+    // measured: a key in a 10 MB line costs under half a second instead of three and a half. Sizes go in
+    // powers of two, as each change empties the cache; Scintilla frees its table only with the editor.
     long entries = DefaultPositionCache;
     if (lineBytes > kCachedLineBytes) {
         while (entries < lineBytes / kBytesPerRun && entries < kMaxPositionCache)
@@ -1100,7 +1100,7 @@ bool SourceEditor::deleteBackInLongLine()
 {
     // Scintilla's Backspace first asks whether the caret stands in the line's indentation
     // (to unindent instead), counting the caret's column from the start of the line one
-    // character at a time: a tenth of a second in the middle of a 10 MB line. After anything
+    // character at a time: a twentieth of a second in the middle of a 10 MB line. After anything
     // but a space or a tab the caret is past the indentation, and Backspace only deletes the
     // character before it, as here: the same edit, undone the same way.
     const long caret = caretPos();
