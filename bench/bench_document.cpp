@@ -1,8 +1,11 @@
 // Opens a generated HTML file in a real document window offscreen and prints how long loading
 // and saving take and how much memory the window adds, beside the cost of just reading the
-// file and decoding it to a QString in the same run.
+// file and decoding it to a QString in the same run; then the first key after the save (which
+// starts the crash journal) with the longest pause of the window in the second after it, and
+// the peak memory of reloading the file once it changed on disk.
 #include "benchkit.h"
 #include "document/documentwindow.h"
+#include "document/recoveryjournal.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
 #include "testenv.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <ctime>
@@ -45,6 +49,29 @@ QByteArray generatePage(qint64 bytes)
     }
     out += "</BODY>\r\n</HTML>\r\n";
     return out;
+}
+
+void typeKey(SourceEditor *editor, Qt::Key key, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &press);
+}
+
+// The longest time the event loop was held in one go over the next ms milliseconds: what the
+// user sees as a frozen window (the journal's timer fires in there).
+double longestPause(int ms)
+{
+    QElapsedTimer total;
+    total.start();
+    double longest = 0;
+    while (total.elapsed() < ms) {
+        QElapsedTimer t;
+        t.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        longest = qMax(longest, BenchKit::ms(t));
+        QThread::msleep(1);
+    }
+    return longest;
 }
 
 } // namespace
@@ -162,6 +189,51 @@ int main(int argc, char *argv[])
         same = f.readAll() == generatePage(qint64(megabytes) * 1024 * 1024);
     }
 
+    // The first key after the save, at the end of the text, and the second after it.
+    SourceEditor *ed = doc->editor();
+    ed->setCaretOffset(ed->textLength());
+    ed->scrollToCaret();
+    QApplication::processEvents();
+    t.restart();
+    const double cpuSaved = cpuMs();
+    typeKey(ed, Qt::Key_A, QStringLiteral("a"));
+    ed->viewport()->repaint();
+    const double keyAfterSave = ms(t);
+    const double keyAfterSaveCpu = cpuMs() - cpuSaved;
+    const double pauseAfterSave = longestPause(1000);
+    doc->journal()->flush();
+    typeKey(ed, Qt::Key_Backspace);
+    ed->setModified(false);
+
+    // Reload: the file changed on disk (one more line), with an unsaved change in the window.
+    const QByteArray extra = "<P>written by another program</P>\r\n";
+    {
+        QFile f(path);
+        f.open(QIODevice::Append);
+        f.write(extra);
+    }
+    typeKey(ed, Qt::Key_B, QStringLiteral("b"));
+    doc->journal()->flush();
+    const qint64 rssBeforeReload = residentKiB();
+    resetPeak();
+    t.restart();
+    QString reloadError;
+    const bool reloaded = doc->loadFile(path, &reloadError);
+    const double reload = ms(t);
+    const qint64 reloadPeak = peakKiB();
+    if (!reloaded || ed->hasUnsavedChanges() || ed->textLength() != decodedLength + extra.size()) {
+        std::fprintf(stderr, "the reload went wrong: %s\n", qPrintable(reloadError));
+        return 1;
+    }
+    ed->setCaretOffset(ed->textLength());
+    QApplication::processEvents();
+    t.restart();
+    typeKey(ed, Qt::Key_A, QStringLiteral("a"));
+    ed->viewport()->repaint();
+    const double keyAfterReload = ms(t);
+    const double pauseAfterReload = longestPause(1000);
+    doc->journal()->flush();
+
     std::printf("file: %.1f MB (%lld bytes)\n", fileSize / 1048576.0, static_cast<long long>(fileSize));
     std::printf("baseline read + decode to QString: %8.1f ms\n", baseline);
     std::printf("load into document window:         %8.1f ms  (%.2f x baseline)\n", load, load / baseline);
@@ -180,6 +252,16 @@ int main(int argc, char *argv[])
                 (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / fileSize);
     std::printf("peak memory while opening:         %8.1f MB  (%.2f x file size above the empty program)\n",
                 (rssPeak - rssBefore) / 1024.0, (rssPeak - rssBefore) * 1024.0 / fileSize);
+    std::printf("first key after the save:          %8.2f ms  (%.2f ms CPU), longest pause in the second "
+                "after: %.1f ms\n",
+                keyAfterSave, keyAfterSaveCpu, pauseAfterSave);
+    std::printf("reload after a change on disk:     %8.1f ms\n", reload);
+    std::printf("peak memory while reloading:       %8.1f MB  (%.2f x file size above the empty program; "
+                "%.1f MB held before)\n",
+                (reloadPeak - rssBefore) / 1024.0, (reloadPeak - rssBefore) * 1024.0 / fileSize,
+                (rssBeforeReload - rssBefore) / 1024.0);
+    std::printf("first key after the reload:        %8.2f ms, longest pause in the second after: %.1f ms\n",
+                keyAfterReload, pauseAfterReload);
     frame.documents().constFirst()->editor()->setModified(false);
     return 0;
 }

@@ -214,7 +214,8 @@ void DiskWatch::reload()
     QString error;
     if (!m_window->loadFile(m_path, &error)) {
         m_stamp = FileStamp::of(m_path);
-        Services::prompts().error(m_window, error);
+        if (!error.isEmpty()) // empty when the user cancelled the reload
+            Services::prompts().error(m_window, error);
         return;
     }
     editor->setCaretOffset(qMin(caret, editor->textLength()));

@@ -38,6 +38,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include <stdlib.h>
+#include <unistd.h>
+
 const QString DocumentWindow::Untitled = QStringLiteral("Untitled");
 
 namespace
@@ -79,6 +84,66 @@ QStringList saveFilters()
         QObject::tr("All files (*.*)") + QStringLiteral(" (*)"),
     };
 }
+
+// The editor's text set aside while a reload puts another in its place, to be given back if the
+// reload fails or is cancelled. A big text waits in a file: beside the new text in memory it
+// would double what the reload takes at its peak.
+class KeptText
+{
+  public:
+    explicit KeptText(SourceEditor &editor)
+    {
+        const qint64 length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        if (length > 0 && (SourceEditor::keepsColours(length) || !spill(editor, length)))
+            m_bytes = editor.utf8Text();
+    }
+    bool isEmpty() const { return !m_file && m_bytes.isEmpty(); }
+    // Puts the text back in the editor, which must have been emptied.
+    void restore(SourceEditor &editor)
+    {
+        if (!m_file) {
+            editor.loadUtf8(m_bytes);
+            return;
+        }
+        const qint64 length = m_file->size();
+        editor.beginLoad(length, SourceEditor::keepsColours(length));
+        QByteArray block(4 << 20, Qt::Uninitialized);
+        m_file->seek(0);
+        for (qint64 got; (got = m_file->read(block.data(), block.size())) > 0;)
+            editor.appendLoaded(block.constData(), got);
+        editor.endLoad();
+    }
+
+  private:
+    bool spill(SourceEditor &editor, qint64 length)
+    {
+        // Beside the journals, on the disk (the temporary folder is often held in memory), and
+        // nameless from the start: nothing is left behind, even by a crash.
+        const QString folder = RecoveryJournal::folder();
+        if (!QDir().mkpath(folder))
+            return false;
+        QByteArray name = QFile::encodeName(QDir(folder).filePath(QStringLiteral("reload-XXXXXX")));
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return false;
+        ::unlink(name.constData());
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return false;
+        }
+        // The buffer itself, written as it is: no copy of the text in memory.
+        const char *text = static_cast<const char *>(
+            editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        if (file->write(text, length) != length || !file->flush())
+            return false;
+        m_file = std::move(file);
+        return true;
+    }
+
+    QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file;
+};
 
 } // namespace
 
@@ -157,8 +222,10 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     m_journal = new RecoveryJournal(
         m_editor,
         [this] {
+            const bool fromFile = textIsLoadedFile();
             return RecoveryJournal::Identity{isUntitled() ? windowTitle() : m_fileName, isUntitled(),
-                                             m_format, textIsLoadedFile()};
+                                             m_format, fromFile,
+                                             fromFile ? m_loadedFrom.digest : QByteArray()};
         },
         this);
     applyOptions(options);
@@ -346,7 +413,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_fileName = full;
     setWindowTitle(QFileInfo(full).fileName());
     // A reload that fails or is cancelled gives back the text the window held.
-    const QByteArray previous = m_editor->utf8Text();
+    KeptText previous(*m_editor);
     const bool wasModified = m_editor->hasUnsavedChanges();
     // Straight into the editor's buffer, piece by piece.
     BusyProgress busy(this, tr("Opening %1").arg(QFileInfo(full).fileName()));
@@ -355,16 +422,18 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     // (a long line would be laid out again at each look).
     m_editor->setUpdatesEnabled(false);
     m_editor->beginLoad(0, SourceEditor::keepsColours(QFileInfo(full).size()));
+    TextDigest digest; // for the journal, which may read the file again in place of a copy
     const LoadedDocument doc = loadDocumentFile(
         full,
         [&](const char *utf8, qsizetype size, double done) {
             m_editor->appendLoaded(utf8, size);
+            digest.add(utf8, size);
             return busy.update(done);
         },
         0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
     m_editor->endLoad();
     if (!doc.ok && !previous.isEmpty()) {
-        m_editor->loadUtf8(previous);
+        previous.restore(*m_editor);
         m_editor->setModified(wasModified);
     }
     m_journal->setSuspended(false);
@@ -378,7 +447,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
     m_format = doc.format; // the caret is at the start since endLoad
     m_editor->setModified(false);
     const QFileInfo read(full);
-    m_loadedFrom = {full, read.size(), read.lastModified()};
+    m_loadedFrom = {full, read.size(), read.lastModified(), digest.result()};
     m_diskWatch->track(full);
     updateOwnActions();
     return true;
@@ -386,8 +455,10 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
 
 bool DocumentWindow::textIsLoadedFile() const
 {
-    // Unchanged here since the load, and the file unchanged too: reading it again gives the text.
-    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName)
+    // Unchanged here since the load or the save, and the file unchanged too: reading it again
+    // gives the text. (The journal checks the digest of what it reads before it trusts it.)
+    if (isUntitled() || m_editor->hasUnsavedChanges() || m_loadedFrom.path != m_fileName ||
+        m_loadedFrom.digest.isEmpty())
         return false;
     const QFileInfo now(m_fileName);
     return now.size() == m_loadedFrom.size && now.lastModified() == m_loadedFrom.modified;
@@ -558,7 +629,9 @@ bool DocumentWindow::saveTo(const QString &path)
     // A big page takes a moment to reach the disk: the wait cursor says so. (A save is not
     // cancelled half-way: the old file stays whole until the new one is complete anyway.)
     BusyProgress busy(this, QString());
-    const SaveResult r = saveDocumentFile(path, m_editor->utf8Text(), &m_format, &error);
+    m_loadedFrom = {}; // until the save is done, the file holds no known text
+    const QByteArray text = m_editor->utf8Text();
+    const SaveResult r = saveDocumentFile(path, text, &m_format, &error);
     busy.finish();
     if (r == SaveResult::Failed) {
         Services::prompts().error(this, error);
@@ -566,7 +639,10 @@ bool DocumentWindow::saveTo(const QString &path)
         return false;
     }
     m_diskWatch->track(path);
-    m_loadedFrom = {}; // written from the text, not read into it
+    // The file now holds the text: the journal's first key may read it back instead of copying
+    // the text, once what it reads proves to be the text (an 8-bit file may read back otherwise).
+    const QFileInfo written(path);
+    m_loadedFrom = {path, written.size(), written.lastModified(), TextDigest::of(text)};
     m_editor->setModified(false);
     updateOwnActions();
     if (r == SaveResult::SavedAsUtf8)

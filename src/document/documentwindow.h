@@ -168,8 +168,9 @@ class DocumentWindow : public QWidget
         QString path;
         qint64 size = -1;
         QDateTime modified;
+        QByteArray digest; // the TextDigest of the text read from it or written to it
     };
-    FileSeen m_loadedFrom; // the file as it was when the text was read from it
+    FileSeen m_loadedFrom; // the file as it was when the text was read from it or saved to it
     bool m_closeAnnounced = false;
     DiskWatch *m_diskWatch = nullptr;
 };

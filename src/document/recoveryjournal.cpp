@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
@@ -167,15 +168,20 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return QFile::rename(part, path);
 }
 
-// The base read from the file the text was loaded from, converted as the load converted it,
-// and streamed to disk: no copy of the text in memory. False, with nothing left behind, when
-// the file no longer gives the expected number of bytes.
-bool writeBaseFromFile(const QString &path, const QString &source, qint64 length)
+// The base read from the file the text was loaded from or saved to, converted as a load
+// converts it, and streamed to disk: no copy of the text in memory. False, with nothing left
+// behind, when the file no longer gives exactly the text (its length and its digest), or when
+// stop is raised.
+bool writeBaseFromFile(const QString &path, const QString &source, qint64 length, const QByteArray &digest,
+                       const std::atomic<bool> &stop)
 {
     // Something else put at the path meanwhile (a named pipe would block the open for good).
     if (!QFileInfo(source).isFile())
         return false;
-    QByteArray head = JournalFormat::baseFile(JournalFormat::stampOf(source), QByteArray());
+    const JournalFormat::Stamp stamp = JournalFormat::stampOf(source, &stop);
+    if (stop)
+        return false;
+    QByteArray head = JournalFormat::baseFile(stamp, QByteArray());
     head.chop(4); // its CRC, which covers the text too
     const qsizetype lengthAt = head.size() - 8;
     for (int i = 0; i < 8; ++i)
@@ -184,15 +190,21 @@ bool writeBaseFromFile(const QString &path, const QString &source, qint64 length
     QFile f(part);
     quint32 crc = crc32(head.constData(), head.size());
     qint64 written = 0;
+    TextDigest read;
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head + QByteArray(4, '\0')) > 0;
     ok = ok && loadDocumentFile(source, [&](const char *p, qsizetype n, double) {
+                   if (stop)
+                       return false;
                    crc = crc32(p, n, crc);
+                   read.add(p, n);
                    written += n;
                    return written <= length && f.write(p, n) == n;
                }).ok;
     QByteArray crcBytes;
     putU32(crcBytes, crc);
-    ok = ok && written == length && f.seek(head.size()) && f.write(crcBytes) == 4;
+    // Same length is not enough: a conversion that does not give back what was saved, or
+    // another program's rewrite within the file system's clock tick, keeps it.
+    ok = ok && written == length && read.result() == digest && f.seek(head.size()) && f.write(crcBytes) == 4;
     f.close();
     if (!ok || f.error() != QFileDevice::NoError) {
         f.remove();
@@ -214,7 +226,7 @@ bool lockFd(int fd)
 namespace JournalFormat
 {
 
-Stamp stampOf(const QString &path)
+Stamp stampOf(const QString &path, const std::atomic<bool> *stop)
 {
     Stamp s;
     QFile f(path);
@@ -222,7 +234,13 @@ Stamp stampOf(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return s;
     QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!hash.addData(&f))
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qint64 got; (got = f.read(block.data(), block.size())) > 0;) {
+        if (stop && *stop)
+            return s;
+        hash.addData(QByteArrayView(block.constData(), got));
+    }
+    if (f.error() != QFileDevice::NoError)
         return s;
     const QFileInfo info(path);
     s.present = true;
@@ -345,7 +363,7 @@ Replay replay(const QByteArray &journal, const QByteArray &base)
                 qint64 created = 0;
                 in >> version >> r.header.name >> r.header.untitled >> encoding >> lineBreak >> created;
                 ok = in.status() == QDataStream::Ok && version == FormatVersion && encoding >= 0 &&
-                     encoding <= static_cast<int>(TextEncoding::Utf8Bom) && lineBreak >= 0 &&
+                     encoding <= static_cast<int>(TextEncoding::Utf16Be) && lineBreak >= 0 &&
                      lineBreak <= static_cast<int>(LineBreak::Mixed);
                 r.header.format.encoding = static_cast<TextEncoding>(encoding);
                 r.header.format.lineBreak = static_cast<LineBreak>(lineBreak);
@@ -391,6 +409,60 @@ Replay replay(const QByteArray &journal, const QByteArray &base)
 
 } // namespace JournalFormat
 
+// --- TextDigest ---
+
+namespace
+{
+// Hashed a block at a time, so that the same bytes give the same value however they were cut.
+constexpr qsizetype DigestBlock = qsizetype(1) << 20;
+} // namespace
+
+void TextDigest::add(const char *data, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    m_length += size;
+    if (!m_held.isEmpty()) {
+        const qsizetype take = qMin(size, DigestBlock - m_held.size());
+        m_held.append(data, take);
+        data += take;
+        size -= take;
+        if (m_held.size() < DigestBlock)
+            return;
+        mix(m_held.constData(), m_held.size());
+        m_held.resize(0);
+    }
+    for (; size >= DigestBlock; data += DigestBlock, size -= DigestBlock)
+        mix(data, DigestBlock);
+    m_held.append(data, size);
+}
+
+void TextDigest::mix(const char *data, qsizetype size)
+{
+    // Two differently seeded chains: 128 bits between a text and its look-alike.
+    m_first = qHashBits(data, size_t(size), m_first);
+    m_second = qHashBits(data, size_t(size), m_second ^ size_t(Q_UINT64_C(0x9E3779B97F4A7C15)));
+}
+
+QByteArray TextDigest::result() const
+{
+    TextDigest last = *this;
+    if (!m_held.isEmpty())
+        last.mix(m_held.constData(), m_held.size());
+    QByteArray out;
+    putI64(out, qint64(last.m_first));
+    putI64(out, qint64(last.m_second));
+    putI64(out, m_length);
+    return out;
+}
+
+QByteArray TextDigest::of(const QByteArray &bytes)
+{
+    TextDigest d;
+    d.add(bytes.constData(), bytes.size());
+    return d.result();
+}
+
 // --- RecoveryJournal ---
 
 RecoveryJournal::RecoveryJournal(SourceEditor *editor, std::function<Identity()> identity, QObject *parent)
@@ -399,7 +471,11 @@ RecoveryJournal::RecoveryJournal(SourceEditor *editor, std::function<Identity()>
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(FlushInterval);
-    connect(m_timer, &QTimer::timeout, this, &RecoveryJournal::flush);
+    // The timer never waits for the base: a big one is read from the file meanwhile.
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        writePending();
+        baseWritten();
+    });
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *text, int length) {
                 textAboutToChange(position, type, text, length);
@@ -539,22 +615,36 @@ void RecoveryJournal::begin(bool copyText)
     const QString source = who.untitled ? QString() : who.name;
     const QString target = basePath();
     m_baseFailed = false;
+    m_baseDone = false;
+    m_baseCancelled = false;
     const qint64 length = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    if (who.textIsFile && !who.untitled && !copyText && length > SyncBaseLimit) {
-        m_baseWriter = std::thread([this, source, target, length] {
-            if (!writeBaseFromFile(target, source, length))
-                m_baseFailed = true;
+    if (who.textIsFile && !who.untitled && !who.textDigest.isEmpty() && !copyText && length > SyncBaseLimit) {
+        startBaseWriter([this, source, target, length, digest = who.textDigest] {
+            return writeBaseFromFile(target, source, length, digest, m_baseCancelled);
         });
         return;
     }
     const QByteArray text = m_editor->utf8Text();
     auto job = [text, source, target] {
         writeWhole(target, JournalFormat::baseFile(JournalFormat::stampOf(source), text));
+        return true;
     };
     if (text.size() <= SyncBaseLimit && QFileInfo(source).size() <= SyncBaseLimit)
         job();
     else
-        m_baseWriter = std::thread(job);
+        startBaseWriter(job);
+}
+
+void RecoveryJournal::startBaseWriter(std::function<bool()> job)
+{
+    m_baseWriter = std::thread([this, job = std::move(job)] {
+        if (!job())
+            m_baseFailed = true;
+        m_baseDone = true;
+        // Runs on the window's thread once it is free; dropped if the journal is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this] { baseWritten(); }, Qt::QueuedConnection);
+    });
 }
 
 void RecoveryJournal::append(const QByteArray &record)
@@ -572,15 +662,30 @@ void RecoveryJournal::carryOver(const JournalFormat::Replay &earlier)
 
 void RecoveryJournal::flush()
 {
+    writePending();
+    waitForBase();
+    baseWritten();
+}
+
+void RecoveryJournal::writePending()
+{
     if (!m_suspended)
         takePendingInsert();
     m_timer->stop();
     if (m_file && !m_pending.isEmpty())
         m_file->write(m_pending);
     m_pending.clear();
-    waitForBase();
-    if (m_baseFailed && m_file && m_editor) {
-        // The file changed under us: begin again from the text as it now stands.
+}
+
+void RecoveryJournal::baseWritten()
+{
+    if (m_baseWriter.joinable()) {
+        if (!m_baseDone)
+            return;
+        m_baseWriter.join();
+    }
+    if (m_baseFailed && m_file && m_editor && !m_suspended) {
+        // The file did not give the text: begin again from the text as it now stands.
         m_baseFailed = false;
         closeFiles(true);
         begin(true);
@@ -618,6 +723,9 @@ void RecoveryJournal::closeFiles(bool remove)
     m_pending.clear();
     m_insertAt = -1;
     m_timer->stop();
+    // A base that would be deleted at once is not worth the rest of the file's reading.
+    if (remove)
+        m_baseCancelled = true;
     waitForBase();
     if (remove) {
         // Unlink before the lock goes, so no other instance ever sees a half-removed journal.

@@ -62,7 +62,8 @@ struct Stamp {
     bool operator!=(const Stamp &o) const { return !(*this == o); }
 };
 
-Stamp stampOf(const QString &path);
+// stop: raised by another thread to give up (the stamp then has present false).
+Stamp stampOf(const QString &path, const std::atomic<bool> *stop = nullptr);
 
 QByteArray headerRecord(const Header &header);
 QByteArray insertRecord(qint64 position, const QByteArray &utf8);
@@ -93,6 +94,25 @@ Replay replay(const QByteArray &journal, const QByteArray &base);
 
 } // namespace JournalFormat
 
+// A fingerprint of the editor's bytes that does not depend on how they were cut into pieces.
+// Not a cryptographic hash: it tells a text from another that a program or a conversion made,
+// at memory speed, so that reading a file back can be checked against the text it stands for.
+class TextDigest
+{
+  public:
+    void add(const char *data, qsizetype size);
+    // The bytes added so far, as an opaque value; never empty.
+    QByteArray result() const;
+    static QByteArray of(const QByteArray &bytes);
+
+  private:
+    void mix(const char *data, qsizetype size);
+    QByteArray m_held; // the start of a block not complete yet
+    size_t m_first = 0x243F6A8885A308D3u;
+    size_t m_second = 0x13198A2E03707344u;
+    qint64 m_length = 0;
+};
+
 class RecoveryJournal : public QObject
 {
     Q_OBJECT
@@ -102,10 +122,13 @@ class RecoveryJournal : public QObject
         QString name;
         bool untitled = true;
         TextFormat format;
-        // The text is what reading the named file gives (loaded, unchanged since on both
-        // sides): the base is then read from the file by the helper thread, and the first
+        // The text is what reading the named file gives (loaded or saved, unchanged since on
+        // both sides): the base is then read from the file by the helper thread, and the first
         // key does not wait for a copy of the whole text.
         bool textIsFile = false;
+        // The TextDigest of the text: what the file read back must give, or the base is copied
+        // from the editor after all. Without it the text is always copied.
+        QByteArray textDigest = {};
     };
 
     // Journals the editor's edits from the next one on; identity is asked when a journal begins.
@@ -124,7 +147,7 @@ class RecoveryJournal : public QObject
     // Counts the edits of a crashed run's journal, whose recovered text this journal began
     // from, as this one's own: a summary then still tells every change since the file on disk.
     void carryOver(const JournalFormat::Replay &earlier);
-    // Writes what is buffered; waits for the base file.
+    // Writes what is buffered; waits for the base file (the journal's own timer does not).
     void flush();
     // Deletes the journal: the text is saved, or the user did not want it.
     void discard();
@@ -142,8 +165,14 @@ class RecoveryJournal : public QObject
     void batchEdited();
     // copyText: the base is the editor's text even where the file could give it.
     void begin(bool copyText = false);
+    // Writes the base on the helper thread; job answers false when the base could not be made.
+    void startBaseWriter(std::function<bool()> job);
     void append(const QByteArray &record);
     void takePendingInsert();
+    void writePending();
+    // The helper thread is done (or nothing runs): a base it could not read from the file is
+    // made again from the text.
+    void baseWritten();
     void waitForBase();
     void closeFiles(bool remove);
 
@@ -159,6 +188,8 @@ class RecoveryJournal : public QObject
     qint64 m_insertLength = 0;
     std::thread m_baseWriter;
     std::atomic<bool> m_baseFailed{false}; // the base read from the file did not match
+    std::atomic<bool> m_baseDone{false};
+    std::atomic<bool> m_baseCancelled{false}; // the journal goes: stop reading the file
     bool m_suspended = false;
     bool m_dead = false;
 };

@@ -1,5 +1,6 @@
 #include "document/sourceeditor.h"
 
+#include "core/shownfont.h"
 #include "core/textcodec.h"
 #include "document/documentfile.h"
 
@@ -207,7 +208,7 @@ void SourceEditor::keepStreamSelection()
 
 void SourceEditor::applyStyleColours()
 {
-    setFont(m_font);
+    setFont(shownFont(m_font));
     setColor(m_textColor);
     setPaper(m_backColor);
 }
@@ -241,10 +242,11 @@ void SourceEditor::beginLoad(qint64 sizeHint, bool coloured)
 {
     ++m_changeSuppressed;
     useDocument(coloured);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    // The undo history would keep a second copy of everything loaded.
+    // The undo history would keep a second copy of everything loaded, and of everything the
+    // clearing removes.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_CLEARALL);
     reserveText(sizeHint);
 }
 

@@ -2,6 +2,8 @@
 
 #include "htmlhighlighter.h"
 
+#include "core/shownfont.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <cstring>
@@ -22,7 +24,8 @@ EditorLook editorLook(const QsciScintilla *editor)
 {
     // A source editor publishes its own look as properties; a plain QsciScintilla has none.
     if (editor && editor->property("editorFont").isValid())
-        return {editor->property("editorFont").value<QFont>(), editor->property("textColor").value<QColor>(),
+        return {shownFont(editor->property("editorFont").value<QFont>()),
+                editor->property("textColor").value<QColor>(),
                 editor->property("backgroundColor").value<QColor>()};
     return {editor ? editor->font() : QFont(), editor ? editor->color() : QColor(Qt::black),
             editor ? editor->paper() : QColor(Qt::white)};

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -54,7 +55,58 @@ QString resourceName(Picture picture)
 QIcon applicationIcon()
 {
     // The theme's own copy when the desktop entry installed one, else the built-in drawing.
-    return QIcon::fromTheme(QStringLiteral("quillmere"), QIcon(resourceName(ApplicationIcon)));
+    return QIcon::fromTheme(QStringLiteral("quillmere"), builtInApplicationIcon());
+}
+
+QIcon builtInApplicationIcon()
+{
+    // At the sizes the window manager and the splash ask for, drawn by the build; other sizes
+    // are scaled from the nearest.
+    static const QHash<QString, QImage> baked = readDrawings(QStringLiteral(":/art/appicon.pix"));
+    QIcon icon;
+    for (const QImage &image : baked)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon.isNull() ? QIcon(resourceName(ApplicationIcon)) : icon;
+}
+
+QHash<QString, QImage> readDrawings(const QString &resource)
+{
+    // "QMICO1", the count, then per picture the name's length, the name, the side and the rows.
+    QHash<QString, QImage> out;
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QByteArray data = f.readAll();
+    const char *p = data.constData();
+    const char *end = p + data.size();
+    auto number = [&](quint32 *n) {
+        if (end - p < 4)
+            return false;
+        *n = qFromLittleEndian<quint32>(p);
+        p += 4;
+        return true;
+    };
+    quint32 count = 0;
+    if (!data.startsWith("QMICO1"))
+        return out;
+    p += 6;
+    if (!number(&count))
+        return out;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 nameLength = 0;
+        quint32 side = 0;
+        if (!number(&nameLength) || nameLength > 256 || end - p < qint64(nameLength))
+            return {};
+        const QString name = QString::fromLatin1(p, nameLength);
+        p += nameLength;
+        if (!number(&side) || side == 0 || side > 256 || end - p < qint64(side) * side * 4)
+            return {};
+        QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < int(side); ++y, p += side * 4)
+            qFromLittleEndian<quint32>(p, side, image.scanLine(y));
+        out.insert(name + QLatin1Char('@') + QString::number(side), image);
+    }
+    return out;
 }
 
 void paint(QPainter &painter, const QRectF &target, Picture picture)

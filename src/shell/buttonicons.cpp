@@ -1,5 +1,7 @@
 #include "buttonicons.h"
 
+#include "artwork.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,13 +10,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
-#include <QtEndian>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace ButtonIcons
 {
@@ -25,6 +28,10 @@ namespace
 // Pictures are drawn on a 20 by 20 grid and rendered at the sizes toolbars ask for, so
 // they stay sharp in the 16-pixel element toolbars as well as in the main toolbar.
 constexpr int Side = 20;
+
+bool g_themeHeld = false;
+// The theme names our drawings stood in for while the theme was held.
+QSet<QByteArray> g_askedWhileHeld;
 
 QColor inkColor(QPalette::ColorGroup group)
 {
@@ -123,47 +130,10 @@ QIcon paintedIcon(PaintedIconEngine::Paint paint)
     return QIcon(new PaintedIconEngine(std::move(paint)));
 }
 
-// The drawings as the build drew them at the sizes the toolbars show them
-// (art/renderart.cpp), by "<name>@<side>"; empty when the file is missing or damaged.
+// The drawings as the build drew them at the sizes the toolbars show them.
 const QHash<QString, QImage> &bakedDrawings()
 {
-    static const QHash<QString, QImage> pictures = [] {
-        QHash<QString, QImage> out;
-        QFile f(QStringLiteral(":/art/icons.pix"));
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        const QByteArray data = f.readAll();
-        const char *p = data.constData();
-        const char *end = p + data.size();
-        auto number = [&](quint32 *n) {
-            if (end - p < 4)
-                return false;
-            *n = qFromLittleEndian<quint32>(p);
-            p += 4;
-            return true;
-        };
-        quint32 count = 0;
-        if (!data.startsWith("QMICO1"))
-            return out;
-        p += 6;
-        if (!number(&count))
-            return out;
-        for (quint32 i = 0; i < count; ++i) {
-            quint32 nameLength = 0;
-            quint32 side = 0;
-            if (!number(&nameLength) || nameLength > 256 || end - p < qint64(nameLength))
-                return QHash<QString, QImage>();
-            const QString name = QString::fromLatin1(p, nameLength);
-            p += nameLength;
-            if (!number(&side) || side == 0 || side > 256 || end - p < qint64(side) * side * 4)
-                return QHash<QString, QImage>();
-            QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < int(side); ++y, p += side * 4)
-                qFromLittleEndian<quint32>(p, side, image.scanLine(y));
-            out.insert(name + QLatin1Char('@') + QString::number(side), image);
-        }
-        return out;
-    }();
+    static const QHash<QString, QImage> pictures = Artwork::readDrawings(QStringLiteral(":/art/icons.pix"));
     return pictures;
 }
 
@@ -220,6 +190,11 @@ class DrawingEngine : public QIconEngine
     // The theme's picture, looked up once; nullptr when the theme has none.
     const QIcon *theme()
     {
+        if (!m_themeLooked && g_themeHeld) {
+            if (m_themeName)
+                g_askedWhileHeld.insert(m_themeName);
+            return nullptr;
+        }
         if (!m_themeLooked) {
             m_themeLooked = true;
             if (m_themeName)
@@ -294,6 +269,26 @@ QIcon glyphIcon(const QString &glyph, const GlyphStyle &style)
     });
 }
 
+void holdTheme()
+{
+    g_themeHeld = true;
+}
+
+void releaseTheme()
+{
+    if (!g_themeHeld)
+        return;
+    g_themeHeld = false;
+    const QSet<QByteArray> asked = std::exchange(g_askedWhileHeld, {});
+    for (const QByteArray &name : asked) {
+        if (QIcon::hasThemeIcon(QString::fromLatin1(name))) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                w->update();
+            return;
+        }
+    }
+}
+
 QIcon themedIcon(const char *themeName, const char *art)
 {
     // With our own drawing there is a picture either way; which one is settled when shown.
@@ -331,6 +326,42 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap standard, const QStyleOptio
     }));
 }
 
+void DeferredIconStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    // Fusion's face of a toolbar is the same all along its length: drawn once as a short slice
+    // and stamped along. Painted whole, its long lines go to the paint engine pixel by pixel,
+    // and the engine hands each few hundred pixels out to worker threads.
+    constexpr int Slice = 16;
+    const auto *bar = qstyleoption_cast<const QStyleOptionToolBar *>(option);
+    const bool upright = bar && !(bar->state & State_Horizontal);
+    const QRect r = bar ? bar->rect : QRect();
+    if (element != CE_ToolBar || !bar || (upright ? r.height() : r.width()) <= 2 * Slice ||
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QSize sliceSize = upright ? QSize(r.width(), Slice) : QSize(Slice, r.height());
+    QImage slice((QSizeF(sliceSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    slice.setDevicePixelRatio(ratio);
+    slice.fill(Qt::transparent);
+    QStyleOptionToolBar piece = *bar;
+    piece.rect = QRect(QPoint(0, 0), sliceSize);
+    QPainter p(&slice);
+    QProxyStyle::drawControl(element, &piece, &p, widget);
+    p.end();
+    const int length = upright ? r.height() : r.width();
+    for (int at = 0; at < length; at += Slice) {
+        const int part = qMin(Slice, length - at);
+        const QRectF target = upright ? QRectF(r.left(), r.top() + at, r.width(), part)
+                                      : QRectF(r.left() + at, r.top(), part, r.height());
+        const QRectF source = upright ? QRectF(0, 0, r.width() * ratio, part * ratio)
+                                      : QRectF(0, 0, part * ratio, r.height() * ratio);
+        painter->drawImage(target, slice, source);
+    }
+}
+
 QString DeferredIconStyle::appStyleName()
 {
     QStyle *style = QApplication::style();
@@ -339,10 +370,14 @@ QString DeferredIconStyle::appStyleName()
     return style->name();
 }
 
+QIcon deferredIcon(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
 QIcon standardIcon(QStyle::StandardPixmap standard)
 {
-    return QIcon(
-        new DeferredIconEngine([standard] { return QApplication::style()->standardIcon(standard); }));
+    return deferredIcon([standard] { return QApplication::style()->standardIcon(standard); });
 }
 
 } // namespace ButtonIcons

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStyle>
 
+#include <functional>
+
 // Pictures for toolbar buttons: the desktop's icon theme where it has one, else a picture
 // we paint ourselves, so every button shows something on a machine without a theme.
 namespace ButtonIcons
@@ -29,6 +31,15 @@ QIcon themedIcon(const char *themeName, const char *art);
 // The theme's icon when there is one, else the glyph when given, else the style's picture.
 QIcon buttonIcon(const char *themeName, QStyle::StandardPixmap standard, const QString &glyph = QString());
 
+// Until the first frame is on screen our own drawings stand in for the theme's pictures:
+// reading the desktop theme's index costs more than painting the whole window. Released, the
+// theme has its say, and the windows repaint if it has a picture for a button already shown.
+void holdTheme();
+void releaseTheme();
+
+// An icon made by make() the first time it is shown.
+QIcon deferredIcon(std::function<QIcon()> make);
+
 // The style's standard picture, fetched the first time it is shown.
 QIcon standardIcon(QStyle::StandardPixmap standard);
 
@@ -43,6 +54,8 @@ class DeferredIconStyle : public QProxyStyle
                        const QWidget *widget = nullptr) const override;
     // The name of the application's style, looking through a proxy such as this one.
     static QString appStyleName();
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };
 
 } // namespace ButtonIcons

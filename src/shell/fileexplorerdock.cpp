@@ -33,6 +33,7 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
 
     auto *upper = new QWidget(splitter);
     m_treeModel = new QFileSystemModel(this);
+    m_treeModel->setIconProvider(deferredFileIcons());
     m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     // The disk is read once the frame has shown itself (firstShown).
     m_folderTree = new QTreeView(upper);

@@ -27,7 +27,7 @@ OpenFileDialog::OpenFileDialog(MainFrame *frame) : QDialog(frame), m_frame(frame
     m_folderCombo = new QComboBox(this);
     m_folderCombo->setObjectName(QStringLiteral("PTShellCombo1"));
     m_fileList = new ShellFileList(true, this);
-    m_upButton = makeFlatButton(this, "uplevelbtn", tr("Up level"), QStyle::SP_FileDialogToParent);
+    m_upButton = makeFlatButton(this, "uplevelbtn", tr("Up level"), "go-up", QStyle::SP_FileDialogToParent);
     const BrowserButtons buttonSet = makeBrowserButtons(this, m_fileList);
     m_newFolderButton = buttonSet.newFolder;
     m_listButton = buttonSet.list;

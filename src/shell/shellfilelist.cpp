@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,10 +18,45 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace
+{
+
+// File pictures are looked up when their row is painted: the model asks for one with every
+// entry it reads, the root folder's included, and a lookup may read the desktop theme's index.
+// The entries are read on the model's own thread; the lookup happens on the painting one.
+class DeferredFileIcons : public QFileIconProvider
+{
+  public:
+    QIcon icon(IconType type) const override
+    {
+        return ButtonIcons::deferredIcon([type] { return real().icon(type); });
+    }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return ButtonIcons::deferredIcon([info] { return real().icon(info); });
+    }
+
+  private:
+    static QFileIconProvider &real()
+    {
+        static QFileIconProvider provider;
+        return provider;
+    }
+};
+
+} // namespace
+
+QAbstractFileIconProvider *deferredFileIcons()
+{
+    static DeferredFileIcons icons;
+    return &icons;
+}
+
 ShellFileList::ShellFileList(bool multiSelection, QWidget *parent, bool listNow)
     : QWidget(parent), m_model(new QFileSystemModel(this)), m_stack(new QStackedWidget(this)),
       m_list(new QListView), m_details(new QTreeView)
 {
+    m_model->setIconProvider(deferredFileIcons());
     m_model->setReadOnly(false); // renaming in place
     m_model->setNameFilterDisables(false);
     m_model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Drives);
@@ -35,8 +71,6 @@ ShellFileList::ShellFileList(bool multiSelection, QWidget *parent, bool listNow)
     m_details->setSelectionModel(m_list->selectionModel());
     m_details->setRootIsDecorated(false);
     m_details->setItemsExpandable(false);
-    m_details->setSortingEnabled(true);
-    m_details->sortByColumn(0, Qt::AscendingOrder);
     m_details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     const auto mode =
         multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
@@ -62,6 +96,9 @@ void ShellFileList::watchDisk()
     if (m_watching)
         return;
     m_watching = true;
+    // Sorting asks the model for its root folder's entry, icon included: not before the disk is read.
+    m_details->setSortingEnabled(true);
+    m_details->sortByColumn(0, Qt::AscendingOrder);
     m_model->setRootPath(QDir::rootPath());
 }
 
@@ -195,25 +232,27 @@ void ShellFileList::activated(const QModelIndex &index)
         emit fileActivated(path);
 }
 
-QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon)
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, const char *themeName,
+                            int standardIcon)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
     b->setToolTip(hint);
     b->setStatusTip(hint);
-    b->setIcon(ButtonIcons::standardIcon(QStyle::StandardPixmap(standardIcon)));
+    b->setIcon(ButtonIcons::buttonIcon(themeName, QStyle::StandardPixmap(standardIcon)));
     return b;
 }
 
 BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list)
 {
     BrowserButtons b;
-    b.newFolder =
-        makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), QStyle::SP_FileDialogNewFolder);
-    b.list = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), QStyle::SP_FileDialogListView);
-    b.details =
-        makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), QStyle::SP_FileDialogDetailedView);
+    b.newFolder = makeFlatButton(parent, "createbtn", ShellFileList::tr("New folder"), "folder-new",
+                                 QStyle::SP_FileDialogNewFolder);
+    b.list = makeFlatButton(parent, "listbtn", ShellFileList::tr("List"), "view-list-text",
+                            QStyle::SP_FileDialogListView);
+    b.details = makeFlatButton(parent, "reportbtn", ShellFileList::tr("Details"), "view-list-details",
+                               QStyle::SP_FileDialogDetailedView);
     b.list->setCheckable(true);
     b.details->setCheckable(true);
     b.list->setChecked(true);

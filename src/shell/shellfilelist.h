@@ -64,7 +64,11 @@ class ShellFileList : public QWidget
     bool m_watching = false;
 };
 
+class QAbstractFileIconProvider;
 class QToolButton;
+
+// File pictures for a file system model, each looked up the first time it is shown.
+QAbstractFileIconProvider *deferredFileIcons();
 
 // The flat "New folder", "List" and "Details" buttons both browsers carry; "List" and
 // "Details" form one group, "List" down at start, and switch the list's view.
@@ -74,7 +78,9 @@ struct BrowserButtons {
     QToolButton *details;
 };
 BrowserButtons makeBrowserButtons(QWidget *parent, ShellFileList *list);
-QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, int standardIcon);
+// A flat button showing the theme's picture themeName, else our drawing of it, else the style's.
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QString &hint, const char *themeName,
+                            int standardIcon);
 
 // The filter lists of the two browsers: description and mask pairs.
 struct FileFilter {

@@ -115,8 +115,9 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
     // The same style, with its pictures fetched when first shown.
     if (!dynamic_cast<ButtonIcons::DeferredIconStyle *>(QApplication::style()))
         QApplication::setStyle(new ButtonIcons::DeferredIconStyle(QApplication::style()->name()));
-    // Looked up once: each lookup asks the icon theme and parses the drawing.
-    const QIcon icon = Artwork::applicationIcon();
+    // The theme is asked once the frame is on screen.
+    ButtonIcons::holdTheme();
+    const QIcon icon = Artwork::builtInApplicationIcon();
     QApplication::setWindowIcon(icon);
     QSplashScreen *splash = nullptr;
     if (showSplash) {
@@ -138,6 +139,11 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     auto *frame = new MainFrame;
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(frame, &MainFrame::firstPainted, frame, [] {
+        ButtonIcons::releaseTheme();
+        if (QIcon::hasThemeIcon(QStringLiteral("quillmere")))
+            QApplication::setWindowIcon(Artwork::applicationIcon());
+    });
     if (qEnvironmentVariableIsSet("QUILLMERE_STARTUP_REPORT"))
         frame->installEventFilter(new StartupReport(frame));
     // Without a window manager a maximize request is ignored; start at the screen's size then.

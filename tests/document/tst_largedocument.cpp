@@ -47,6 +47,24 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What a crash leaves: the journal given up as a killed process leaves it, then read back as
+// the next start reads it.
+QByteArray recoveredAfterCrash(DocumentWindow *doc)
+{
+    doc->journal()->abandon();
+    const auto orphans = findOrphanedJournals();
+    if (orphans.size() != 1 || !orphans.first()->baseReadable || orphans.first()->replay.damaged)
+        return "<not one whole journal>";
+    return orphans.first()->replay.text;
+}
+
+QByteArray utf16le(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
 bool noteShown(DocumentWindow *doc)
 {
     QWidget *note = doc->findChild<QWidget *>(QStringLiteral("colournote"));
@@ -78,6 +96,10 @@ class TestLargeDocument : public QObject
     void journalBaseFromTheFile_data();
     void journalBaseFromTheFile();
     void journalBaseAfterSaveOrChange();
+    void journalAfterSave_data();
+    void journalAfterSave();
+    void reloadReplacesOrGivesBack_data();
+    void reloadReplacesOrGivesBack();
     void offsetsInALongLine();
     void longLineShowsWaitCursor_data();
     void longLineShowsWaitCursor();
@@ -311,6 +333,9 @@ void TestLargeDocument::journalBaseFromTheFile_data()
     // The file changed between the look and the read: the journal starts again from the text.
     QTest::newRow("file longer than the text") << utf8 + "<P>more</P>" << utf8;
     QTest::newRow("file shorter than the text") << utf8.left(1000) << utf8;
+    QByteArray sameLength = utf8;
+    sameLength[utf8.indexOf("CLASS=\"x\"", utf8.size() / 2) + 7] = 'y';
+    QTest::newRow("file of the same length, one byte other") << sameLength << utf8;
     QTest::newRow("file gone") << QByteArray() << utf8;
     QTest::newRow("a named pipe in its place") << QByteArray("fifo") << utf8;
 }
@@ -329,8 +354,9 @@ void TestLargeDocument::journalBaseFromTheFile()
     SourceEditor ed;
     ed.loadUtf8(editor);
     ed.setModified(false);
-    RecoveryJournal journal(&ed, [path] {
-        return RecoveryJournal::Identity{path, false, TextFormat{TextEncoding::Utf8, LineBreak::CrLf}, true};
+    RecoveryJournal journal(&ed, [path, digest = TextDigest::of(editor)] {
+        return RecoveryJournal::Identity{path, false, TextFormat{TextEncoding::Utf8, LineBreak::CrLf}, true,
+                                         digest};
     });
     ed.setCaretOffset(5);
     ed.replaceSelection(QStringLiteral("abc"));
@@ -388,6 +414,172 @@ void TestLargeDocument::journalBaseAfterSaveOrChange()
     }
     DocFixture::type(QStringLiteral("c"));
     QCOMPARE(baseText(), before);
+    ed->setModified(false);
+}
+
+void TestLargeDocument::journalAfterSave_data()
+{
+    QTest::addColumn<QByteArray>("file");  // what the page is opened from
+    QTest::addColumn<QString>("typed");    // before the save
+    QTest::addColumn<QString>("change");   // how the save goes, or what comes after it
+    QTest::addColumn<QString>("encoding"); // of the file after the save
+
+    // Above a megabyte: the journal's base may then be read back from the saved file.
+    constexpr qint64 Size = 1200 * 1024;
+    const QByteArray utf8 = page(Size, "\r\n", false);
+    const QByteArray latin1Lf = page(Size, "\n", true);
+    QByteArray ascii = page(Size, "\r\n", true);
+    ascii.replace('\xe9', 'e');
+    QByteArray mixed = utf8;
+    mixed.replace(QByteArray("0 <!-- c --></P>\r\n"), QByteArray("0 <!-- c --></P>\n"));
+    const QString accents = QStringLiteral("\u00e9\u20ac\U0001F600");
+
+    QTest::newRow("UTF-8") << utf8 << accents << QString() << "utf8";
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xEF\xBB\xBF") + utf8 << accents << QString() << "utf8bom";
+    QTest::newRow("UTF-16") << utf16le(utf8) << accents << QString() << "utf16";
+    QTest::newRow("mixed line breaks, kept as they are")
+        << mixed << QStringLiteral("a\nb") << QString() << "utf8";
+    QTest::newRow("Windows-1252, LF") << latin1Lf << QStringLiteral("\u00fc") << QString() << "1252";
+    QTest::newRow("Windows-1252, a character it cannot hold: saved as UTF-8")
+        << latin1Lf << QStringLiteral("\u0151") << QString() << "utf8";
+    // The two characters are the bytes of one UTF-8 letter: the saved file reads back otherwise.
+    QTest::newRow("Windows-1252 whose bytes read back as UTF-8")
+        << ascii << QStringLiteral("\u00c3\u00a9") << QString() << "1252";
+    QTest::newRow("Save as under a new name") << utf8 << accents << QStringLiteral("saveas") << "utf8";
+    QTest::newRow("the save fails") << utf8 << accents << QStringLiteral("readonly") << "utf8";
+    // Another program's same-size rewrite in the clock tick of the save: size and time agree.
+    QTest::newRow("rewritten after the save, same size and time")
+        << utf8 << accents << QStringLiteral("rewritten") << "utf8";
+}
+
+void TestLargeDocument::journalAfterSave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, change);
+    QFETCH(QString, encoding);
+
+    DocFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("p.htm"), file);
+    DocumentWindow *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    SourceEditor *ed = doc->editor();
+    ed->setFocus();
+    ed->setCaretOffset(6); // after "<HTML>"
+    ed->replaceSelection(typed);
+
+    QString target = path;
+    bool saved = true;
+    if (change == QLatin1String("saveas")) {
+        target = f.env.path(QStringLiteral("copy.htm"));
+        f.env.prompts.saveAnswers << target;
+        QVERIFY(doc->saveAs());
+        QCOMPARE(doc->fileName(), target);
+    } else if (change == QLatin1String("readonly")) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(!doc->save());
+        QCOMPARE(f.env.prompts.errors.size(), 1);
+        saved = false;
+    } else {
+        QVERIFY(doc->save());
+    }
+    QCOMPARE(ed->hasUnsavedChanges(), !saved);
+    const QMap<QString, TextEncoding> encodings{{QStringLiteral("utf8"), TextEncoding::Utf8},
+                                                {QStringLiteral("utf8bom"), TextEncoding::Utf8Bom},
+                                                {QStringLiteral("utf16"), TextEncoding::Utf16Le},
+                                                {QStringLiteral("1252"), TextEncoding::Windows1252}};
+    QCOMPARE(doc->format().encoding, encodings.value(encoding));
+    if (change == QLatin1String("rewritten")) {
+        const QDateTime when = QFileInfo(target).lastModified();
+        QByteArray theirs = readAll(target);
+        theirs.replace("<P CLASS=\"x\">", "<P CLASS=\"y\">");
+        QFile out(target);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(theirs);
+        QVERIFY(out.setFileTime(when, QFileDevice::FileModificationTime));
+        out.close();
+        QCOMPARE(QFileInfo(target).size(), qint64(theirs.size()));
+        QCOMPARE(QFileInfo(target).lastModified(), when);
+    }
+
+    // Typing starts the journal (or goes on with it after the failed save); then the crash.
+    ed->setCaretOffset(ed->textLength() / 2);
+    DocFixture::type(QStringLiteral("abc"));
+    DocFixture::key(Qt::Key_Backspace);
+    ed->setCaretOffset(0);
+    DocFixture::type(QStringLiteral("z"));
+    QCOMPARE(recoveredAfterCrash(doc), ed->utf8Text());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ed->setModified(false);
+}
+
+void TestLargeDocument::reloadReplacesOrGivesBack_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("edited");   // unsaved changes before the reload
+    QTest::addColumn<bool>("readable"); // the changed file, or a named pipe in its place
+
+    // Above the colouring limit the text waits in a file during the reload; below it, in memory.
+    constexpr qint64 Big = 1200 * 1024;
+    constexpr qint64 Small = 3000;
+    QTest::newRow("big, clean, reloaded") << Big << false << true;
+    QTest::newRow("big, edited, reloaded") << Big << true << true;
+    QTest::newRow("big, clean, unreadable") << Big << false << false;
+    QTest::newRow("big, edited, unreadable") << Big << true << false;
+    QTest::newRow("small, edited, reloaded") << Small << true << true;
+    QTest::newRow("small, edited, unreadable") << Small << true << false;
+}
+
+void TestLargeDocument::reloadReplacesOrGivesBack()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, edited);
+    QFETCH(bool, readable);
+
+    DocFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("p.htm"), page(size, "\r\n", false));
+    DocumentWindow *doc = f.frame->openDocument(path);
+    QVERIFY(doc);
+    SourceEditor *ed = doc->editor();
+    ed->setFocus();
+    if (edited) {
+        ed->setCaretOffset(10);
+        DocFixture::type(QStringLiteral("mine"));
+        doc->journal()->flush();
+    }
+    const QByteArray before = ed->utf8Text();
+    const QByteArray theirs = page(size + 100, "\n", true);
+    if (readable) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(theirs);
+    } else {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+
+    QString error;
+    QCOMPARE(doc->loadFile(path, &error), readable);
+    if (readable) {
+        QVERIFY(error.isEmpty());
+        QCOMPARE(ed->utf8Text(), fileToEditorBytes(theirs, detectFormat(theirs)));
+        QCOMPARE(doc->format().encoding, TextEncoding::Windows1252);
+        QCOMPARE(doc->format().lineBreak, LineBreak::Lf);
+        QVERIFY(!ed->hasUnsavedChanges());
+        QVERIFY(!ed->canUndo());
+        QVERIFY(!doc->journal()->isActive());
+    } else {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ed->utf8Text(), before);
+        QCOMPARE(ed->hasUnsavedChanges(), edited);
+        QCOMPARE(doc->journal()->isActive(), edited);
+        QCOMPARE(ed->isColoured(), SourceEditor::keepsColours(before.size()));
+    }
+    // The journal goes on (or starts) from the text the window now holds.
+    ed->setCaretOffset(ed->textLength());
+    DocFixture::type(QStringLiteral("end"));
+    QCOMPARE(recoveredAfterCrash(doc), ed->utf8Text());
     ed->setModified(false);
 }
 

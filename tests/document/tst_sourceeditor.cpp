@@ -1,5 +1,6 @@
 #include "document/sourceeditor.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +28,8 @@ class TestSourceEditor : public QObject
     void wordAtCaret_data();
     void wordAtCaret();
     void caretLineAndColumn();
+    void fontFamilyAsDrawn_data();
+    void fontFamilyAsDrawn();
 };
 
 void TestSourceEditor::offsetsCountCharacters_data()
@@ -256,6 +259,27 @@ void TestSourceEditor::caretLineAndColumn()
     m.setCaretOffset(18);
     QCOMPARE(m.caretLine(), 1);
     QCOMPARE(m.caretColumn(), 0);
+}
+
+void TestSourceEditor::fontFamilyAsDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("not installed") << QStringLiteral("Quillmere No Such Face");
+    QTest::newRow("installed") << QFontInfo(QFont()).family();
+}
+
+void TestSourceEditor::fontFamilyAsDrawn()
+{
+    // The editor draws with the family the system gives for the chosen one, and still reports
+    // the chosen one, which is what the options keep.
+    QFETCH(QString, family);
+    SourceEditor m;
+    const QFont chosen(family, 11);
+    m.setEditorFont(chosen);
+    QCOMPARE(m.editorFont().family(), family);
+    QByteArray name(256, '\0');
+    m.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT, name.data());
+    QCOMPARE(QString::fromUtf8(name.constData()), QFontInfo(chosen).family());
 }
 
 QTEST_MAIN(TestSourceEditor)

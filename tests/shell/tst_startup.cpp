@@ -8,16 +8,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace
@@ -49,8 +54,12 @@ class TestStartup : public QObject
     void splashLooksAsDrawn_data();
     void splashLooksAsDrawn();
     void toolbarDrawingsLookAsDrawn();
+    void applicationIconLooksAsDrawn();
+    void toolbarFacesAsFusionDrawsThem();
     void deferredStylePictures_data();
     void deferredStylePictures();
+    void themeWaitsForTheFirstFrame();
+    void fileIconsAsTheProviderGives();
     void explorerReadsOnceThePictureIsUp();
     void folderChosenBeforeThePictureStays();
     void programReportsItsFirstPaint();
@@ -98,6 +107,63 @@ void TestStartup::toolbarDrawingsLookAsDrawn()
     }
 }
 
+void TestStartup::applicationIconLooksAsDrawn()
+{
+    // The window manager's and the splash's sizes come drawn by the build, the rest scaled.
+    const QIcon icon = Artwork::builtInApplicationIcon();
+    QSvgRenderer svg(Artwork::resourceName(Artwork::ApplicationIcon));
+    for (int side : {16, 32, 48, 64, 96, 128}) {
+        QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        svg.render(&p);
+        p.end();
+        QCOMPARE(
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected);
+    }
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
+}
+
+void TestStartup::toolbarFacesAsFusionDrawsThem()
+{
+    // Stamped along from a slice, every toolbar's face is the one Fusion paints whole: upright
+    // and lying, alone in its row and sharing it, at either end.
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    QVERIFY(fusion);
+    ButtonIcons::DeferredIconStyle stamped(QStringLiteral("fusion"));
+    auto faces = [](QStyle *style) {
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        window.resize(700, 500);
+        QList<QToolBar *> bars;
+        const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::LeftToolBarArea,
+                                         Qt::BottomToolBarArea, Qt::RightToolBarArea};
+        for (Qt::ToolBarArea area : areas) {
+            auto *bar = new QToolBar;
+            bar->setStyle(style);
+            bar->addAction(QStringLiteral("A"));
+            bar->addAction(QStringLiteral("B"));
+            window.addToolBar(area, bar);
+            bars << bar;
+        }
+        window.insertToolBarBreak(bars.at(1));
+        window.show();
+        QList<QImage> out;
+        for (QToolBar *bar : bars)
+            out << bar->grab().toImage();
+        return out;
+    };
+    const QList<QImage> whole = faces(fusion);
+    const QList<QImage> sliced = faces(&stamped);
+    QCOMPARE(sliced.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QVERIFY(whole.at(i).width() > 40 || whole.at(i).height() > 40);
+        QVERIFY2(sliced.at(i) == whole.at(i), qPrintable(QStringLiteral("toolbar %1").arg(i)));
+    }
+    delete fusion;
+}
+
 void TestStartup::deferredStylePictures_data()
 {
     QTest::addColumn<int>("standard");
@@ -137,6 +203,79 @@ void TestStartup::deferredStylePictures()
     const QIcon orphan = gone->standardIcon(sp, opt);
     delete gone;
     QVERIFY(orphan.pixmap(QSize(16, 16)).isNull());
+}
+
+void TestStartup::themeWaitsForTheFirstFrame()
+{
+    // A theme with a picture for one of our buttons only.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quilltest/16x16")));
+    QFile index(dir.filePath(QStringLiteral("quilltest/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=quilltest\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir.filePath(QStringLiteral("quilltest/16x16/document-new.png"))));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    auto restore = qScopeGuard([&] {
+        ButtonIcons::releaseTheme();
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+    });
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("quilltest"));
+    const QRgb redPixel = qRgb(255, 0, 0);
+    auto centre = [](const QIcon &icon) {
+        return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(8, 8);
+    };
+
+    ButtonIcons::holdTheme();
+    const QIcon themed = ButtonIcons::themedIcon("document-new", "document-new");
+    const QIcon ownOnly = ButtonIcons::themedIcon("edit-cut", "edit-cut");
+    const QRgb ownCut = centre(ownOnly);
+    QVERIFY(centre(themed) != redPixel);
+    QWidget shown;
+    shown.resize(40, 40);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    shown.installEventFilter(&counter);
+
+    // Released, the theme's picture replaces ours and the windows are painted again.
+    ButtonIcons::releaseTheme();
+    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(centre(themed), redPixel);
+    QCOMPARE(centre(ownOnly), ownCut);
+    // A picture made afterwards asks the theme at once.
+    QCOMPARE(centre(ButtonIcons::themedIcon("document-new", "document-new")), redPixel);
+}
+
+void TestStartup::fileIconsAsTheProviderGives()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("page.html")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileIconProvider plain;
+    QAbstractFileIconProvider *deferred = deferredFileIcons();
+    const QFileInfo entries[] = {QFileInfo(dir.path()), QFileInfo(file.fileName()),
+                                 QFileInfo(QDir::rootPath())};
+    for (const QFileInfo &info : entries) {
+        const QImage expected = plain.icon(info).pixmap(QSize(16, 16)).toImage();
+        QCOMPARE(deferred->icon(info).pixmap(QSize(16, 16)).toImage(), expected);
+    }
+    QCOMPARE(deferred->icon(QAbstractFileIconProvider::Folder).pixmap(QSize(16, 16)).toImage(),
+             plain.icon(QAbstractFileIconProvider::Folder).pixmap(QSize(16, 16)).toImage());
 }
 
 void TestStartup::explorerReadsOnceThePictureIsUp()
