@@ -1,7 +1,9 @@
 // A page that is one long line (10 MB unless given in MB; "plain" after it opens it uncoloured):
 // opens it in a real document window offscreen and prints, wall-clock and CPU time, how long the
 // first paint, moving to the end of the line, a key typed there, a key typed in the middle and
-// the moves back take, each with the repaint it causes.
+// the moves back take, each with the repaint it causes; then the mean of a few keys and
+// backspaces in the middle, of keys inside a tag there, a click, keys typed on a short line above the long
+// one (the long line still on screen), and the memory the run holds at its end.
 #include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <cstdio>
 #include <ctime>
@@ -55,9 +58,12 @@ struct Timing {
         wall.restart();
         cpu0 = cpuMs();
     }
-    void print(const char *what) const
+    void print(const char *what) const { print(what, 1); }
+    // The mean of so many repeats.
+    void print(const char *what, int repeats) const
     {
-        std::printf("%-44s %9.1f ms wall %9.1f ms CPU\n", what, ms(wall), cpuMs() - cpu0);
+        std::printf("%-44s %9.1f ms wall %9.1f ms CPU\n", what, ms(wall) / repeats,
+                    (cpuMs() - cpu0) / repeats);
         std::fflush(stdout);
     }
 };
@@ -67,6 +73,18 @@ void key(QWidget *w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const Q
     QKeyEvent press(QEvent::KeyPress, k, mods, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void click(QWidget *w, const QPoint &at)
+{
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
 
@@ -149,6 +167,64 @@ int main(int argc, char *argv[])
     ed->viewport()->repaint();
     t.print("Home + repaint");
 
+    // Steady typing in the middle: the figure to watch.
+    constexpr int Repeats = 5;
+    ed->setCaretOffset(ed->textLength() / 2);
+    ed->scrollToCaret();
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.start();
+    for (int i = 0; i < Repeats; ++i) {
+        key(ed, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+        QApplication::processEvents();
+        ed->viewport()->repaint();
+    }
+    t.print("one key in the middle + repaint (mean of 5)", Repeats);
+    t.start();
+    for (int i = 0; i < Repeats; ++i) {
+        key(ed, Qt::Key_Backspace);
+        QApplication::processEvents();
+        ed->viewport()->repaint();
+    }
+    t.print("Backspace in the middle + repaint (mean of 5)", Repeats);
+
+    // The same inside a tag, where the letter typed takes a colour of its own.
+    ed->findText(QStringLiteral("HREF"), true, true, false);
+    ed->setCaretOffset(ed->caretOffset() - 2);
+    ed->scrollToCaret();
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.start();
+    for (int i = 0; i < Repeats; ++i) {
+        key(ed, Qt::Key_R, Qt::NoModifier, QStringLiteral("R"));
+        QApplication::processEvents();
+        ed->viewport()->repaint();
+    }
+    t.print("one key inside a tag + repaint (mean of 5)", Repeats);
+
+    const QPoint caret = ed->caretPoint();
+    t.start();
+    click(ed->viewport(), caret + QPoint(60, ed->LineHeight() / 2));
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.print("click a little after the caret + repaint");
+
+    // A short line above the long one, the caret on it: the long line stays on screen and is
+    // painted again with every full repaint.
+    key(ed, Qt::Key_Home);
+    key(ed, Qt::Key_Return);
+    key(ed, Qt::Key_Up);
+    QApplication::processEvents();
+    ed->viewport()->repaint();
+    t.start();
+    for (int i = 0; i < Repeats; ++i) {
+        key(ed, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+        QApplication::processEvents();
+        ed->viewport()->repaint();
+    }
+    t.print("key on a short line above + repaint (mean of 5)", Repeats);
+
+    std::printf("memory held at the end (private):            %9.1f MB\n", privateKiB() / 1024.0);
     ed->setModified(false);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <vector>
+
 namespace
 {
 // Added to Scintilla after the QScintilla headers were cut for some releases.
@@ -67,6 +69,12 @@ QAccessibleInterface *plainEditorAccessible(const QString &className, QObject *o
 constexpr long kLongLineBytes = 256 * 1024;
 // Counts over a span shorter than this are not worth remembering.
 constexpr long kCountedSpan = 64 * 1024;
+// From this length a line gets a position cache of its own size (see fitPositionCache).
+constexpr long kCachedLineBytes = 64 * 1024;
+// Markup changes style every few bytes; many runs repeat (tag names, punctuation).
+constexpr long kBytesPerRun = 8;
+// 64 MB of table before any run is stored in it: a longer line gets no more.
+constexpr long kMaxPositionCache = 4L << 20;
 
 // The wait cursor for the length of an event that may lay out a long line.
 class WaitCursorWhile
@@ -118,6 +126,11 @@ SourceEditor::SourceEditor(QWidget *parent)
     setScrollWidthTracking(true);
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
     setWrapMode(WrapNone);
+    // QScintilla answers every caret move with its cursorPositionChanged signal, for which it
+    // counts the caret's column from the start of the line one character at a time: a tenth
+    // of a second at the end of a 10 MB line, for a signal nothing here uses (the status bar
+    // asks caretColumn). Its other work there is brace matching, which stays off.
+    disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 
     m_font = QFont(QStringLiteral("Courier New"), 9);
     m_font.setStyleHint(QFont::TypeWriter);
@@ -261,8 +274,66 @@ void SourceEditor::endLoad()
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
+    fitPositionCache(longestLine(kCachedLineBytes), true);
     notifyChange();
     checkSelMove();
+}
+
+long SourceEditor::longestLine(long above) const
+{
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    auto start = [&](long line) {
+        return line >= lines ? length : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    };
+    // Halves the lines until a span is too short to hold such a line: a page of short lines
+    // costs a few hundred calls, not one per line.
+    long longest = 0;
+    std::vector<std::pair<long, long>> spans{{0, lines}};
+    while (!spans.empty()) {
+        const auto [from, to] = spans.back();
+        spans.pop_back();
+        const long bytes = start(to) - start(from);
+        if (bytes <= above || bytes <= longest)
+            continue;
+        if (to - from == 1) {
+            longest = bytes;
+            continue;
+        }
+        const long mid = from + (to - from) / 2;
+        spans.emplace_back(from, mid);
+        spans.emplace_back(mid, to);
+    }
+    return longest;
+}
+
+void SourceEditor::fitPositionCache(long lineBytes, bool mayShrink)
+{
+    // Any edit in a line makes Scintilla lay the whole line out again, measuring it run by run
+    // (a run is text of one style). It remembers the widths of runs under 30 bytes in its
+    // position cache, only 1024 of them by default: in a line of megabytes nearly every run
+    // then misses and goes through Qt's text layout again, seconds per key. Room for about
+    // every run of the longest line lets the layout after an edit find nearly all of them
+    // measured: a key in a 10 MB line costs under half a second instead of three and a half. Sizes go in
+    // powers of two, as each change empties the cache; Scintilla frees its table only with the editor.
+    long entries = DefaultPositionCache;
+    if (lineBytes > kCachedLineBytes) {
+        while (entries < lineBytes / kBytesPerRun && entries < kMaxPositionCache)
+            entries *= 2;
+    }
+    if (entries == m_positionCache || (entries < m_positionCache && !mayShrink))
+        return;
+    m_positionCache = entries;
+    SendScintilla(SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+}
+
+void SourceEditor::fitPositionCacheToCaretLine()
+{
+    // Typing or pasting makes the line it happens in longer; a long line elsewhere comes with
+    // a load, which measures them all. Shrinking waits for the next load.
+    const long bytes = SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine()));
+    if (bytes > kCachedLineBytes)
+        fitPositionCache(bytes, false);
 }
 
 QByteArray SourceEditor::utf8Text() const
@@ -921,6 +992,7 @@ void SourceEditor::notifyChange()
     if (m_batch > 0) {
         m_batchChanged = true;
     } else {
+        fitPositionCacheToCaretLine();
         emit textChanged();
         emit edited();
     }
@@ -953,6 +1025,7 @@ void SourceEditor::endChangeBatch()
             QAccessibleEvent ev(this, QAccessible::TextUpdated);
             QAccessible::updateAccessibility(&ev);
         }
+        fitPositionCacheToCaretLine();
         // Everyone listening for text changes hears of the run once.
         emit batchEdited();
         emit textChanged();
@@ -1013,9 +1086,67 @@ void SourceEditor::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if ((e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier && deleteBackInLongLine()) ||
+        typeInLongLine(e)) {
+        e->accept();
+        flushChange();
+        checkSelMove();
+        return;
+    }
     QsciScintilla::keyPressEvent(e);
     flushChange();
     checkSelMove();
+}
+
+bool SourceEditor::deleteBackInLongLine()
+{
+    // Scintilla's Backspace first asks whether the caret stands in the line's indentation
+    // (to unindent instead), counting the caret's column from the start of the line one
+    // character at a time: a twentieth of a second in the middle of a 10 MB line. After anything
+    // but a space or a tab the caret is past the indentation, and Backspace only deletes the
+    // character before it, as here: the same edit, undone the same way.
+    const long caret = caretPos();
+    if (caret != anchorPos() || SendScintilla(SCI_SELECTIONISRECTANGLE) ||
+        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+        return false;
+    const long before = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(caret));
+    const QChar c = charBeforePos(caret);
+    if (before >= caret || c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+        c == QLatin1Char('\r'))
+        return false;
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(before), caret - before);
+    SendScintilla(SCI_CHOOSECARETX);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+bool SourceEditor::typeInLongLine(const QKeyEvent *e)
+{
+    // Scintilla types a letter, then lays the line out for the caret, and colours the letter
+    // only when it paints: the line is laid out a second time (and every letter of it compared
+    // with the layout) whenever the letter's colour is not the plain one, a third of a second
+    // each in a 10 MB line. Here the letter is coloured before the only layout. Just plain
+    // typing of one caret into unwrapped text; the rest goes Scintilla's way.
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (e->modifiers() & ~Qt::ShiftModifier) ||
+        wrapMode() != WrapNone || overwrite() || isReadOnly() || caretPos() != anchorPos() ||
+        SendScintilla(SCI_SELECTIONISRECTANGLE) ||
+        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    // Coloured from the line's start to the end of the view, as a paint would.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long lastShown = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE) +
+                                                                     SendScintilla(SCI_LINESONSCREEN) + 1);
+    const long end = lastShown + 1 < lines
+                         ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastShown + 1))
+                         : SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine())),
+                  end);
+    SendScintilla(SCI_CHOOSECARETX);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
 }
 
 void SourceEditor::keyReleaseEvent(QKeyEvent *e)

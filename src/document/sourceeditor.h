@@ -213,7 +213,18 @@ class SourceEditor : public QsciScintilla
     // A line so long that laying it out (Scintilla lays out whole lines) makes the window wait
     // is on screen or holds the caret.
     bool longLineInView() const;
+    // Backspace in a long line, done here when it only deletes the character before the caret.
+    bool deleteBackInLongLine();
+    // A printable key typed in a long line, done here when it only inserts its text at the caret.
+    bool typeInLongLine(const QKeyEvent *e);
     long anchorPos() const;
+    // The length in bytes (its break included) of the longest line of more than above bytes,
+    // 0 when there is none.
+    long longestLine(long above) const;
+    // Gives Scintilla's position cache room for the runs of a line so long; smaller only when
+    // mayShrink.
+    void fitPositionCache(long lineBytes, bool mayShrink);
+    void fitPositionCacheToCaretLine();
     bool isSeparator(QChar c) const { return m_separators.contains(c); }
 
     Options m_options;
@@ -241,6 +252,9 @@ class SourceEditor : public QsciScintilla
     };
     mutable UnitCount m_unitCount; // the last count over a long span
     long m_lastAnchor = -1;
+    // Entries in Scintilla's position cache: its own default to begin with.
+    static constexpr long DefaultPositionCache = 1024;
+    long m_positionCache = DefaultPositionCache;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SourceEditor::Options)
