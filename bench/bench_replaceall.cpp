@@ -31,6 +31,10 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
     ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("<td>"));
     dlg->setReplaceText(QStringLiteral("<th>"));
+    // The page is on screen before anyone can ask to replace in it.
+    t.restart();
+    QApplication::processEvents();
+    const qint64 shownNs = t.nsecsElapsed();
 
     t.restart();
     dlg->replaceAllButton()->click();
@@ -44,6 +48,7 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
 
     const bool same = doc->editor()->wholeText() == plain;
     std::printf("%s: %.1f MB, %d occurrences\n", name, text.size() / 1e6, occurrences);
+    std::printf("  first paint of the page: %9.1f ms\n", shownNs / 1e6);
     std::printf("  QString::replace:        %9.1f ms\n", baselineNs / 1e6);
     std::printf("  replace all (editor):    %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
                 double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");

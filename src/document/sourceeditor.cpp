@@ -912,6 +912,10 @@ int SourceEditor::replaceAll(const QString &what, const QString &with, bool matc
     out = QByteArray();
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
     notifyChange();
+    // A long caret line is coloured before the caret's layout, or the paint colours it and lays
+    // it out a second time.
+    if (SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) > kLongLineBytes)
+        colourCaretLine();
     scrollToCaret();
     checkSelMove();
     return count;
@@ -1120,6 +1124,20 @@ bool SourceEditor::deleteBackInLongLine()
     return true;
 }
 
+void SourceEditor::colourCaretLine()
+{
+    // From the caret line's start to the end of the view or of that line, as a paint would.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long line = caretLine();
+    const long lastShown =
+        qMax(line, long(SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE) +
+                                                                  SendScintilla(SCI_LINESONSCREEN) + 1)));
+    const long end = lastShown + 1 < lines
+                         ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastShown + 1))
+                         : SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), end);
+}
+
 bool SourceEditor::typeInLongLine(const QKeyEvent *e)
 {
     // Scintilla types a letter, then lays the line out for the caret, and colours the letter
@@ -1135,15 +1153,7 @@ bool SourceEditor::typeInLongLine(const QKeyEvent *e)
         return false;
     const QByteArray utf8 = text.toUtf8();
     SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
-    // Coloured from the line's start to the end of the view, as a paint would.
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
-    const long lastShown = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE) +
-                                                                     SendScintilla(SCI_LINESONSCREEN) + 1);
-    const long end = lastShown + 1 < lines
-                         ? SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastShown + 1))
-                         : SendScintilla(SCI_GETLENGTH);
-    SendScintilla(SCI_COLOURISE, SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(caretLine())),
-                  end);
+    colourCaretLine();
     SendScintilla(SCI_CHOOSECARETX);
     SendScintilla(SCI_SCROLLCARET);
     return true;

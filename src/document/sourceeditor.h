@@ -217,6 +217,8 @@ class SourceEditor : public QsciScintilla
     bool deleteBackInLongLine();
     // A printable key typed in a long line, done here when it only inserts its text at the caret.
     bool typeInLongLine(const QKeyEvent *e);
+    // Colours the caret line and the rest of the view, so that the caret's layout is the only one.
+    void colourCaretLine();
     long anchorPos() const;
     // The length in bytes (its break included) of the longest line of more than above bytes,
     // 0 when there is none.

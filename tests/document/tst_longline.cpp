@@ -77,6 +77,7 @@ class TestLongLine : public QObject
     void editsUndoAsOnAShortLine();
     void positionsMatchAShortLine();
     void positionCacheFollowsTheLongestLine();
+    void replaceAllColoursTheLine();
 
   private:
     // The page open in the fixture's document in the proportional look, laid out and shown.
@@ -283,6 +284,30 @@ void TestLongLine::positionCacheFollowsTheLongestLine()
     f.ed->replaceSelection(m_page);
     QCOMPARE(entries(), forLong);
     f.ed->setModified(false);
+}
+
+void TestLongLine::replaceAllColoursTheLine()
+{
+    // Replace all in the long line: the text as a plain replace gives it, one undo step, and
+    // every letter in the colour a fresh look at the whole line gives it.
+    DocFixture &f = *m_f;
+    f.ed->setCaretOffset(0);
+    const int replaced = f.ed->replaceAll(QStringLiteral("<A HREF"), QStringLiteral("<IMG SRC"), true, false);
+    QString expected = m_page;
+    expected.replace(QStringLiteral("<A HREF"), QStringLiteral("<IMG SRC"));
+    QCOMPARE(replaced, int(m_page.count(QStringLiteral("<A HREF"))));
+    QCOMPARE(f.ed->wholeText(), expected);
+    f.ed->viewport()->repaint();
+    const long length = f.ed->SendScintilla(SB::SCI_GETLENGTH);
+    QByteArray shown(int(length), '\0');
+    for (long p = 0; p < length; ++p)
+        shown[int(p)] = char(f.ed->SendScintilla(SB::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+    f.ed->SendScintilla(SB::SCI_COLOURISE, 0UL, -1L);
+    for (long p = 0; p < length; ++p)
+        QCOMPARE(int(shown.at(int(p))),
+                 int(f.ed->SendScintilla(SB::SCI_GETSTYLEAT, static_cast<unsigned long>(p))));
+    f.ed->undo();
+    QCOMPARE(f.ed->wholeText(), m_page);
 }
 
 QTEST_MAIN(TestLongLine)
