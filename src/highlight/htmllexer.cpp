@@ -12,6 +12,12 @@ using namespace HtmlScan;
 
 namespace
 {
+// Lines longer than this get their runs cut into pieces (alternateTwins).
+constexpr long TwinsFrom = 64 * 1024;
+} // namespace
+
+namespace
+{
 
 // The editor's own font and colours, which plain text and "none" colours use.
 struct EditorLook {
@@ -51,22 +57,31 @@ QString HtmlLexer::description(int style) const
         "Default",   "Bracket",       "DefaultText",   "HtmlKeyword",
         "HtmlTag",   "HtmlComment",   "HtmlAttribute", "HtmlAttributeValue",
         "ScriptTag", "ScriptContent", "UnknownTag"};
+    if (style >= TwinStyle && style < TwinStyle + CategoryCount)
+        return QString::fromLatin1(names[style - TwinStyle]) + QLatin1String("Twin");
     return style >= 0 && style < CategoryCount ? QString::fromLatin1(names[style]) : QString();
+}
+
+size_t HtmlLexer::lookOf(int style)
+{
+    if (style >= TwinStyle && style < TwinStyle + CategoryCount)
+        style -= TwinStyle;
+    return size_t(style >= 0 && style < CategoryCount ? style : 0);
 }
 
 QColor HtmlLexer::colorOf(int style) const
 {
-    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].fore;
+    return m_looks[lookOf(style)].fore;
 }
 
 QColor HtmlLexer::paperOf(int style) const
 {
-    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].back;
+    return m_looks[lookOf(style)].back;
 }
 
 QFont HtmlLexer::fontOf(int style) const
 {
-    return m_looks[size_t(style >= 0 && style < CategoryCount ? style : 0)].font;
+    return m_looks[lookOf(style)].font;
 }
 
 void HtmlLexer::takeSnapshot()
@@ -105,9 +120,11 @@ void HtmlLexer::pushStyles()
     emit paperChanged(m_looks[0].back, QsciScintillaBase::STYLE_DEFAULT);
     emit fontChanged(m_looks[0].font, QsciScintillaBase::STYLE_DEFAULT);
     for (int s = 0; s < CategoryCount; ++s) {
-        emit colorChanged(m_looks[size_t(s)].fore, s);
-        emit paperChanged(m_looks[size_t(s)].back, s);
-        emit fontChanged(m_looks[size_t(s)].font, s);
+        for (int style : {s, s + TwinStyle}) {
+            emit colorChanged(m_looks[size_t(s)].fore, style);
+            emit paperChanged(m_looks[size_t(s)].back, style);
+            emit fontChanged(m_looks[size_t(s)].font, style);
+        }
     }
     for (int c = Bracket; c < CategoryCount; ++c) {
         const int ind = FirstStrikeIndicator + c - 1;
@@ -131,6 +148,35 @@ void HtmlLexer::rehighlight()
     // Everything is unstyled from the top; the editor asks again for what it shows.
     ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0L, 0L);
     ed->viewport()->update();
+}
+
+void HtmlLexer::alternateTwins(char *styles, const char *text, size_t length)
+{
+    // The editor lays out a changed line whole, measuring it run by run (a run is text of one
+    // style, or about a hundred bytes of it), and remembers the widths only of runs under 30
+    // bytes: in a line of megabytes with long stretches of text, every key measured them all
+    // again, seconds per key. Pieces of a few bytes, never splitting a character, keep every
+    // run short enough to be remembered; cut from each run's start, they stay the same pieces
+    // when something changes elsewhere in the line.
+    constexpr size_t Piece = 24;
+    size_t runStart = 0;
+    while (runStart < length) {
+        const char style = styles[runStart];
+        size_t runEnd = runStart + 1;
+        while (runEnd < length && styles[runEnd] == style)
+            ++runEnd;
+        bool twin = false;
+        for (size_t at = runStart; at < runEnd;) {
+            size_t next = qMin(runEnd, at + Piece);
+            while (next < runEnd && (uchar(text[next]) & 0xC0) == 0x80)
+                ++next;
+            if (twin)
+                std::memset(styles + at, style + TwinStyle, next - at);
+            twin = !twin;
+            at = next;
+        }
+        runStart = runEnd;
+    }
 }
 
 void HtmlLexer::styleText(int start, int end)
@@ -176,6 +222,9 @@ void HtmlLexer::styleText(int start, int end)
                 std::memset(&m_styles[base + size_t(m_marks[i].pos)], categoryOf(m_marks[i].state.code),
                             size_t(runEnd - m_marks[i].pos));
         }
+
+        if (nextStart - lineStart > TwinsFrom)
+            alternateTwins(&m_styles[base], text + (lineStart - from), size_t(nextStart - lineStart));
 
         if (m_anyStrike) {
             for (int c = Bracket; c < CategoryCount; ++c) {

@@ -49,6 +49,9 @@ class HtmlLexer : public QsciLexerCustom
 
     // Strike-out is drawn with an indicator, as QScintilla's styles have none.
     static constexpr int FirstStrikeIndicator = 20;
+    // Each style has a twin this far on that looks the same: a very long line alternates the
+    // two every few bytes (see styleText).
+    static constexpr int TwinStyle = 64;
 
   private:
     struct Look {
@@ -63,6 +66,11 @@ class HtmlLexer : public QsciLexerCustom
     QColor colorOf(int style) const;
     QColor paperOf(int style) const;
     QFont fontOf(int style) const;
+    // The look a style number stands for: a twin's is its original's.
+    static size_t lookOf(int style);
+    // Cuts the runs of one style in the line's styles into pieces of a few bytes, alternately
+    // in the style and its twin.
+    static void alternateTwins(char *styles, const char *text, size_t length);
 
     QPointer<HtmlHighlighter> m_highlighter;
     std::array<Look, HtmlScan::CategoryCount> m_looks;

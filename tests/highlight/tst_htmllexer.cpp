@@ -72,6 +72,7 @@ class TestHtmlLexer : public QObject
 
   private slots:
     void stylesEveryByte();
+    void longLineInShortRuns();
     void editRecoloursFollowingLines();
     void bigDocumentStyledLazily();
     void paletteChangeShowsOnRehighlight();
@@ -91,6 +92,51 @@ void TestHtmlLexer::stylesEveryByte()
                                         "bkkkkkkb\n"
                                         "sss\n"
                                         "bbbbbbbbbbsssssb"));
+}
+
+void TestHtmlLexer::longLineInShortRuns()
+{
+    // A line of 100 KB: its runs come in pieces short enough for the editor to remember their
+    // widths, alternately in a style and its twin, which looks the same; no piece splits a
+    // character, and a short line keeps its plain styles.
+    QByteArray line = "<P CLASS=\"x\">";
+    while (line.size() < 100 * 1024)
+        line += "Une \xc3\xa9t\xc3\xa9 tr\xc3\xa8s longue phrase sans balise aucune, "
+                "encore et encore, \xe2\x82\xac au bout <B>gras</B> ";
+    Fixture f(line + "\r\n<B>court et simple, sans pi\xc3\xa8ces du tout ni rien</B>");
+    attachHtmlHighlighter(&f.memo, &f.coder);
+    f.memo.SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
+    const long lineEnd = f.memo.SendScintilla(SB::SCI_GETLINEENDPOSITION, 0L);
+    const long length = f.memo.SendScintilla(SB::SCI_GETLENGTH);
+    long runStart = 0;
+    bool sawTwin = false;
+    for (long p = 1; p <= length; ++p) {
+        const int style = p < length ? int(f.memo.SendScintilla(SB::SCI_GETSTYLEAT, p)) : -1;
+        const int before = int(f.memo.SendScintilla(SB::SCI_GETSTYLEAT, p - 1));
+        if (style == before)
+            continue;
+        // A run ends at p.
+        const uchar next = p < length ? uchar(f.memo.SendScintilla(SB::SCI_GETCHARAT, p)) : 0;
+        QVERIFY2((next & 0xC0) != 0x80, qPrintable(QStringLiteral("a character split at %1").arg(p)));
+        if (p <= lineEnd)
+            QVERIFY2(p - runStart < 30, qPrintable(QStringLiteral("run %1-%2").arg(runStart).arg(p)));
+        if (before >= HtmlLexer::TwinStyle) {
+            QVERIFY(p <= lineEnd + 2);
+            sawTwin = true;
+            QCOMPARE(styleFore(f.memo, before), styleFore(f.memo, before - HtmlLexer::TwinStyle));
+            QCOMPARE(styleBack(f.memo, before), styleBack(f.memo, before - HtmlLexer::TwinStyle));
+            for (int query :
+                 {int(SB::SCI_STYLEGETBOLD), int(SB::SCI_STYLEGETITALIC), int(SB::SCI_STYLEGETSIZE)})
+                QCOMPARE(f.memo.SendScintilla(query, before),
+                         f.memo.SendScintilla(query, before - HtmlLexer::TwinStyle));
+        }
+        runStart = p;
+    }
+    QVERIFY(sawTwin);
+    // The short line: its plain styles, as everywhere else.
+    const QByteArray all = styles(f.memo);
+    QCOMPARE(all.mid(all.lastIndexOf('\n') + 1, 3), QByteArray("bkb"));
+    QVERIFY(!all.mid(all.lastIndexOf('\n') + 1).contains('!'));
 }
 
 void TestHtmlLexer::editRecoloursFollowingLines()
