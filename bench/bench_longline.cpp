@@ -121,10 +121,24 @@ int main(int argc, char *argv[])
     }
     SourceEditor *ed = doc->editor();
     ed->setFocus();
+    // What a key or a click leaves to do: the events it posted, and the repaint.
+    auto settle = [ed] {
+        QApplication::processEvents();
+        ed->viewport()->repaint();
+    };
+    // The mean of typing a key several times, each with its repaint.
+    constexpr int Repeats = 5;
+    auto timedKeys = [&](const char *label, int k, const QString &text) {
+        t.start();
+        for (int i = 0; i < Repeats; ++i) {
+            key(ed, k, Qt::NoModifier, text);
+            settle();
+        }
+        t.print(label, Repeats);
+    };
     t.print("open");
     t.start();
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("first paint");
 
     t.start();
@@ -134,14 +148,12 @@ int main(int argc, char *argv[])
 
     t.start();
     key(ed, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("key typed at the end + repaint");
 
     t.start();
     key(ed, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("second key at the end + repaint");
 
     t.start();
@@ -152,14 +164,12 @@ int main(int argc, char *argv[])
     t.start();
     ed->setCaretOffset(ed->textLength() / 2);
     ed->scrollToCaret();
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("caret to the middle + repaint");
 
     t.start();
     key(ed, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("key typed in the middle + repaint");
 
     t.start();
@@ -168,45 +178,23 @@ int main(int argc, char *argv[])
     t.print("Home + repaint");
 
     // Steady typing in the middle: the figure to watch.
-    constexpr int Repeats = 5;
     ed->setCaretOffset(ed->textLength() / 2);
     ed->scrollToCaret();
-    QApplication::processEvents();
-    ed->viewport()->repaint();
-    t.start();
-    for (int i = 0; i < Repeats; ++i) {
-        key(ed, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
-        QApplication::processEvents();
-        ed->viewport()->repaint();
-    }
-    t.print("one key in the middle + repaint (mean of 5)", Repeats);
-    t.start();
-    for (int i = 0; i < Repeats; ++i) {
-        key(ed, Qt::Key_Backspace);
-        QApplication::processEvents();
-        ed->viewport()->repaint();
-    }
-    t.print("Backspace in the middle + repaint (mean of 5)", Repeats);
+    settle();
+    timedKeys("one key in the middle + repaint (mean of 5)", Qt::Key_D, QStringLiteral("d"));
+    timedKeys("Backspace in the middle + repaint (mean of 5)", Qt::Key_Backspace, QString());
 
     // The same inside a tag, where the letter typed takes a colour of its own.
     ed->findText(QStringLiteral("HREF"), true, true, false);
     ed->setCaretOffset(ed->caretOffset() - 2);
     ed->scrollToCaret();
-    QApplication::processEvents();
-    ed->viewport()->repaint();
-    t.start();
-    for (int i = 0; i < Repeats; ++i) {
-        key(ed, Qt::Key_R, Qt::NoModifier, QStringLiteral("R"));
-        QApplication::processEvents();
-        ed->viewport()->repaint();
-    }
-    t.print("one key inside a tag + repaint (mean of 5)", Repeats);
+    settle();
+    timedKeys("one key inside a tag + repaint (mean of 5)", Qt::Key_R, QStringLiteral("R"));
 
     const QPoint caret = ed->caretPoint();
     t.start();
     click(ed->viewport(), caret + QPoint(60, ed->LineHeight() / 2));
-    QApplication::processEvents();
-    ed->viewport()->repaint();
+    settle();
     t.print("click a little after the caret + repaint");
 
     // A short line above the long one, the caret on it: the long line stays on screen and is
@@ -214,15 +202,8 @@ int main(int argc, char *argv[])
     key(ed, Qt::Key_Home);
     key(ed, Qt::Key_Return);
     key(ed, Qt::Key_Up);
-    QApplication::processEvents();
-    ed->viewport()->repaint();
-    t.start();
-    for (int i = 0; i < Repeats; ++i) {
-        key(ed, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
-        QApplication::processEvents();
-        ed->viewport()->repaint();
-    }
-    t.print("key on a short line above + repaint (mean of 5)", Repeats);
+    settle();
+    timedKeys("key on a short line above + repaint (mean of 5)", Qt::Key_E, QStringLiteral("e"));
 
     std::printf("memory held at the end (private):            %9.1f MB\n", privateKiB() / 1024.0);
     ed->setModified(false);

@@ -314,8 +314,9 @@ void SourceEditor::fitPositionCache(long lineBytes, bool mayShrink)
     // position cache, only 1024 of them by default: in a line of megabytes nearly every run
     // then misses and goes through Qt's text layout again, seconds per key. Room for about
     // every run of the longest line lets the layout after an edit find nearly all of them
-    // measured: a key in a 10 MB line costs under half a second instead of three and a half. Sizes go in
-    // powers of two, as each change empties the cache; Scintilla frees its table only with the editor.
+    // measured: a key in a 10 MB line costs under half a second instead of three and a half.
+    // Sizes go in powers of two, as each change empties the cache; Scintilla frees its table
+    // only with the editor.
     long entries = DefaultPositionCache;
     if (lineBytes > kCachedLineBytes) {
         while (entries < lineBytes / kBytesPerRun && entries < kMaxPositionCache)
@@ -914,7 +915,7 @@ int SourceEditor::replaceAll(const QString &what, const QString &with, bool matc
     notifyChange();
     // A long caret line is coloured before the caret's layout, or the paint colours it and lays
     // it out a second time.
-    if (SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) > kLongLineBytes)
+    if (isLongLine(caretLine()))
         colourCaretLine();
     scrollToCaret();
     checkSelMove();
@@ -1051,18 +1052,20 @@ void SourceEditor::checkSelMove()
     emit caretMoved();
 }
 
+bool SourceEditor::isLongLine(long line) const
+{
+    return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) > kLongLineBytes;
+}
+
 bool SourceEditor::longLineInView() const
 {
-    auto isLong = [this](long line) {
-        return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) > kLongLineBytes;
-    };
-    if (isLong(caretLine()))
+    if (isLongLine(caretLine()))
         return true;
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const long shown = SendScintilla(SCI_LINESONSCREEN) + 1;
     for (long line = first; line < lines && line <= first + shown; ++line)
-        if (isLong(line))
+        if (isLongLine(line))
             return true;
     return false;
 }
@@ -1110,8 +1113,7 @@ bool SourceEditor::deleteBackInLongLine()
     // but a space or a tab the caret is past the indentation, and Backspace only deletes the
     // character before it, as here: the same edit, undone the same way.
     const long caret = caretPos();
-    if (caret != anchorPos() || SendScintilla(SCI_SELECTIONISRECTANGLE) ||
-        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+    if (caret != anchorPos() || SendScintilla(SCI_SELECTIONISRECTANGLE) || !isLongLine(caretLine()))
         return false;
     const long before = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(caret));
     const QChar c = charBeforePos(caret);
@@ -1148,8 +1150,7 @@ bool SourceEditor::typeInLongLine(const QKeyEvent *e)
     const QString text = e->text();
     if (text.isEmpty() || !text.at(0).isPrint() || (e->modifiers() & ~Qt::ShiftModifier) ||
         wrapMode() != WrapNone || overwrite() || isReadOnly() || caretPos() != anchorPos() ||
-        SendScintilla(SCI_SELECTIONISRECTANGLE) ||
-        SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(caretLine())) <= kLongLineBytes)
+        SendScintilla(SCI_SELECTIONISRECTANGLE) || !isLongLine(caretLine()))
         return false;
     const QByteArray utf8 = text.toUtf8();
     SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());

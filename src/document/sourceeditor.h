@@ -213,6 +213,8 @@ class SourceEditor : public QsciScintilla
     // A line so long that laying it out (Scintilla lays out whole lines) makes the window wait
     // is on screen or holds the caret.
     bool longLineInView() const;
+    // So long that laying it out makes the window wait.
+    bool isLongLine(long line) const;
     // Backspace in a long line, done here when it only deletes the character before the caret.
     bool deleteBackInLongLine();
     // A printable key typed in a long line, done here when it only inserts its text at the caret.

@@ -577,14 +577,13 @@ void MainFrame::createStatusBar()
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         if (panels[i].bevel)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < 2) {
+        if (i < 7) {
             // The caret's place in a page of hundreds of megabytes needs more digits than the
-            // width holds: these two grow to fit rather than cut the number off.
-            label->setMinimumWidth(panels[i].width);
-            label->setAlignment(Qt::AlignCenter);
-            bar->addWidget(label);
-        } else if (i < 7) {
-            label->setFixedWidth(panels[i].width);
+            // width holds: the offset and line panels grow to fit rather than cut it off.
+            if (i < 2)
+                label->setMinimumWidth(panels[i].width);
+            else
+                label->setFixedWidth(panels[i].width);
             label->setAlignment(Qt::AlignCenter);
             bar->addWidget(label);
         } else {

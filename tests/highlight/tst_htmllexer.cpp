@@ -102,8 +102,10 @@ void TestHtmlLexer::longLineInShortRuns()
     QByteArray line = "<P CLASS=\"x\">";
     while (line.size() < 100 * 1024)
         line += "Une \xc3\xa9t\xc3\xa9 tr\xc3\xa8s longue phrase sans balise aucune, "
-                "encore et encore, \xe2\x82\xac au bout <B>gras</B> ";
-    Fixture f(line + "\r\n<B>court et simple, sans pi\xc3\xa8ces du tout ni rien</B>");
+                "encore et encore, \xe2\x82\xac"
+                " au bout <B>gras</B> ";
+    Fixture f(line + "\r\n<B>court et simple, sans pi\xc3\xa8"
+                     "ces du tout ni rien</B>");
     attachHtmlHighlighter(&f.memo, &f.coder);
     f.memo.SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
     const long lineEnd = f.memo.SendScintilla(SB::SCI_GETLINEENDPOSITION, 0L);
