@@ -21,6 +21,12 @@ static QString tr(const char *text)
     return QCoreApplication::translate("DialogKit", text);
 }
 
+QString attributeText(const QString &typed)
+{
+    QString text = typed;
+    return text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+}
+
 QString htmlColor(const QColor &color)
 {
     const QColor c = color.isValid() ? color.toRgb() : QColor(Qt::black);

@@ -22,6 +22,11 @@ class QWidget;
 namespace DialogKit
 {
 
+// Text typed into a field, written inside a double-quoted attribute value: a `"` becomes
+// "&quot;" so that it cannot end the value; everything else stays as typed (entities the user
+// typed are theirs).
+QString attributeText(const QString &typed);
+
 // "#RRGGBB" with upper-case digits; the colour is turned into red, green and blue first.
 QString htmlColor(const QColor &color);
 

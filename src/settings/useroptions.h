@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// Options of this user that the settings file does not hold (it keeps the keys it has always
+// had, which other copies of the program read). They live in "options.conf" beside the
+// registry file, in the user's configuration folder, and are written at once.
+namespace UserOptions
+{
+
+struct BoolOption {
+    const char *key;
+    bool def;
+};
+struct IntOption {
+    const char *key;
+    int def;
+};
+struct TextOption {
+    const char *key;
+    const char *def;
+};
+
+// Each feature adds its options here, grouped by where they show.
+
+QSettings *open(); // caller owns it
+
+bool read(const BoolOption &option);
+int read(const IntOption &option);
+QString read(const TextOption &option);
+void write(const BoolOption &option, bool value);
+void write(const IntOption &option, int value);
+void write(const TextOption &option, const QString &value);
+
+} // namespace UserOptions
