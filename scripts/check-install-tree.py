@@ -12,6 +12,9 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 problems = []
@@ -80,8 +83,16 @@ def main():
             if check(os.path.isfile(png), "the %d pixel icon" % side):
                 check(png_size(png) == (side, side), "the %d pixel icon is %r" % (side, png_size(png)))
 
-        check(os.path.isfile(os.path.join(share, "metainfo", "io.github.quillmere.quillmere.metainfo.xml")),
-              "the software-centre description")
+        metainfo = os.path.join(share, "metainfo", "io.github.quillmere.quillmere.metainfo.xml")
+        if check(os.path.isfile(metainfo), "the software-centre description"):
+            # Each screenshot it names is a file of dist/screenshots of the size it says.
+            images = ET.parse(metainfo).getroot().findall("./screenshots/screenshot/image")
+            check(len(images) > 0, "the description shows screenshots")
+            for image in images:
+                shot = os.path.join(SOURCE, "dist", "screenshots", image.text.rsplit("/", 1)[-1])
+                if check(os.path.isfile(shot), "the screenshot " + shot):
+                    size = (int(image.get("width")), int(image.get("height")))
+                    check(png_size(shot) == size, "%s is %r, not %r" % (shot, png_size(shot), size))
         manual = os.path.join(share, "man", "man1", "quillmere.1.gz")
         if check(os.path.isfile(manual), "the manual page"):
             text = gzip.open(manual, "rt", encoding="utf-8").read()

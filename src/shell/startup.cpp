@@ -226,6 +226,8 @@ MainFrame *startApplication(const QList<FileToOpen> &files, bool showSplash)
     // No display name: Qt would add it to the frame's title, which already holds it.
     QApplication::setApplicationName(QLatin1String(AppInfo::Name));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    // Desktops match the window to its desktop entry (and so its icon and name) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillmere"));
     auto *frame = new MainFrame;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(frame, &MainFrame::firstPainted, frame, [] {
