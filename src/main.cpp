@@ -18,6 +18,12 @@ int main(int argc, char *argv[])
     if (plan.action != CommandLinePlan::Action::Start)
         return answerCommandLine(plan, argc, argv);
 
+    // The launcher's token for raising a window; the X11 platform takes it out of the
+    // environment when it starts.
+    QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (activationToken.isEmpty())
+        activationToken = qgetenv("DESKTOP_STARTUP_ID");
+
     // The drawing context Qt WebEngine shares with the widgets is made at the first preview.
     QApplication app(argc, argv);
 
@@ -27,9 +33,7 @@ int main(int argc, char *argv[])
         OpenRequest request;
         for (const FileToOpen &file : plan.files)
             request.files << FileToOpen{QDir::current().absoluteFilePath(file.path), file.line};
-        request.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
-        if (request.activationToken.isEmpty())
-            request.activationToken = qgetenv("DESKTOP_STARTUP_ID");
+        request.activationToken = activationToken;
         const QString socket =
             instanceSocketPath(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), currentDisplayKey());
         if (instance.start(socket, request) == SingleInstance::Outcome::HandedOver)

@@ -111,7 +111,10 @@ void addCommandLineOptions(QCommandLineParser &parser)
         "  quillmere page.html:12      the same\n"
         "  quillmere -- files...       every argument after -- is a file, as it is named\n"
         "  quillmere page.html -EDIT   the first argument is the file (the older form)"));
-    parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would promise the toolkit's options, which a parser
+    // running before the application exists cannot list.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QCoreApplication::translate("CommandLine", "Displays these options.")));
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         NewInstance, QCoreApplication::translate(
@@ -152,7 +155,7 @@ CommandLinePlan planCommandLine(const QStringList &arguments, const std::functio
                                    .arg(typedOption(before, unknown.constFirst()));
             return plan;
         }
-        if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        if (parser.isSet(QStringLiteral("help"))) {
             plan.action = CommandLinePlan::Action::ShowHelp;
             return plan;
         }

@@ -81,6 +81,8 @@ void TestCommandLine::plan_data()
     QTest::newRow("-h among files") << QStringList{"a.html", "-h"} << none << A::ShowHelp << none << false << "";
     QTest::newRow("-? is Windows' help") << QStringList{"-?"} << none << A::Fail << none << false
                                           << "Unknown option '-?'.";
+    QTest::newRow("no --help-all") << QStringList{"--help-all"} << none << A::Fail << none << false
+                                   << "Unknown option '--help-all'.";
     QTest::newRow("--version") << QStringList{"--version"} << none << A::ShowVersion << none << false << "";
     QTest::newRow("-v") << QStringList{"-v"} << none << A::ShowVersion << none << false << "";
     QTest::newRow("help wins over version") << QStringList{"--version", "--help"} << none << A::ShowHelp << none
