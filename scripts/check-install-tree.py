@@ -52,8 +52,9 @@ def main():
                   "the program is in lib/quillmere/: " + program)
             folder = os.path.dirname(program)
             check(os.access(program, os.X_OK), "the program can be run")
-            for name in ("data/htmle.dat", "quillmere_webpreview.so"):
-                check(os.path.isfile(os.path.join(folder, name)), "beside the program: " + name)
+            check(os.path.isfile(os.path.join(folder, "quillmere_webpreview.so")), "the preview module beside the program")
+            for name in ("data", "aide", "javascripts", "modèles"):
+                check(os.path.isdir(os.path.join(folder, name)), "beside the program: " + name)
 
             version = subprocess.run([link, "--version"], capture_output=True, text=True,
                                      env=dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=""))
