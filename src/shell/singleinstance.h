@@ -79,8 +79,9 @@ class SingleInstance : public QObject
     ~SingleInstance() override;
 
     // Offers the request on socketPath, waiting at most answerTimeoutMs for an answer; a socket
-    // that nobody listens to is removed and taken over.
-    Outcome start(const QString &socketPath, const OpenRequest &request, int answerTimeoutMs = 2000);
+    // that nobody listens to is removed and taken over. The running program answers once its
+    // window is up, which on a busy machine can take seconds.
+    Outcome start(const QString &socketPath, const OpenRequest &request, int answerTimeoutMs = 5000);
     QString socketPath() const { return m_path; }
 
     // Requests go to receiver once it is set (later, from the event loop); those that came

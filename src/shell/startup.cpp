@@ -197,6 +197,7 @@ void receiveHandOvers(SingleInstance &instance, MainFrame *frame)
     });
     // Files are handed over only while there is a frame to open them in.
     QObject::connect(frame, &QObject::destroyed, &instance, &SingleInstance::stop);
+    qCInfo(lcInstance, "handed files open in the frame from now on");
 }
 
 MainFrame *startApplication(const QList<FileToOpen> &files, bool showSplash)

@@ -224,6 +224,7 @@ void TestSingleInstance::handOverBetweenTwoPrograms()
         return log;
     };
     QTRY_VERIFY_WITH_TIMEOUT(grow().contains("listening on " + QFile::encodeName(world.socketPath())), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(grow().contains("handed files open in the frame from now on"), 60000);
 
     // The second start names a file relative to its own folder and a line: it leaves at once,
     // and the running program opens that file.
