@@ -150,7 +150,10 @@ QString SpellDictionary::displayName(const QString &code)
     const QLocale locale(code);
     if (locale.language() == QLocale::C)
         return code;
-    QString language = locale.nativeLanguageName();
+    // The language's own name; the country follows in brackets. English is named by its main
+    // country's variant ("American English"), which the brackets would say twice.
+    QString language = locale.language() == QLocale::English ? QStringLiteral("English")
+                                                              : QLocale(locale.language()).nativeLanguageName();
     if (language.isEmpty())
         language = QLocale::languageToString(locale.language());
     if (!language.isEmpty())

@@ -239,7 +239,7 @@ void TestSpelling::typingIsCheckedAfterAPause()
 void TestSpelling::onlyTheViewIsChecked()
 {
     World w;
-    QString page = QStringLiteral("<p>wrold first</p>\n<!--\n");
+    QString page = QStringLiteral("<p>wrold here</p>\n<!--\n");
     for (int i = 0; i < 1500; ++i)
         page += QStringLiteral("inside wrold\n");
     page += QStringLiteral("-->\n");
@@ -344,7 +344,8 @@ void TestSpelling::addedWordIsUnmarkedEverywhere()
     w.check();
     other->spelling()->checkNow();
     QCOMPARE(World::marked(other->editor()), QStringList{"wörld"});
-    w.doc->prepareContextMenu(int(w.rawText().indexOf(QLatin1String("wörld"))));
+    w.doc->prepareContextMenu(int(w.rawText().indexOf(QStringLiteral("wörld"))));
+    QVERIFY(w.doc->findChild<QAction *>(QStringLiteral("spelladd")));
     w.doc->findChild<QAction *>(QStringLiteral("spelladd"))->trigger();
     QVERIFY(w.marked().isEmpty());
     QVERIFY(World::marked(other->editor()).isEmpty());
@@ -396,7 +397,7 @@ void TestSpelling::encodingsAreCheckedAlike()
     QVERIFY2(w.doc->loadFile(w.env.writeFile(QStringLiteral("page.html"), bytes), &error), qPrintable(error));
     w.check();
     QCOMPARE(w.marked(), (QStringList{"wrold", "crèmme"}));
-    const EditorSpelling::Word word = w.doc->spelling()->misspelledAt(int(w.rawText().indexOf(QLatin1String("crèmme"))));
+    const EditorSpelling::Word word = w.doc->spelling()->misspelledAt(int(w.rawText().indexOf(QStringLiteral("crèmme"))));
     QVERIFY(w.doc->spelling()->suggestions(word).contains(QStringLiteral("crème")));
 }
 
