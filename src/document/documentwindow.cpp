@@ -218,6 +218,12 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
         prepareContextMenu(m_editor->posToChar(int(pos)));
         m_contextMenu->popup(m_editor->mapToGlobal(p));
     });
+    // From the keyboard: the caret's word, the menu just below its line.
+    connect(m_editor, &SourceEditor::menuKeyPressed, this, [this] {
+        prepareContextMenu(m_editor->caretOffset());
+        m_contextMenu->popup(m_editor->viewport()->mapToGlobal(m_editor->caretPoint() +
+                                                                QPoint(0, m_editor->LineHeight())));
+    });
     m_findReplace = new FindReplace(this);
     // After the window's own key handling: completion keys come last.
     m_completion = new CodeCompletion(this);

@@ -1118,12 +1118,12 @@ void SourceEditor::mousePressEvent(QMouseEvent *e)
 
 void SourceEditor::keyPressEvent(QKeyEvent *e)
 {
-    // The context menu from the keyboard opens at the caret, as it would at a right-click there.
+    // The context menu from the keyboard belongs to the caret's place.
     if (contextMenuPolicy() == Qt::CustomContextMenu &&
         ((e->key() == Qt::Key_Menu && e->modifiers() == Qt::NoModifier) ||
          (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier))) {
         e->accept();
-        emit customContextMenuRequested(caretPoint() + QPoint(0, LineHeight() / 2));
+        emit menuKeyPressed();
         return;
     }
     WaitCursorWhile busy(longLineInView());

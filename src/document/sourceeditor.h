@@ -169,6 +169,8 @@ class SourceEditor : public QsciScintilla
     void keyReleased(QKeyEvent *event);
     void returnPressed();
     void clicked();
+    // Shift+F10 or the Menu key asked for the context menu at the caret.
+    void menuKeyPressed();
 
   protected:
     void keyPressEvent(QKeyEvent *e) override;
