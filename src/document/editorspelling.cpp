@@ -64,7 +64,8 @@ EditorSpelling::EditorSpelling(SourceEditor *editor, Spelling &spelling, QObject
         });
     }
     connect(editor, &SB::SCN_UPDATEUI, this, [this](int updated) {
-        if (m_spelling.isEnabled() && (updated & (SB::SC_UPDATE_V_SCROLL | SB::SC_UPDATE_H_SCROLL)))
+        // Only other lines come into view by scrolling down or up: a line in view is checked whole.
+        if (m_spelling.isEnabled() && (updated & SB::SC_UPDATE_V_SCROLL))
             schedule(ScrollDelay);
     });
     connect(&spelling, &Spelling::changed, this, [this] {
@@ -207,8 +208,14 @@ void EditorSpelling::checkLines(long first, long last)
     forEachLine(
         text, to - from, from,
         [&](long pos, const char *p, long length) {
-            reader.readLine(p, int(length), pos, length > LongLineBytes ? nullptr : &words);
             ++line;
+            if (length > LongLineBytes && line < long(m_lineStates.size())) {
+                // Its words are not checked and where it ends is known: not read again.
+                reader.finish(&words);
+                reader = SpellWordReader(SpellState::unpack(m_lineStates[size_t(line)]));
+                return;
+            }
+            reader.readLine(p, int(length), pos, length > LongLineBytes ? nullptr : &words);
             if (line == long(m_lineStates.size()))
                 m_lineStates.push_back(reader.state().pack());
         },

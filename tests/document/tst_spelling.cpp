@@ -77,6 +77,7 @@ class TestSpelling : public QObject
     void offComputesNothing();
     void typingIsCheckedAfterAPause();
     void onlyTheViewIsChecked();
+    void longLineKeepsItsStateButNotItsWords();
     void contextMenuOnAMarkedWord();
     void contextMenuElsewhere();
     void suggestionWrittenWithEntities();
@@ -261,6 +262,21 @@ void TestSpelling::onlyTheViewIsChecked()
     w.check();
     QVERIFY(!w.ed->misspelledAt(w.ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1010L) + 9, &start,
                                 &end));
+}
+
+void TestSpelling::longLineKeepsItsStateButNotItsWords()
+{
+    World w;
+    const QString longLine = QStringLiteral("wrold ").repeated(60000) + QStringLiteral("<!--");
+    w.setText(QStringLiteral("<p>\n") + longLine + QStringLiteral("\nthe wrold -->\nhere wrold\n"));
+    w.check();
+    QCOMPARE(w.marked(), QStringList{"wrold"});
+    QCOMPARE(w.rawText().indexOf(QLatin1String("here wrold")) + 5,
+             w.doc->spelling()->misspelledAt(int(w.rawText().indexOf(QLatin1String("here wrold"))) + 6).offset);
+    // Checked again (as after a scroll) from the state kept for the long line.
+    w.ed->clearSpellingMarks(0, w.ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    w.check();
+    QCOMPARE(w.marked(), QStringList{"wrold"});
 }
 
 void TestSpelling::contextMenuOnAMarkedWord()
