@@ -10,6 +10,8 @@ packages+=(qt6-image-formats-plugins libqt6svg6)
 # The checks of the desktop files (software-centre description, desktop entry, manual page), and
 # dpkg-shlibdeps, which gives the Debian package its dependencies.
 packages+=(appstream desktop-file-utils groff-base dpkg-dev)
+# Spelling: the Hunspell library and the English and French dictionaries.
+packages+=(libhunspell-dev hunspell-en-us hunspell-fr)
 # "--packages-only pkg...": also install these, and stop before configuring and building.
 packages_only=0
 if [ "${1:-}" = "--packages-only" ]; then
