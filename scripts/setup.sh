@@ -7,6 +7,9 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscin
           libgl-dev fonts-dejavu-core python3 tidy libtidy-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev)
 # The image dialogs measure WebP and SVG pictures through these plugins.
 packages+=(qt6-image-formats-plugins libqt6svg6)
+# The checks of the desktop files (software-centre description, desktop entry, manual page), and
+# dpkg-shlibdeps, which gives the Debian package its dependencies.
+packages+=(appstream desktop-file-utils groff-base dpkg-dev)
 # Spelling: the Hunspell library and the English and French dictionaries.
 packages+=(libhunspell-dev hunspell-en-us hunspell-fr)
 # "--packages-only pkg...": also install these, and stop before configuring and building.

@@ -5,13 +5,18 @@
 #include "commandline.h"
 #include "document/documentwindow.h"
 #include "document/recoverydialog.h"
+#include "document/sourceeditor.h"
 #include "shell/artwork.h"
 #include "shell/buttonicons.h"
 #include "shell/mainframe.h"
+#include "shell/singleinstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSplashScreen>
@@ -110,7 +115,92 @@ class StartupReport : public QObject
 
 } // namespace
 
-MainFrame *startApplication(const QStringList &arguments, bool showSplash)
+int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
+{
+    // No window, so no display: the core application is enough to print.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
+    QCoreApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    switch (plan.action) {
+    case CommandLinePlan::Action::ShowHelp: {
+        QCommandLineParser parser;
+        addCommandLineOptions(parser);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    case CommandLinePlan::Action::ShowVersion:
+        std::printf("%s\n", AppInfo::NameAndVersion);
+        return 0;
+    case CommandLinePlan::Action::Fail:
+    case CommandLinePlan::Action::Start:
+        break;
+    }
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("quillmere"))).fileName();
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(plan.error),
+                 qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                                .arg(program)));
+    return 2;
+}
+
+namespace
+{
+
+// Line 1 is the first; a line past the end stands for the last.
+void placeCaretOnLine(DocumentWindow *doc, int line)
+{
+    SourceEditor *editor = doc->editor();
+    const int target = qBound(0, line - 1, qMax(0, editor->lines() - 1));
+    editor->setCursorPosition(target, 0);
+    editor->ensureLineVisible(target);
+}
+
+void bringToFront(MainFrame &frame, const QByteArray &activationToken)
+{
+    // A Wayland compositor raises a window only with the token the launcher gave.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    frame.setWindowState((frame.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    frame.show();
+    frame.raise();
+    frame.activateWindow();
+}
+
+} // namespace
+
+DocumentWindow *openFiles(MainFrame &frame, const QList<FileToOpen> &files)
+{
+    DocumentWindow *last = nullptr;
+    for (const FileToOpen &file : files) {
+        DocumentWindow *doc = frame.openDocument(file.path);
+        if (!doc)
+            continue;
+        if (file.line > 0)
+            placeCaretOnLine(doc, file.line);
+        last = doc;
+    }
+    // Opening a window makes it the active one, but the last window may not have opened.
+    if (last)
+        frame.activateDocument(last);
+    return last;
+}
+
+void receiveHandOvers(SingleInstance &instance, MainFrame *frame)
+{
+    QPointer<MainFrame> target(frame);
+    instance.setReceiver([target](const OpenRequest &request) {
+        if (!target)
+            return;
+        bringToFront(*target, request.activationToken);
+        openFiles(*target, request.files);
+        for (const FileToOpen &file : request.files)
+            qCInfo(lcInstance, "received %s, line %d", qPrintable(file.path), file.line);
+    });
+    // Files are handed over only while there is a frame to open them in.
+    QObject::connect(frame, &QObject::destroyed, &instance, &SingleInstance::stop);
+    qCInfo(lcInstance, "handed files open in the frame from now on");
+}
+
+MainFrame *startApplication(const QList<FileToOpen> &files, bool showSplash)
 {
     // The same style, with its pictures fetched when first shown.
     if (!dynamic_cast<ButtonIcons::DeferredIconStyle *>(QApplication::style()))
@@ -137,6 +227,8 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
     // No display name: Qt would add it to the frame's title, which already holds it.
     QApplication::setApplicationName(QLatin1String(AppInfo::Name));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    // Desktops match the window to its desktop entry (and so its icon and name) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillmere"));
     auto *frame = new MainFrame;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(frame, &MainFrame::firstPainted, frame, [] {
@@ -153,10 +245,8 @@ MainFrame *startApplication(const QStringList &arguments, bool showSplash)
 
     // Documents a crashed run left unsaved come back first.
     DocumentWindow *doc = offerRecovery(*frame) > 0 ? frame->activeDocument() : nullptr;
-    for (const QString &file : commandLineFiles(arguments)) {
-        if (DocumentWindow *opened = frame->openDocument(file))
-            doc = opened;
-    }
+    if (DocumentWindow *opened = openFiles(*frame, files))
+        doc = opened;
     // A file that could not be read was reported; the user still gets a page to work on.
     if (!doc)
         frame->newDocument();

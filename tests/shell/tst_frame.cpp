@@ -1,5 +1,6 @@
 #include "core/commands.h"
 #include "framefixture.h"
+#include "shell/commandline.h"
 #include "shell/startup.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ class TestFrame : public QObject
   private slots:
     void commandLine_data();
     void commandLine();
+    void commandLineFilesAndLines();
     void untitledNumbering();
     void modifiedDisplayFollowsTypingAndSaving();
     void saveUntitledAsksForName();
@@ -81,8 +83,8 @@ void TestFrame::commandLine_data()
     QTest::newRow("no arguments") << QStringList() << "Untitled1.html" << false;
     QTest::newRow("file then -EDIT") << QStringList{"$F", "-EDIT"} << "page.html" << false;
     QTest::newRow("file then -edit") << QStringList{"$F", "-edit"} << "page.html" << false;
-    QTest::newRow("file alone is ignored") << QStringList{"$F"} << "Untitled1.html" << false;
-    QTest::newRow("slash prefix is no switch") << QStringList{"$F", "/edit"} << "Untitled1.html" << false;
+    QTest::newRow("file alone") << QStringList{"$F"} << "page.html" << false;
+    QTest::newRow("slash prefix is no switch: a second file") << QStringList{"$F", "/edit"} << "page.html" << true;
     QTest::newRow("switch first opens the switch") << QStringList{"-edit", "$F"} << "Untitled1.html" << true;
     QTest::newRow("missing file") << QStringList{"$M", "-Edit"} << "Untitled1.html" << true;
     // A desktop launcher passes plain paths after "--".
@@ -102,7 +104,7 @@ void TestFrame::commandLine()
         a.replace(QStringLiteral("$F"), file);
         a.replace(QStringLiteral("$M"), env.path(QStringLiteral("missing.html")));
     }
-    QPointer<MainFrame> frame = startApplication(arguments, false);
+    QPointer<MainFrame> frame = startApplication(planCommandLine(arguments).files, false);
     QCOMPARE(frame->documentCount(), 1);
     DocumentWindow *doc = frame->documents().constFirst();
     QCOMPARE(doc->windowTitle(), caption);
@@ -125,6 +127,30 @@ void TestFrame::commandLine()
     QCOMPARE(frame->statusPanel(3), QString());
     // A maximized document adds its caption in brackets, as in any multiple-document frame.
     QVERIFY(frame->windowTitle().startsWith(QStringLiteral("HTML Quillmere 2.2.1")));
+    delete frame.data();
+}
+
+void TestFrame::commandLineFilesAndLines()
+{
+    // Each file in its own window, the last one active; the caret on the line asked for, the
+    // last line for a line past the end; a file that cannot be read is reported and skipped.
+    TestEnv env;
+    const QString a = env.writeFile(QStringLiteral("a.html"), "one\r\ntwo\r\nthree\r\nfour\r\n");
+    const QString b = env.writeFile(QStringLiteral("b.html"), "<P>b</P>\r\n<P>c</P>");
+    const CommandLinePlan plan = planCommandLine(
+        {QStringLiteral("+3"), a, env.path(QStringLiteral("missing.html")), b + QStringLiteral(":40")});
+    QPointer<MainFrame> frame = startApplication(plan.files, false);
+    QCOMPARE(frame->documentCount(), 2);
+    QCOMPARE(env.prompts.errors.size(), 1);
+    const QList<DocumentWindow *> docs = frame->documents();
+    QCOMPARE(docs.at(0)->fileName(), a);
+    QCOMPARE(docs.at(0)->editor()->caretLine(), 2);
+    QCOMPARE(docs.at(0)->editor()->caretColumn(), 0);
+    QCOMPARE(docs.at(1)->fileName(), b);
+    QCOMPARE(docs.at(1)->editor()->caretLine(), 1);
+    QCOMPARE(frame->activeDocument(), docs.at(1));
+    QCOMPARE(frame->documentTabs()->currentIndex(), 1);
+    QVERIFY(!docs.at(0)->editor()->hasUnsavedChanges());
     delete frame.data();
 }
 

@@ -218,7 +218,7 @@ void TestFrameHost::textIsDarkOnTheWhitePaper()
 void TestFrameHost::titleNamesTheProgramOnce()
 {
     TestEnv env;
-    QPointer<MainFrame> frame = startApplication({QStringLiteral("quillmere")}, false);
+    QPointer<MainFrame> frame = startApplication({}, false);
     QVERIFY(frame);
     QTRY_VERIFY(frame->activeDocument());
     const QString title = frame->windowTitle();

@@ -295,7 +295,7 @@ void TestRecovery::startUpOffersRecoveryInsteadOfBlankPage()
     const QByteArray typed = fx.active()->editor()->utf8Text();
     crash(fx);
     fx.env.prompts.dialogAnswers << answer("recoverButton");
-    QPointer<MainFrame> frame = startApplication({QStringLiteral("quillmere")}, false);
+    QPointer<MainFrame> frame = startApplication({}, false);
     QCOMPARE(frame->documentCount(), 1);
     QCOMPARE(frame->activeDocument()->editor()->utf8Text(), typed);
     QVERIFY(frame->activeDocument()->editor()->hasUnsavedChanges());

@@ -8,6 +8,9 @@
 //     Each drawing at each side as a toolbar shows it (premultiplied, on transparent):
 //     "QMICO1", the count, then per picture the name's length, the name (the file's base
 //     name, Latin-1), the side and the rows.
+//   quillmere_renderart --png drawing.svg side out.png
+//     The drawing as a square PNG file of that side, on transparent (the icons a desktop
+//     theme installs beside the SVG one).
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -109,6 +112,27 @@ int icons(const QStringList &args)
     return save(args.at(2), out + body) ? 0 : 1;
 }
 
+int png(const QStringList &args)
+{
+    QSvgRenderer renderer(args.at(2));
+    const int side = args.at(3).toInt();
+    if (!renderer.isValid() || side <= 0) {
+        std::fprintf(stderr, "cannot draw %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(image.rect()));
+    p.end();
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(args.at(4), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(4)));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,11 +141,14 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() >= 5 && args.at(1) == QLatin1String("--icons"))
         return icons(args);
+    if (args.size() == 5 && args.at(1) == QLatin1String("--png"))
+        return png(args);
     if (args.size() == 6)
         return picture(args);
     std::fprintf(stderr,
                  "usage: %s picture.svg width height #rrggbb out.pix\n"
-                 "       %s --icons out.pix side[,side...] drawing.svg...\n",
-                 argv[0], argv[0]);
+                 "       %s --icons out.pix side[,side...] drawing.svg...\n"
+                 "       %s --png drawing.svg side out.png\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
 }
