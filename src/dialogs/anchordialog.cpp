@@ -1,6 +1,7 @@
 #include "dialogs/anchordialog.h"
 
 #include "core/services.h"
+#include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 
 #include <QFormLayout>
@@ -11,7 +12,8 @@ static const QLatin1String AnchorEnd("</A>");
 
 QString anchorFragment(const AnchorFields &f, const QString &selectedText)
 {
-    return QStringLiteral("<A NAME=\"") + f.name + QStringLiteral("\">") + selectedText + AnchorEnd;
+    return QStringLiteral("<A NAME=\"") + DialogKit::attributeText(f.name) + QStringLiteral("\">") +
+           selectedText + AnchorEnd;
 }
 
 AnchorDialog::AnchorDialog(QWidget *parent) : ElementDialog(tr("Anchor"), QStringLiteral("ancre.htm"), parent)

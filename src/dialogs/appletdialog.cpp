@@ -15,16 +15,17 @@
 
 QString appletParameter(const QString &name, const QString &value)
 {
-    return QStringLiteral("<PARAM NAME=\"") + name + QStringLiteral("\" VALUE=\"") + value +
-           QStringLiteral("\">");
+    return QStringLiteral("<PARAM NAME=\"") + DialogKit::attributeText(name) + QStringLiteral("\" VALUE=\"") +
+           DialogKit::attributeText(value) + QStringLiteral("\">");
 }
 
 QString appletFragment(const AppletFields &f)
 {
     FragmentBuffer buffer;
-    buffer.append(QStringLiteral("<APPLET CODEBASE=\"") + f.base + QStringLiteral("\" CODE=\"") + f.code +
-                  QStringLiteral("\" ALT=\"") + f.alt + QStringLiteral("\" NAME=\"") + f.name +
-                  QLatin1Char('"'));
+    buffer.append(QStringLiteral("<APPLET CODEBASE=\"") + DialogKit::attributeText(f.base) +
+                  QStringLiteral("\" CODE=\"") + DialogKit::attributeText(f.code) +
+                  QStringLiteral("\" ALT=\"") + DialogKit::attributeText(f.alt) +
+                  QStringLiteral("\" NAME=\"") + DialogKit::attributeText(f.name) + QLatin1Char('"'));
     if (f.height != 0)
         buffer.append(QStringLiteral(" HEIGHT=\"%1\"").arg(f.height));
     if (f.width != 0)

@@ -1,6 +1,7 @@
 #include "dialogs/commentdialog.h"
 
 #include "core/services.h"
+#include "core/typedtext.h"
 #include "document/activedocument.h"
 
 #include <QPlainTextEdit>
@@ -25,7 +26,7 @@ CommentDialog::CommentDialog(QWidget *parent) : ElementDialog(tr("Comment"), QSt
 
 QString CommentDialog::text() const
 {
-    QString t = m_text->toPlainText();
+    QString t = typedText(*m_text->document());
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }

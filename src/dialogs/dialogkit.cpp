@@ -1,6 +1,7 @@
 #include "dialogs/dialogkit.h"
 
 #include "document/activedocument.h"
+#include "document/markuptext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +24,7 @@ static QString tr(const char *text)
 
 QString attributeText(const QString &typed)
 {
-    QString text = typed;
-    return text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return MarkupText::attributeText(typed);
 }
 
 QString htmlColor(const QColor &color)
@@ -105,7 +105,7 @@ bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prom
         return false;
     const QString full = QFileInfo(chosen).absoluteFilePath();
     if (relativePath)
-        *relativePath = relativeLinkPath(doc.fileName(), full);
+        *relativePath = MarkupText::browsedAddress(relativeLinkPath(doc.fileName(), full));
     if (chosenFullPath)
         *chosenFullPath = full;
     return true;

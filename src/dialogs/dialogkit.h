@@ -49,7 +49,8 @@ QString saveFirstText(SaveFirstPrompt prompt);
 // 1. an untitled document asks the save-first question; No stops, Yes runs the document's
 //    Save, and a document still untitled afterwards (Save As cancelled) stops;
 // 2. the open-file dialog (request: caption, filters, directory); cancel stops;
-// 3. the relative link path from the document to the chosen file into *relativePath.
+// 3. the relative link path from the document to the chosen file into *relativePath, written
+//    as an address (MarkupText::browsedAddress: "#", "?", "%", a space ... percent-encoded).
 // Returns false when stopped, leaving *relativePath as it was; *chosenFullPath receives the
 // chosen file's full path.
 bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prompt,

@@ -15,7 +15,7 @@
 
 QStringList embedPieces(const EmbedFields &f)
 {
-    QStringList pieces{QStringLiteral("<EMBED SRC=\"") + f.file + QLatin1Char('"')};
+    QStringList pieces{QStringLiteral("<EMBED SRC=\"") + DialogKit::attributeText(f.file) + QLatin1Char('"')};
     if (f.loop)
         pieces << QStringLiteral(" LOOP=true");
     if (f.autostart)

@@ -3,6 +3,7 @@
 #include "core/colors.h"
 #include "core/services.h"
 #include "dialogs/colorswatch.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
 
@@ -15,8 +16,8 @@
 QString fontFragment(const FontFields &fields, const QString &enclosed)
 {
     return QLatin1String("<FONT COLOR=\"") + Colors::toHtml(fields.color) + QLatin1String("\" SIZE=") +
-           QString::number(fields.size) + QLatin1String(" FACE=\"") + fields.face + QLatin1String("\">") +
-           enclosed + QLatin1String("</FONT>");
+           QString::number(fields.size) + QLatin1String(" FACE=\"") + DialogKit::attributeText(fields.face) +
+           QLatin1String("\">") + enclosed + QLatin1String("</FONT>");
 }
 
 int fontPreviewPointSize(int htmlSize)

@@ -5,6 +5,12 @@
 namespace
 {
 
+// A typed value inside a double-quoted attribute.
+QString attr(const QString &typed)
+{
+    return DialogKit::attributeText(typed);
+}
+
 QString number(int value)
 {
     return QString::number(value);
@@ -29,7 +35,7 @@ QStringList formPieces(const FormFields &f, const QString &selectedText)
         encoding = QStringLiteral(" ENCTYPE=\"application/x-www-form-urlencoded\"");
     else if (f.encoding == FormFields::Encoding::Text)
         encoding = QStringLiteral(" ENCTYPE=\"text/plain\"");
-    return pieces({QStringLiteral("<FORM ACTION=\"") + f.action + QLatin1Char('"'),
+    return pieces({QStringLiteral("<FORM ACTION=\"") + attr(f.action) + QLatin1Char('"'),
                    f.method == FormFields::Method::Post ? QStringLiteral(" METHOD=POST")
                                                         : QStringLiteral(" METHOD=GET"),
                    encoding, QStringLiteral(">"), selectedText, QStringLiteral("</FORM>")});
@@ -39,8 +45,8 @@ QString textBoxFragment(const TextBoxFields &f)
 {
     return (f.password ? QStringLiteral("<INPUT TYPE=\"PASSWORD\" NAME=\"")
                        : QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"")) +
-           f.name + QStringLiteral("\" SIZE=") + number(f.width) + QStringLiteral(" MAXLENGTH=") +
-           number(f.maxLength) + QStringLiteral(" VALUE=\"") + f.defaultText + QStringLiteral("\">");
+           attr(f.name) + QStringLiteral("\" SIZE=") + number(f.width) + QStringLiteral(" MAXLENGTH=") +
+           number(f.maxLength) + QStringLiteral(" VALUE=\"") + attr(f.defaultText) + QStringLiteral("\">");
 }
 
 QStringList textAreaPieces(const TextAreaFields &f)
@@ -48,7 +54,7 @@ QStringList textAreaPieces(const TextAreaFields &f)
     QString text = f.defaultText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return pieces({QStringLiteral("<TEXTAREA NAME=\"") + f.name + QStringLiteral("\" COLS=") +
+    return pieces({QStringLiteral("<TEXTAREA NAME=\"") + attr(f.name) + QStringLiteral("\" COLS=") +
                        number(f.width) + QStringLiteral(" ROWS=") + number(f.lines) + QStringLiteral(">"),
                    text, QStringLiteral("</TEXTAREA>")});
 }
@@ -57,36 +63,36 @@ QString formButtonFragment(const FormButtonFields &f)
 {
     return (f.reset ? QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"")
                     : QStringLiteral("<INPUT TYPE=\"SUBMIT\" VALUE=\"")) +
-           f.caption + QStringLiteral("\">");
+           attr(f.caption) + QStringLiteral("\">");
 }
 
 QString hiddenFieldFragment(const HiddenFieldFields &f)
 {
-    return QStringLiteral("<INPUT TYPE=\"hidden\" NAME=\"") + f.name + QStringLiteral("\" VALUE=\"") +
-           f.value + QStringLiteral("\">");
+    return QStringLiteral("<INPUT TYPE=\"hidden\" NAME=\"") + attr(f.name) + QStringLiteral("\" VALUE=\"") +
+           attr(f.value) + QStringLiteral("\">");
 }
 
 QStringList choiceInputPieces(const ChoiceInputFields &f)
 {
     const QString type =
         f.kind == ChoiceInputFields::Kind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
-    return pieces({QStringLiteral("<INPUT TYPE=\"") + type + QStringLiteral("\" NAME=\"") + f.name +
-                       QStringLiteral("\" VALUE=\"") + f.value + QLatin1Char('"'),
+    return pieces({QStringLiteral("<INPUT TYPE=\"") + type + QStringLiteral("\" NAME=\"") + attr(f.name) +
+                       QStringLiteral("\" VALUE=\"") + attr(f.value) + QLatin1Char('"'),
                    f.checked ? QStringLiteral(" CHECKED") : QString(), QStringLiteral(">")});
 }
 
 QString optionLine(const QString &itemName, const QString &itemValue)
 {
-    return QStringLiteral("<OPTION VALUE=\"") + itemName + QStringLiteral("\">") + itemValue;
+    return QStringLiteral("<OPTION VALUE=\"") + attr(itemName) + QStringLiteral("\">") + itemValue;
 }
 
 QString optionListFragment(const OptionListFields &f)
 {
     FragmentBuffer buffer;
     if (f.scrolling) {
-        buffer.append(QStringLiteral("<SELECT NAME=\"") + f.name + QStringLiteral("\">"));
+        buffer.append(QStringLiteral("<SELECT NAME=\"") + attr(f.name) + QStringLiteral("\">"));
     } else {
-        buffer.append(QStringLiteral("<SELECT NAME=\"") + f.name + QStringLiteral("\" SIZE=") +
+        buffer.append(QStringLiteral("<SELECT NAME=\"") + attr(f.name) + QStringLiteral("\" SIZE=") +
                       number(f.lines));
         if (f.multiple)
             buffer.append(QStringLiteral(" MULTIPLE"));
@@ -104,9 +110,9 @@ QString optionListFragment(const OptionListFields &f)
 
 QString fileBoxFragment(const FileBoxFields &f)
 {
-    return QStringLiteral("<INPUT TYPE=\"FILE\" NAME=\"") + f.name + QStringLiteral("\" SIZE=") +
+    return QStringLiteral("<INPUT TYPE=\"FILE\" NAME=\"") + attr(f.name) + QStringLiteral("\" SIZE=") +
            number(f.width) + QStringLiteral(" MAXLENGTH=") + number(f.maxLength) +
-           QStringLiteral(" VALUE=\"") + f.defaultText +
+           QStringLiteral(" VALUE=\"") + attr(f.defaultText) +
            QStringLiteral("\" ENCTYPE=\"multipart/form-data\">");
 }
 
@@ -115,12 +121,12 @@ QStringList formImagePieces(const FormImageFields &f)
     static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
                                          "absmiddle", "absbottom", "baseline", "texttop"};
     const char *align = aligns[int(f.align)];
-    return pieces({QStringLiteral("<INPUT TYPE=\"image\" NAME=\"") + f.name + QStringLiteral("\" SRC=\"") +
-                       f.image + QStringLiteral("\" BORDER=\"") + number(f.border) +
-                       QStringLiteral("\" HEIGHT=\"") + number(f.height) + QStringLiteral("\" WIDTH=\"") +
-                       number(f.width) + QStringLiteral("\" ALT=\"") + f.alt +
-                       QStringLiteral("\" HSPACE=\"") + number(f.hspace) + QStringLiteral("\" VSPACE=\"") +
-                       number(f.vspace) + QLatin1Char('"'),
+    return pieces({QStringLiteral("<INPUT TYPE=\"image\" NAME=\"") + attr(f.name) +
+                       QStringLiteral("\" SRC=\"") + attr(f.image) + QStringLiteral("\" BORDER=\"") +
+                       number(f.border) + QStringLiteral("\" HEIGHT=\"") + number(f.height) +
+                       QStringLiteral("\" WIDTH=\"") + number(f.width) + QStringLiteral("\" ALT=\"") +
+                       attr(f.alt) + QStringLiteral("\" HSPACE=\"") + number(f.hspace) +
+                       QStringLiteral("\" VSPACE=\"") + number(f.vspace) + QLatin1Char('"'),
                    align ? QStringLiteral(" ALIGN=\"") + QLatin1String(align) + QLatin1Char('"') : QString(),
                    QStringLiteral(">")});
 }

@@ -73,8 +73,8 @@ void FormImageDialog::browse()
     QSize size;
     QString error;
     if (DialogKit::measurePicture(full, &size, &error)) {
-        m_height->setValue(size.height());
-        m_width->setValue(size.width());
+        m_height->setMeasuredValue(size.height());
+        m_width->setMeasuredValue(size.width());
     } else {
         Services::prompts().error(this, error);
     }

@@ -51,8 +51,9 @@ QGroupBox *createScrollingGroup(QWidget *parent, QButtonGroup **buttons)
 
 QString frameFragment(const FrameFields &fields)
 {
-    QString text = QLatin1String("    <FRAME NAME=\"") + fields.name + QLatin1String("\" SRC=\"") +
-                   fields.source + QLatin1String("\"") + frameScrollingAttribute(fields.scrolling);
+    QString text = QLatin1String("    <FRAME NAME=\"") + DialogKit::attributeText(fields.name) +
+                   QLatin1String("\" SRC=\"") + DialogKit::attributeText(fields.source) +
+                   QLatin1String("\"") + frameScrollingAttribute(fields.scrolling);
     if (!fields.border)
         text += QLatin1String(" FRAMEBORDER=0 BORDER=0");
     if (fields.noResize)

@@ -25,9 +25,9 @@ QStringList imagePieces(const ImageFields &f)
     QStringList pieces;
     pieces << QStringLiteral("<IMG SRC=\"%1\" BORDER=\"%2\" HEIGHT=\"%3\" WIDTH=\"%4\" ALT=\"%5\" "
                              "HSPACE=\"%6\" VSPACE=\"%7\"")
-                  .arg(f.source, QString::number(f.border), QString::number(f.height),
-                       QString::number(f.width), f.alt, QString::number(f.horizontalSpacing),
-                       QString::number(f.verticalSpacing));
+                  .arg(DialogKit::attributeText(f.source), QString::number(f.border),
+                       QString::number(f.height), QString::number(f.width), DialogKit::attributeText(f.alt),
+                       QString::number(f.horizontalSpacing), QString::number(f.verticalSpacing));
     const QString align = imageAlignmentAttribute(f.alignment);
     if (!align.isEmpty())
         pieces << align;
@@ -116,8 +116,8 @@ void ImageDialog::browse()
         Services::prompts().error(this, error);
         return;
     }
-    m_height->setValue(size.height());
-    m_width->setValue(size.width());
+    m_height->setMeasuredValue(size.height());
+    m_width->setMeasuredValue(size.width());
 }
 
 ImageFields ImageDialog::fields() const

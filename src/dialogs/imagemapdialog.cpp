@@ -17,23 +17,23 @@
 QString circleArea(int x, int y, int radius, const QString &link)
 {
     return QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"%1,%2,%3\" HREF=\"%4\">")
-        .arg(QString::number(x), QString::number(y), QString::number(radius), link);
+        .arg(QString::number(x), QString::number(y), QString::number(radius), DialogKit::attributeText(link));
 }
 
 QString rectangleArea(int left, int top, int right, int bottom, const QString &link)
 {
     return QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"%1,%2,%3,%4\" HREF=\"%5\">")
         .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom),
-             link);
+             DialogKit::attributeText(link));
 }
 
 QString imageMapFragment(const ImageMapFields &f)
 {
-    QString text = QStringLiteral("<MAP NAME=\"") + f.name + QStringLiteral("\">");
+    QString text = QStringLiteral("<MAP NAME=\"") + DialogKit::attributeText(f.name) + QStringLiteral("\">");
     for (const QString &area : f.areas)
         text += area + QLatin1String("\r\n");
-    return text + QStringLiteral("</MAP><IMG SRC=\"") + f.source + QStringLiteral("\" USEMAP=\"#") + f.name +
-           QStringLiteral("\">");
+    return text + QStringLiteral("</MAP><IMG SRC=\"") + DialogKit::attributeText(f.source) +
+           QStringLiteral("\" USEMAP=\"#") + DialogKit::attributeText(f.name) + QStringLiteral("\">");
 }
 
 ImageMapDialog::ImageMapDialog(ActiveDocument &doc, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "dialogs/internallinkdialog.h"
 
 #include "core/services.h"
+#include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 
 #include <QFormLayout>
@@ -9,8 +10,8 @@
 
 QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText)
 {
-    return QStringLiteral("<A HREF=\"") + f.page + QLatin1Char('#') + f.anchor + QStringLiteral("\">") +
-           selectedText + QStringLiteral("</A>");
+    return QStringLiteral("<A HREF=\"") + DialogKit::attributeText(f.page + QLatin1Char('#') + f.anchor) +
+           QStringLiteral("\">") + selectedText + QStringLiteral("</A>");
 }
 
 InternalLinkDialog::InternalLinkDialog(QWidget *parent)

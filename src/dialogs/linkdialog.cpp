@@ -1,6 +1,7 @@
 #include "dialogs/linkdialog.h"
 
 #include "core/services.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/fragmentbuffer.h"
 #include "document/activedocument.h"
 
@@ -45,6 +46,8 @@ QString statusMessageLiteral(const QString &message)
             s += QLatin1String("\\'");
         else if (c == QLatin1Char('"'))
             s += QLatin1String("&quot;");
+        else if (c == QLatin1Char('&'))
+            s += QLatin1String("&amp;");
         else
             s += c;
     }
@@ -56,12 +59,13 @@ QString linkFragment(const LinkFields &f, const QString &selectedText)
     // The optional attributes continue one line, target first.
     FragmentBuffer attributes;
     if (f.frameTarget)
-        attributes.append(QStringLiteral(" target=\"") + f.target + QLatin1Char('"'));
+        attributes.append(QStringLiteral(" target=\"") + DialogKit::attributeText(f.target) +
+                          QLatin1Char('"'));
     if (f.mouseOver)
         attributes.append(QStringLiteral(" OnMouseOver=\"window.status='") + statusMessageLiteral(f.message) +
                           QStringLiteral("'; return true;\" OnMouseOut=\"window.status=''\""));
-    return QStringLiteral("<A HREF=\"") + f.address + QLatin1Char('"') + attributes.text() +
-           QLatin1Char('>') + selectedText + QStringLiteral("</A>");
+    return QStringLiteral("<A HREF=\"") + DialogKit::attributeText(f.address) + QLatin1Char('"') +
+           attributes.text() + QLatin1Char('>') + selectedText + QStringLiteral("</A>");
 }
 
 LinkDialog::LinkDialog(QWidget *parent) : ElementDialog(tr("Link"), QStringLiteral("link.htm"), parent)

@@ -11,11 +11,12 @@
 QString metatagsFragment(const MetatagsFields &fields)
 {
     FragmentBuffer buffer;
-    buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") + fields.description +
-                   QLatin1String("\">"));
-    buffer.addLine(QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + fields.keywords +
-                   QLatin1String("\">"));
-    buffer.addLine(QLatin1String("<META NAME=\"Author\" CONTENT=\"") + fields.author + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") +
+                   DialogKit::attributeText(fields.description) + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") +
+                   DialogKit::attributeText(fields.keywords) + QLatin1String("\">"));
+    buffer.addLine(QLatin1String("<META NAME=\"Author\" CONTENT=\"") +
+                   DialogKit::attributeText(fields.author) + QLatin1String("\">"));
     return buffer.text();
 }
 

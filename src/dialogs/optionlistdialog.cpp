@@ -67,8 +67,12 @@ void OptionListDialog::addItem()
 void OptionListDialog::deleteItem()
 {
     const QList<QListWidgetItem *> selected = m_options->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+    // The list would move the selection to the next line; another click must not delete it.
+    m_options->setCurrentItem(nullptr);
+    m_options->clearSelection();
 }
 
 OptionListFields OptionListDialog::fields() const

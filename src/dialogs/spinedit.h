@@ -1,26 +1,5 @@
 #pragma once
 
-#include <QSpinBox>
-
-// A whole-number field. Stepping, setting and leaving the field keep the value inside
-// [minimum, maximum]; minimum == maximum (both 0) means no range at all, any whole number,
-// negatives included. Text that is not a whole number reads as the minimum (0 when unbounded).
-class SpinEdit : public QSpinBox
-{
-    Q_OBJECT
-  public:
-    SpinEdit(int minimum, int maximum, int value, QWidget *parent = nullptr);
-
-    // True when the field was made without a range.
-    bool isUnbounded() const { return m_unbounded; }
-    // The value the current text stands for under the rules above, without waiting for the
-    // field to lose the focus.
-    int textValue() const;
-
-  protected:
-    void fixup(QString &input) const override;
-
-  private:
-    int interpret(const QString &text) const;
-    bool m_unbounded = false;
-};
+// The whole-number field lives below the feature folders, so that the new page wizard's
+// number fields follow the same rules as the dialogs'.
+#include "document/spinedit.h"

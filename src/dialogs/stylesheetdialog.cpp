@@ -1,6 +1,7 @@
 #include "dialogs/stylesheetdialog.h"
 
 #include "core/services.h"
+#include "core/typedtext.h"
 #include "document/activedocument.h"
 
 #include <QFontDatabase>
@@ -60,7 +61,7 @@ StyleSheetDialog::StyleSheetDialog(QWidget *parent)
 
 QString StyleSheetDialog::text() const
 {
-    QString t = m_text->toPlainText();
+    QString t = typedText(*m_text->document());
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }

@@ -18,11 +18,12 @@ using namespace ElementParts;
 namespace
 {
 
-// A percentage box limits its number to 100 while ticked and to 1000 once unticked; until it
-// is first clicked the number keeps the range it opened with.
-void applyPercentRule(SpinEdit *spin, bool percent)
+// A percentage box limits its number to 100 while ticked and to unticked (the width's 1000, the
+// height's own 5000) once unticked; until it is first clicked the number keeps the range it
+// opened with.
+void applyPercentRule(SpinEdit *spin, bool percent, int unticked)
 {
-    spin->setMaximum(percent ? 100 : 1000);
+    spin->setMaximum(percent ? 100 : unticked);
 }
 
 // The open-picture dialog's own filter: every picture format this program can read.
@@ -105,8 +106,10 @@ TableDialog::TableDialog(ActiveDocument &doc, QWidget *parent)
                     480));
     form()->addRow(columns);
 
-    connect(m_widthPercent, &QCheckBox::clicked, this, [this](bool on) { applyPercentRule(m_width, on); });
-    connect(m_heightPercent, &QCheckBox::clicked, this, [this](bool on) { applyPercentRule(m_height, on); });
+    connect(m_widthPercent, &QCheckBox::clicked, this,
+            [this](bool on) { applyPercentRule(m_width, on, 1000); });
+    connect(m_heightPercent, &QCheckBox::clicked, this,
+            [this](bool on) { applyPercentRule(m_height, on, 5000); });
     connect(browseButton, &QPushButton::clicked, this, &TableDialog::browse);
 }
 

@@ -28,7 +28,7 @@ QString tableFragment(const TableFields &f)
            QStringLiteral("\" BORDERCOLORDARK=\"") + DialogKit::htmlColor(f.darkColor) +
            QStringLiteral("\" BORDERCOLORLIGHT=\"") + DialogKit::htmlColor(f.lightColor);
     if (!f.backgroundImage.isEmpty())
-        tag += QStringLiteral("\" BACKGROUND=\"") + f.backgroundImage;
+        tag += QStringLiteral("\" BACKGROUND=\"") + DialogKit::attributeText(f.backgroundImage);
     tag += QStringLiteral("\">");
     buffer.append(tag);
 

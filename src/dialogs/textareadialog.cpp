@@ -1,6 +1,7 @@
 #include "dialogs/textareadialog.h"
 
 #include "core/services.h"
+#include "core/typedtext.h"
 #include "dialogs/elementparts.h"
 #include "dialogs/spinedit.h"
 
@@ -31,7 +32,7 @@ TextAreaDialog::TextAreaDialog(QWidget *parent)
 
 TextAreaFields TextAreaDialog::fields() const
 {
-    return {m_name->text(), m_lines->value(), m_width->value(), m_text->toPlainText()};
+    return {m_name->text(), m_lines->value(), m_width->value(), typedText(*m_text->document())};
 }
 
 void runTextAreaDialog(ActiveDocument &doc)

@@ -1,6 +1,7 @@
 #include "document/bodytag.h"
 
 #include "core/colors.h"
+#include "document/markuptext.h"
 
 QStringList bodyTagPieces(const BodyTag &tag)
 {
@@ -8,9 +9,9 @@ QStringList bodyTagPieces(const BodyTag &tag)
     // closing quote; BACKGROUND is written even when no picture is given.
     QStringList pieces;
     pieces << QLatin1String("<BODY BGCOLOR=\"") + Colors::toHtml(tag.background) +
-                  QLatin1String("\" BACKGROUND=\"") + tag.backgroundImage + QLatin1String("\" TEXT=\"") +
-                  Colors::toHtml(tag.text) + QLatin1String("\" LINK=\"") + Colors::toHtml(tag.link) +
-                  QLatin1String("\" ALINK=\"") + Colors::toHtml(tag.activeLink) +
+                  QLatin1String("\" BACKGROUND=\"") + MarkupText::attributeText(tag.backgroundImage) +
+                  QLatin1String("\" TEXT=\"") + Colors::toHtml(tag.text) + QLatin1String("\" LINK=\"") +
+                  Colors::toHtml(tag.link) + QLatin1String("\" ALINK=\"") + Colors::toHtml(tag.activeLink) +
                   QLatin1String("\" VLINK=\"") + Colors::toHtml(tag.visitedLink);
     if (tag.watermark)
         pieces << QStringLiteral("\" BGPROPERTIES=\"FIXED");

@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -598,6 +599,21 @@ bool DocumentWindow::previewShown() const
     return m_pages->currentWidget() == m_previewPage;
 }
 
+bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (key->key() != Qt::Key_F5 || key->modifiers() != Qt::NoModifier || !target || !m_browser ||
+        !m_browser->isVisible() || !(m_browser == target || m_browser->isAncestorOf(target)))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride)
+        reloadPreview(true);
+    event->accept();
+    return true;
+}
+
 bool DocumentWindow::setPreviewBeside(bool on)
 {
     if (on == m_previewBeside)
@@ -615,7 +631,7 @@ bool DocumentWindow::setPreviewBeside(bool on)
     m_besidePane->setVisible(on);
     placeBrowser();
     if (on)
-        refreshPreview();
+        reloadPreview(true);
     else if (!previewShown())
         m_previewTimer->stop();
     return on;
@@ -634,7 +650,7 @@ void DocumentWindow::pageChosen(int)
         showEditPage();
     if (answer != PreviewFile::SaveFirst::Saved)
         return;
-    refreshPreview();
+    reloadPreview(true);
 }
 
 void DocumentWindow::placeBrowser()
@@ -646,29 +662,51 @@ void DocumentWindow::placeBrowser()
     }
 }
 
+QWidget *DocumentWindow::previewNotice(const QString &why, QWidget *parent)
+{
+    auto *notice = new QWidget(parent);
+    notice->setObjectName(QStringLiteral("previewnotice"));
+    auto *column = new QVBoxLayout(notice);
+    column->addStretch(1);
+    auto *text = new QLabel(why, notice);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(text);
+    auto *external = new QPushButton(tr("Preview in the external browser"), notice);
+    external->setObjectName(QStringLiteral("previewexternal"));
+    connect(external, &QPushButton::clicked, this, &DocumentWindow::previewInBrowserWanted);
+    column->addWidget(external, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    return notice;
+}
+
 void DocumentWindow::refreshPreview()
+{
+    reloadPreview(false);
+}
+
+void DocumentWindow::reloadPreview(bool always)
 {
     if (isUntitled() || !(previewShown() || m_previewBeside) || !PreviewFile::write(*this))
         return;
     if (!m_browser) {
         QWidget *home = m_previewBeside ? m_besidePane : m_previewPage;
-        m_pageView = PageViews::create(home);
-        m_browser = m_pageView ? m_pageView->widget() : nullptr;
-        if (!m_browser) {
-            auto *notice = new QLabel(tr("No browser engine is available to show the preview."), home);
-            notice->setAlignment(Qt::AlignCenter);
-            notice->setWordWrap(true);
-            m_browser = notice;
-        }
+        QString whyNot;
+        m_pageView = PageViews::create(home, &whyNot);
+        m_browser = m_pageView ? m_pageView->widget() : previewNotice(whyNot, home);
         home->layout()->addWidget(m_browser);
         m_browser->show();
+        // F5 in the preview loads it again. The engine's own widgets take every key, and the
+        // frame has F5 for its tips, so the key is caught before either sees it.
+        qApp->installEventFilter(this);
     }
-    // Back on the tab with the text as it was: the page shown is current, so the switch is
-    // instant; any change loads it again.
+    // After an edit the page loads again only when the text changed. Showing the preview (or
+    // F5) always loads it: a style sheet or picture beside the page may have changed.
     const size_t shown = qHash(m_editor->utf8Text()) ^ qHash(m_fileName);
-    if (m_pageView && shown != m_previewedText) {
+    if (m_pageView && (always || shown != m_previewedText)) {
         m_previewedText = shown;
-        m_pageView->showPage(PreviewFile::url(m_fileName));
+        m_pageView->showPage(PreviewFile::url(*this));
     }
 }
 

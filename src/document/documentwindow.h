@@ -131,10 +131,13 @@ class DocumentWindow : public QWidget
     // Modified flag, undo/redo, selection, caret or overwrite mode changed.
     void stateChanged();
     void closeAccepted(DocumentWindow *self);
+    // The preview cannot show here and the user asked for the external browser instead.
+    void previewInBrowserWanted();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void createMenus();
@@ -145,6 +148,9 @@ class DocumentWindow : public QWidget
     bool textIsLoadedFile() const;
     void pageChosen(int index);
     void refreshPreview();
+    // Writes the preview file and loads it; unless always, only when the text changed.
+    void reloadPreview(bool always);
+    QWidget *previewNotice(const QString &why, QWidget *parent);
     void placeBrowser();
 
     Workspace &m_workspace;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -25,6 +27,22 @@ using Factory = std::function<PageView *(QWidget *parent)>;
 
 // An empty factory (the default) leaves the Preview tab with a notice instead of a browser.
 void setFactory(Factory factory);
-PageView *create(QWidget *parent);
+// A new view, or nullptr with *whyNot set to a sentence for the user: the engine cannot start
+// in this process, or no engine is installed. The engine is never started where it cannot run.
+PageView *create(QWidget *parent, QString *whyNot = nullptr);
+
+// What decides whether the browser engine (Chromium) can start in a process: run by root, it
+// refuses to start its sandbox and ends the whole process, unless the user turned the sandbox off
+// with the engine's own switches.
+struct EngineHost {
+    uint effectiveUid = 0;
+    QByteArray chromiumFlags;        // QTWEBENGINE_CHROMIUM_FLAGS
+    bool sandboxDisabledSet = false; // QTWEBENGINE_DISABLE_SANDBOX is set (to anything)
+};
+EngineHost thisProcess();
+// Why the engine cannot start on host, for the user; empty when it can.
+QString engineBlocker(const EngineHost &host);
+// Where create() reads the host from; an empty reader (the default) reads thisProcess().
+void setHostReader(std::function<EngineHost()> reader);
 
 } // namespace PageViews

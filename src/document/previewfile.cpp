@@ -4,6 +4,7 @@
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
+#include "document/workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,14 +13,53 @@
 namespace PreviewFile
 {
 
-QString path(const QString &documentPath)
+namespace
 {
-    return QFileInfo(documentPath).absoluteDir().filePath(QLatin1String(FileName));
+
+// Two names for one file: the same absolute path, or the same file once links are resolved.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
 }
 
-QUrl url(const QString &documentPath)
+} // namespace
+
+QString pathBeside(const QString &documentPath, const QStringList &openPaths)
 {
-    return QUrl::fromLocalFile(path(documentPath));
+    const QDir folder = QFileInfo(documentPath).absoluteDir();
+    const QString base = QFileInfo(QLatin1String(FileName)).completeBaseName();
+    const QString suffix = QFileInfo(QLatin1String(FileName)).suffix();
+    auto taken = [&](const QString &candidate) {
+        if (sameFile(candidate, documentPath))
+            return true;
+        for (const QString &open : openPaths)
+            if (sameFile(candidate, open))
+                return true;
+        return false;
+    };
+    QString candidate = folder.filePath(QLatin1String(FileName));
+    for (int n = 2; taken(candidate); ++n)
+        candidate = folder.filePath(QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix));
+    return candidate;
+}
+
+QString path(const DocumentWindow &doc)
+{
+    QStringList openPaths;
+    for (const DocumentWindow *open : doc.workspace().documentsByFocus())
+        if (open && !open->isUntitled())
+            openPaths << open->fileName();
+    return pathBeside(doc.fileName(), openPaths);
+}
+
+QUrl url(const DocumentWindow &doc)
+{
+    return QUrl::fromLocalFile(path(doc));
 }
 
 SaveFirst ensureSaved(DocumentWindow &doc)
@@ -40,8 +80,7 @@ bool write(DocumentWindow &doc)
     // A copy: the preview must not switch the document's own encoding.
     TextFormat format = doc.format();
     QString error;
-    if (saveDocumentFile(path(doc.fileName()), doc.editor()->utf8Text(), &format, &error) ==
-        SaveResult::Failed) {
+    if (saveDocumentFile(path(doc), doc.editor()->utf8Text(), &format, &error) == SaveResult::Failed) {
         Services::prompts().error(&doc, error);
         return false;
     }

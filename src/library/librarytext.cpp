@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 #include "core/textcodec.h"
+#include "core/typedtext.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -61,11 +62,7 @@ LibraryText readLibraryText(const QString &relativePath)
 
 QString textWithCrLfBreaks(const QTextDocument &document)
 {
-    QString raw = document.toRawText();
-    for (QChar &c : raw)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    return withCrLfBreaks(raw);
+    return withCrLfBreaks(typedText(document));
 }
 
 bool showLibraryText(QPlainTextEdit *box, const QString &relativePath)

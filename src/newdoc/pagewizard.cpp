@@ -3,7 +3,9 @@
 #include "core/services.h"
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
+#include "document/markuptext.h"
 #include "document/sourceeditor.h"
+#include "document/spinedit.h"
 #include "document/workspace.h"
 
 #include <QCheckBox>
@@ -56,9 +58,12 @@ QStringList pageWizardHeadLines(const PageWizardFields &f)
 {
     // Typed texts go in as typed: the user may mean markup.
     return {QLatin1String("<TITLE>") + f.title + QLatin1String("</TITLE>"),
-            QLatin1String("<META NAME=\"Description\" CONTENT=\"") + f.description + QLatin1String("\">"),
-            QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + f.keywords + QLatin1String("\">"),
-            QLatin1String("<META NAME=\"Author\" CONTENT=\"") + f.author + QLatin1String("\">"),
+            QLatin1String("<META NAME=\"Description\" CONTENT=\"") +
+                MarkupText::attributeText(f.description) + QLatin1String("\">"),
+            QLatin1String("<META NAME=\"Keywords\" CONTENT=\"") + MarkupText::attributeText(f.keywords) +
+                QLatin1String("\">"),
+            QLatin1String("<META NAME=\"Author\" CONTENT=\"") + MarkupText::attributeText(f.author) +
+                QLatin1String("\">"),
             QStringLiteral("</HEAD>")};
 }
 
@@ -192,10 +197,9 @@ PageWizard::PageWizard(QWidget *parent) : QDialog(parent)
     }
 
     auto makeMargin = [this](const char *name, int value) {
-        auto *spin = new QSpinBox(m_page2);
+        // No bounds: any margin is written as given; text that is no whole number counts as 0.
+        auto *spin = new SpinEdit(0, 0, value, m_page2);
         spin->setObjectName(QLatin1String(name));
-        spin->setRange(INT_MIN, INT_MAX); // no bounds: any margin is written as given
-        spin->setValue(value);
         return spin;
     };
     m_topMargin = makeMargin("SpinEdit1", designed.topMargin);
@@ -295,8 +299,8 @@ PageWizardFields PageWizard::fields() const
     f.body.background = m_colors[BackgroundSwatch].toRgb();
     f.body.backgroundImage = m_backgroundImage->text();
     f.body.watermark = m_watermark->isChecked();
-    f.body.topMargin = m_topMargin->value();
-    f.body.leftMargin = m_leftMargin->value();
+    f.body.topMargin = m_topMargin->textValue();
+    f.body.leftMargin = m_leftMargin->textValue();
     return f;
 }
 
@@ -322,7 +326,7 @@ void PageWizard::browseBackground()
                        tr("JPEG Image File (*.jpeg)"), tr("GIF Image (*.gif)"), tr("Bitmaps (*.bmp)")};
     const QString chosen = Services::prompts().openFileName(this, request);
     if (!chosen.isEmpty())
-        m_backgroundImage->setText(QFileInfo(chosen).fileName());
+        m_backgroundImage->setText(MarkupText::browsedAddress(QFileInfo(chosen).fileName()));
 }
 
 void PageWizard::updatePreview()

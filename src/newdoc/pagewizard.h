@@ -11,7 +11,7 @@ class ActiveDocument;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class SpinEdit;
 class QTextEdit;
 class QWidget;
 
@@ -65,8 +65,8 @@ class PageWizard : public QDialog
     QTextEdit *m_preview = nullptr;
     QLineEdit *m_backgroundImage = nullptr;
     QCheckBox *m_watermark = nullptr;
-    QSpinBox *m_topMargin = nullptr;
-    QSpinBox *m_leftMargin = nullptr;
+    SpinEdit *m_topMargin = nullptr;
+    SpinEdit *m_leftMargin = nullptr;
     QPushButton *m_swatches[SwatchCount] = {};
     QColor m_colors[SwatchCount];
     QColor m_lastChosen = Qt::black; // the colour dialog opens on the last colour chosen in it

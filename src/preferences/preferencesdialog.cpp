@@ -104,12 +104,15 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     connect(m_fontSize, &QComboBox::textActivated, this, &PreferencesDialog::applyFontSize);
     connect(m_fontSize->lineEdit(), &QLineEdit::textEdited, this, &PreferencesDialog::applyFontSize);
     connect(m_textSwatch, &QPushButton::clicked, this, [this] {
-        chooseColor(m_textSwatch, &m_values.textSwatch);
+        // A cancelled choice leaves the preview's colour, and what OK writes, as they were.
+        if (!chooseColor(m_textSwatch, &m_values.textSwatch))
+            return;
         m_values.previewText = m_values.textSwatch;
         updatePreview();
     });
     connect(m_backgroundSwatch, &QPushButton::clicked, this, [this] {
-        chooseColor(m_backgroundSwatch, &m_values.backgroundSwatch);
+        if (!chooseColor(m_backgroundSwatch, &m_values.backgroundSwatch))
+            return;
         m_values.previewBackground = m_values.backgroundSwatch;
         updatePreview();
     });
@@ -294,14 +297,15 @@ void PreferencesDialog::applyFontSize(const QString &text)
     updatePreview();
 }
 
-void PreferencesDialog::chooseColor(QPushButton *swatch, int *value)
+bool PreferencesDialog::chooseColor(QPushButton *swatch, int *value)
 {
     QColor color = Colors::toQColor(m_lastChosen);
     if (!Services::prompts().chooseColor(this, &color))
-        return;
+        return false;
     m_lastChosen = Colors::fromQColor(color);
     *value = m_lastChosen;
     paintSwatch(swatch, *value);
+    return true;
 }
 
 void PreferencesDialog::updateModeBoxes()

@@ -27,7 +27,8 @@ class PreferencesDialog : public QDialog
   private:
     void applyFontName(const QString &name);
     void applyFontSize(const QString &text);
-    void chooseColor(QPushButton *swatch, int *value);
+    // False when the colour dialog was cancelled (nothing changed).
+    bool chooseColor(QPushButton *swatch, int *value);
     void updateModeBoxes();
     void updatePreview();
     void browseBrowser(QLineEdit *edit, int filterIndex);

@@ -768,6 +768,8 @@ DocumentWindow *MainFrame::createDocumentWindow()
     for (const auto &f : forwarded)
         connect(doc->action(f.own), &QAction::triggered, action(QLatin1String(f.frame)), &QAction::trigger);
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
+    connect(doc, &DocumentWindow::previewInBrowserWanted, this,
+            [this, doc] { ToolCommands::previewInBrowser(*doc, this); });
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms

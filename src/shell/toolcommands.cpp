@@ -71,13 +71,13 @@ void previewInBrowser(DocumentWindow &doc, QWidget *parent)
 {
     if (PreviewFile::ensureSaved(doc) != PreviewFile::SaveFirst::Saved || !PreviewFile::write(doc))
         return;
-    const QString url = PreviewFile::url(doc.fileName()).toString();
+    const QString url = PreviewFile::url(doc).toString();
     const QString browser = Settings::read(Settings::file(), Settings::PathNetscape);
     if (browser.isEmpty()) {
         if (!Services::launcher().openUrl(url))
             Services::prompts().error(
                 parent, tr("No web browser could be started to show %1. Choose one in the preferences.")
-                            .arg(QDir::toNativeSeparators(PreviewFile::path(doc.fileName()))));
+                            .arg(QDir::toNativeSeparators(PreviewFile::path(doc))));
         return;
     }
     if (!Services::launcher().startProgram(browser, {url}))

@@ -1,5 +1,6 @@
 // The dialogs' shared text rules: relative link paths, the fragment buffer, colour values.
 #include "dialogs/dialogkit.h"
+#include "document/markuptext.h"
 
 #include <QTest>
 
@@ -14,6 +15,10 @@ class TestDialogKit : public QObject
     void htmlColor_data();
     void htmlColor();
     void filtersOfferEveryPictureFormat();
+    void attributeText_data();
+    void attributeText();
+    void browsedAddress_data();
+    void browsedAddress();
 };
 
 void TestDialogKit::relativeLinkPath_data()
@@ -152,6 +157,59 @@ void TestDialogKit::filtersOfferEveryPictureFormat()
     // Qt reads the patterns between the last parentheses, separated by spaces.
     for (const QString &f : filters + DialogKit::htmlFilters() + DialogKit::soundFilters())
         QVERIFY2(!f.contains(QLatin1Char(';')) && f.endsWith(QLatin1Char(')')), qPrintable(f));
+}
+
+void TestDialogKit::attributeText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "a.htm"
+                           << "a.htm";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("double quotes") << "say \"hi\""
+                                   << "say &quot;hi&quot;";
+    QTest::newRow("only quotes") << "\"\""
+                                 << "&quot;&quot;";
+    // Everything else stays as typed: the user's own entities, ampersands, angle brackets.
+    QTest::newRow("entities and the rest kept") << "&quot;&amp; & <b> 'x' \u00a0"
+                                                << "&quot;&amp; & <b> 'x' \u00a0";
+}
+
+void TestDialogKit::attributeText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(DialogKit::attributeText(typed), written);
+    QCOMPARE(MarkupText::attributeText(typed), written);
+}
+
+void TestDialogKit::browsedAddress_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "../img/b.gif"
+                           << "../img/b.gif";
+    QTest::newRow("space") << "my pics/a b.gif"
+                           << "my%20pics/a%20b.gif";
+    QTest::newRow("fragment and query marks") << "a#1?x.gif"
+                                              << "a%231%3Fx.gif";
+    QTest::newRow("percent is encoded, not taken as an escape") << "50%25.gif"
+                                                                << "50%2525.gif";
+    QTest::newRow("double quote") << "\"q\".gif"
+                                  << "%22q%22.gif";
+    QTest::newRow("ampersand and backslash") << "a&copy\\b.gif"
+                                             << "a%26copy%5Cb.gif";
+    QTest::newRow("control characters") << QStringLiteral("a\tb\nc\x7f.gif") << "a%09b%0Ac%7F.gif";
+    QTest::newRow("accents, apostrophe and brackets kept") << "été/l'(1)[2]~+,;=@.gif"
+                                                           << "été/l'(1)[2]~+,;=@.gif";
+}
+
+void TestDialogKit::browsedAddress()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, address);
+    QCOMPARE(MarkupText::browsedAddress(path), address);
 }
 
 QTEST_APPLESS_MAIN(TestDialogKit)

@@ -216,6 +216,13 @@ void TestDialogKitWidgets::browse_data()
                                                       << "site/b.gif" << false << "old" << 0;
     QTest::newRow("untitled, Yes, saved") << true << QList<int>{QMessageBox::Yes} << "site/new.html"
                                           << "site/img/b.gif" << true << "img/b.gif" << 1;
+    // The path is written as an address: what would end it or change its meaning is encoded,
+    // letters beyond ASCII are kept.
+    QTest::newRow("named, characters that would break the address")
+        << false << QList<int>() << ""
+        << "site/my img/a#b?c%d\"e&f\\g.gif" << true << "my%20img/a%23b%3Fc%25d%22e%26f%5Cg.gif" << 1;
+    QTest::newRow("named, accents kept") << false << QList<int>() << ""
+                                         << "été/b'é.gif" << true << "../été/b'é.gif" << 1;
 }
 
 void TestDialogKitWidgets::browse()
@@ -318,24 +325,53 @@ static QByteArray gifPicture(int width, int height)
     return gif;
 }
 
+// A JPEG file with an EXIF block that holds only the orientation (the way a camera marks a
+// photo taken upright), placed right after the start-of-image marker.
+static QByteArray withExifOrientation(const QByteArray &jpeg, QImageIOHandler::Transformations turn)
+{
+    const char value = turn == QImageIOHandler::TransformationRotate90    ? 6
+                       : turn == QImageIOHandler::TransformationRotate270 ? 8
+                       : turn == QImageIOHandler::TransformationRotate180 ? 3
+                                                                          : 1;
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2a\0\0\0\x08", 8); // big-endian TIFF, first IFD at 8
+    exif += QByteArray("\0\x01", 2);             // one entry
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01\0", 9) + value + QByteArray("\0\0", 2); // Orientation
+    exif += QByteArray("\0\0\0\0", 4);                                                   // no next IFD
+    QByteArray segment("\xff\xe1", 2);
+    const int length = int(exif.size()) + 2;
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exif);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 void TestDialogKitWidgets::measurePicture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png") << "p.png" << QByteArray("PNG");
-    QTest::newRow("gif") << "p.gif" << QByteArray("GIF");
-    QTest::newRow("jpeg") << "p.jpg" << QByteArray("JPEG");
-    QTest::newRow("bmp") << "p.bmp" << QByteArray("BMP");
-    QTest::newRow("webp") << "p.webp" << QByteArray("WEBP");
-    QTest::newRow("svg") << "p.svg" << QByteArray("SVG");
-    QTest::newRow("unreadable") << "p.gif" << QByteArray();
-    QTest::newRow("missing") << "gone.png" << QByteArray("none");
+    QTest::addColumn<int>("orientation"); // QImageIOHandler::Transformations written into the file
+    QTest::newRow("png") << "p.png" << QByteArray("PNG") << 0;
+    // A camera's portrait photo: landscape pixels and an orientation that turns them upright.
+    QTest::newRow("jpeg turned by 90 degrees")
+        << "turned.jpg" << QByteArray("JPEG") << int(QImageIOHandler::TransformationRotate90);
+    QTest::newRow("jpeg turned by 270 degrees")
+        << "turned.jpg" << QByteArray("JPEG") << int(QImageIOHandler::TransformationRotate270);
+    QTest::newRow("jpeg upside down")
+        << "turned.jpg" << QByteArray("JPEG") << int(QImageIOHandler::TransformationRotate180);
+    QTest::newRow("gif") << "p.gif" << QByteArray("GIF") << 0;
+    QTest::newRow("jpeg") << "p.jpg" << QByteArray("JPEG") << 0;
+    QTest::newRow("bmp") << "p.bmp" << QByteArray("BMP") << 0;
+    QTest::newRow("webp") << "p.webp" << QByteArray("WEBP") << 0;
+    QTest::newRow("svg") << "p.svg" << QByteArray("SVG") << 0;
+    QTest::newRow("unreadable") << "p.gif" << QByteArray() << 0;
+    QTest::newRow("missing") << "gone.png" << QByteArray("none") << 0;
 }
 
 void TestDialogKitWidgets::measurePicture()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
+    QFETCH(int, orientation);
+    const auto turn = QImageIOHandler::Transformations(orientation);
     TestEnv env;
     const QString path = env.path(name);
     bool readable = true;
@@ -355,12 +391,18 @@ void TestDialogKitWidgets::measurePicture()
         QImage image(120, 60, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(path, format.constData()));
+        if (orientation)
+            env.writeFile(name, withExifOrientation(env.readFile(path), turn));
+        // The file must really carry the orientation for the row to mean anything.
+        QImageReader check(path);
+        QCOMPARE(check.transformation(), turn);
     }
     QSize size(7, 7);
     QString error;
     QCOMPARE(DialogKit::measurePicture(path, &size, &error), readable);
     if (readable) {
-        QCOMPARE(size, QSize(120, 60));
+        // As a browser shows it: turned upright.
+        QCOMPARE(size, turn & QImageIOHandler::TransformationRotate90 ? QSize(60, 120) : QSize(120, 60));
         QVERIFY(error.isEmpty());
         QVERIFY(!QImage(path).isNull()); // a whole picture, not just a header
     } else {

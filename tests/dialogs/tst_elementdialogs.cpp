@@ -99,6 +99,7 @@ class TestElementDialogs : public QObject
     void internalLinkToTheSamePage();
     void anchorLeavesCaretBeforeTheEnd_data();
     void anchorLeavesCaretBeforeTheEnd();
+    void imageBrowseMeasures_data();
     void imageBrowseMeasures();
     void imageBrowseUnreadablePicture();
     void imageBrowseUntitledDocument();
@@ -131,7 +132,7 @@ class TestElementDialogs : public QObject
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        image.save(path);
+        QVERIFY(image.save(path, "PNG"));
     }
 };
 
@@ -302,20 +303,51 @@ void TestElementDialogs::anchorLeavesCaretBeforeTheEnd()
     QCOMPARE(f.ed->selectionLength(), 0);
 }
 
+void TestElementDialogs::imageBrowseMeasures_data()
+{
+    QTest::addColumn<QString>("picture"); // below the page's folder
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("source"); // as written into the field
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<QString>("altWritten");
+
+    QTest::newRow("picture in a subfolder") << "img/bird.png" << QSize(120, 60) << "img/bird.png"
+                                            << "A bird"
+                                            << "A bird";
+    // A measured size beyond the typed range (1000) is written as measured.
+    QTest::newRow("photo larger than the typed range")
+        << "img/photo.png" << QSize(1920, 1080) << "img/photo.png"
+        << "A bird"
+        << "A bird";
+    QTest::newRow("name with characters that would break the address")
+        << "img/a b#1%?\".png" << QSize(120, 60) << "img/a%20b%231%25%3F%22.png"
+        << "A bird"
+        << "A bird";
+    QTest::newRow("quotes in the alt text; typed entities kept")
+        << "img/bird.png" << QSize(120, 60) << "img/bird.png"
+        << "The \"big\" &amp; bird"
+        << "The &quot;big&quot; &amp; bird";
+}
+
 void TestElementDialogs::imageBrowseMeasures()
 {
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(QString, source);
+    QFETCH(QString, alt);
+    QFETCH(QString, altWritten);
     DocFixture f;
     const QString docPath = saveAs(f, "site/page.html");
     QVERIFY(!docPath.isEmpty());
-    writePicture(f.env.path("site/img/bird.png"), 120, 60);
-    f.env.prompts.openAnswers << f.env.path("site/img/bird.png");
+    writePicture(f.env.path("site/" + picture), size.width(), size.height());
+    f.env.prompts.openAnswers << f.env.path("site/" + picture);
     f.setText("", 0);
-    answer(f, [](QDialog *d) {
+    answer(f, [&](QDialog *d) {
         click(d, "SpeedButton1");
-        QCOMPARE(text(d, "Edit1"), QStringLiteral("img/bird.png"));
-        QCOMPARE(spin(d, "SpinEdit1"), 60);  // height
-        QCOMPARE(spin(d, "SpinEdit2"), 120); // width
-        setText(d, "Edit2", "A bird");
+        QCOMPARE(text(d, "Edit1"), source);
+        QCOMPARE(spin(d, "SpinEdit1"), size.height());
+        QCOMPARE(spin(d, "SpinEdit2"), size.width());
+        setText(d, "Edit2", alt);
         setSpin(d, "SpinEdit3", "2");
         setSpin(d, "SpinEdit5", "4");    // horizontal spacing
         setSpin(d, "SpinEdit4", "5000"); // vertical spacing, beyond the range
@@ -325,10 +357,10 @@ void TestElementDialogs::imageBrowseMeasures()
     QCOMPARE(f.env.prompts.openRequests.size(), 1);
     QCOMPARE(f.env.prompts.openRequests.constFirst().filters, DialogKit::pictureFilters());
     QCOMPARE(f.env.prompts.questions, QStringList());
-    QCOMPARE(
-        f.text(),
-        QStringLiteral("<IMG SRC=\"img/bird.png\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" ALT=\"A bird\" "
-                       "HSPACE=\"4\" VSPACE=\"1000\" ALIGN=\"right\">"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<IMG SRC=\"%1\" BORDER=\"2\" HEIGHT=\"%2\" WIDTH=\"%3\" ALT=\"%4\" "
+                            "HSPACE=\"4\" VSPACE=\"1000\" ALIGN=\"right\">")
+                 .arg(source, QString::number(size.height()), QString::number(size.width()), altWritten));
     // Three pieces, three editing steps.
     f.ed->undo();
     QVERIFY(f.text().endsWith(QStringLiteral("ALIGN=\"right\"")));

@@ -83,9 +83,16 @@ void TestElementFragments::link_data()
         << linkWith("a", false, "", true, "C:\\ \"x\"") << ""
         << "<A HREF=\"a\" OnMouseOver=\"window.status='C:\\\\ &quot;x&quot;'; return true;\" "
            "OnMouseOut=\"window.status=''\"></A>";
-    // Every other field goes in exactly as typed.
-    QTest::newRow("other fields unescaped") << linkWith("a?x=1&y=\"2\"", true, "t'<", false, "") << "<b>&"
-                                            << "<A HREF=\"a?x=1&y=\"2\"\" target=\"t'<\"><b>&</A>";
+    // The message sits in a script inside an attribute: "&" is written as the attribute's "&amp;",
+    // so the script gets the "&" that was typed.
+    QTest::newRow("ampersand in the message")
+        << linkWith("a", false, "", true, "Tom & Jerry &amp; co") << ""
+        << "<A HREF=\"a\" OnMouseOver=\"window.status='Tom &amp; Jerry &amp;amp; co'; return true;\" "
+           "OnMouseOut=\"window.status=''\"></A>";
+    // Every other field goes in as typed, but for a double quote, which would end the attribute.
+    QTest::newRow("other fields: only the double quote escaped")
+        << linkWith("a?x=1&y=\"2\"", true, "t'<\"", false, "") << "<b>&\""
+        << "<A HREF=\"a?x=1&y=&quot;2&quot;\" target=\"t'<&quot;\"><b>&\"</A>";
     QTest::newRow("selection over a line break") << linkWith("Http://", false, "", false, "") << "one\r\ntwo"
                                                  << "<A HREF=\"Http://\">one\r\ntwo</A>";
 }
@@ -123,6 +130,10 @@ void TestElementFragments::internalLink_data()
                                << ""
                                << ""
                                << "<A HREF=\"#\"></A>";
+    QTest::newRow("quotes in page and anchor") << "a\".htm"
+                                               << "b\""
+                                               << "\"x\""
+                                               << "<A HREF=\"a&quot;.htm#b&quot;\">\"x\"</A>";
 }
 
 void TestElementFragments::internalLink()
@@ -148,6 +159,9 @@ void TestElementFragments::anchor_data()
     QTest::newRow("empty name") << ""
                                 << ""
                                 << "<A NAME=\"\"></A>";
+    QTest::newRow("quote in the name") << "a \"b\""
+                                       << "x"
+                                       << "<A NAME=\"a &quot;b&quot;\">x</A>";
 }
 
 void TestElementFragments::anchor()
@@ -179,7 +193,7 @@ void TestElementFragments::image_data()
     QTest::newRow("every field, right")
         << all
         << QStringList{"<IMG SRC=\"img/b.gif\" BORDER=\"2\" HEIGHT=\"60\" WIDTH=\"120\" "
-                       "ALT=\"A \"bird\"\" HSPACE=\"5\" VSPACE=\"1000\"",
+                       "ALT=\"A &quot;bird&quot;\" HSPACE=\"5\" VSPACE=\"1000\"",
                        " ALIGN=\"right\"", ">"};
 }
 
@@ -242,6 +256,12 @@ void TestElementFragments::imageMap_data()
         << "" << QStringList{rectangleArea(90, 80, 10, 5, "")}
         << "<MAP NAME=\"r\"><AREA SHAPE=\"RECT\" COORDS=\"90,80,10,5\" HREF=\"\">\r\n"
            "</MAP><IMG SRC=\"\" USEMAP=\"#r\">";
+    QTest::newRow("quotes in name, picture and addresses")
+        << "m\""
+        << "a\".gif" << QStringList{circleArea(1, 2, 3, "c\".htm"), rectangleArea(1, 2, 3, 4, "r\".htm")}
+        << "<MAP NAME=\"m&quot;\"><AREA SHAPE=\"CIRCLE\" COORDS=\"1,2,3\" HREF=\"c&quot;.htm\">\r\n"
+           "<AREA SHAPE=\"RECT\" COORDS=\"1,2,3,4\" HREF=\"r&quot;.htm\">\r\n"
+           "</MAP><IMG SRC=\"a&quot;.gif\" USEMAP=\"#m&quot;\">";
     QTest::newRow("largest values")
         << "big"
         << "x" << QStringList{circleArea(1000000, 1000000, 100000, "#")}
@@ -279,6 +299,9 @@ void TestElementFragments::embed_data()
     QTest::newRow("hidden panel ignores its size")
         << embedWith("a.wav", true, true, false, true)
         << QStringList{"<EMBED SRC=\"a.wav\"", " LOOP=true", " AUTOSTART=true", " HIDDEN=true", ">"};
+    QTest::newRow("quote in the file")
+        << embedWith("a\".wav", false, false, true, false)
+        << QStringList{"<EMBED SRC=\"a&quot;.wav\"", " WIDTH=145 HEIGHT=60 CONTROLS=largeconsole", ">"};
     QTest::newRow("once, big panel") << embedWith("a.wav", false, false, true, false)
                                      << QStringList{"<EMBED SRC=\"a.wav\"",
                                                     " WIDTH=145 HEIGHT=60 CONTROLS=largeconsole", ">"};
@@ -323,7 +346,17 @@ void TestElementFragments::applet_data()
         << widthOnly
         << "<APPLET CODEBASE=\"\" CODE=\"\" ALT=\"\" NAME=\"\" WIDTH=\"40\">\r\n<PARAM NAME=\"\" "
            "VALUE=\"\">\r\n"
-           "<PARAM NAME=\"q\" VALUE=\"\"x\"\">\r\n</APPLET>";
+           "<PARAM NAME=\"q\" VALUE=\"&quot;x&quot;\">\r\n</APPLET>";
+    AppletFields quoted;
+    quoted.code = "C\".class";
+    quoted.base = "b\"";
+    quoted.name = "n\"";
+    quoted.alt = "say \"hi\" &amp;";
+    quoted.parameters = {appletParameter("p\"", "v")};
+    QTest::newRow("quotes in every field")
+        << quoted
+        << "<APPLET CODEBASE=\"b&quot;\" CODE=\"C&quot;.class\" ALT=\"say &quot;hi&quot; &amp;\" "
+           "NAME=\"n&quot;\">\r\n<PARAM NAME=\"p&quot;\" VALUE=\"v\">\r\n</APPLET>";
 }
 
 void TestElementFragments::applet()

@@ -51,7 +51,7 @@ QList<Case> cases()
              setNumber(d, "SpinEdit1", 8);
              setNumber(d, "SpinEdit2", 12);
          },
-         "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=12 MAXLENGTH=8 VALUE=\"\"x\"\">|"},
+         "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=12 MAXLENGTH=8 VALUE=\"&quot;x&quot;\">|"},
         {"multi-line text box", "btextboxbutton", "",
          [](QDialog *d) {
              setText(d, "Edit1", "notes");
@@ -60,6 +60,12 @@ QList<Case> cases()
              setText(d, "Memo1", "one\ntwo");
          },
          "<TEXTAREA NAME=\"notes\" COLS=40 ROWS=3>one\ntwo</TEXTAREA>|"},
+        {"multi-line text box keeps no-break spaces and quotes in its name", "btextboxbutton", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "a\"b");
+             setText(d, "Memo1", "10\u00a0km\n\u00a0&nbsp;\"x\"");
+         },
+         "<TEXTAREA NAME=\"a&quot;b\" COLS=30 ROWS=5>10\u00a0km\n\u00a0&nbsp;\"x\"</TEXTAREA>|"},
         {"multi-line text box, empty", "Botetextemultiligne1", "", nullptr,
          "<TEXTAREA NAME=\"\" COLS=30 ROWS=5></TEXTAREA>|"},
         {"send button", "buttonbutton", "", [](QDialog *d) { setText(d, "Edit1", "Send"); },
@@ -72,6 +78,17 @@ QList<Case> cases()
              setText(d, "Edit2", "7");
          },
          "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"7\">|"},
+        {"hidden, quotes in name and value; typed entities kept", "hiddenbutton", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "say \"hi\"");
+             setText(d, "Edit2", "&quot;a&amp;b\"");
+         },
+         "<INPUT TYPE=\"hidden\" NAME=\"say &quot;hi&quot;\" VALUE=\"&quot;a&amp;b&quot;\">|"},
+        {"form creator, quote in the action", "formbutton1", "",
+         [](QDialog *d) { setText(d, "Edit1", "a\".cgi"); },
+         "<FORM ACTION=\"a&quot;.cgi\" METHOD=GET></FORM>|"},
+        {"send button, quoted caption", "buttonbutton", "", [](QDialog *d) { setText(d, "Edit1", "\"Go\""); },
+         "<INPUT TYPE=\"SUBMIT\" VALUE=\"&quot;Go&quot;\">|"},
         {"radio button, selected", "radiobutton", "",
          [](QDialog *d) {
              setText(d, "Edit1", "size");
@@ -81,6 +98,19 @@ QList<Case> cases()
          "<INPUT TYPE=\"radio\" NAME=\"size\" VALUE=\"L\" CHECKED>|"},
         {"checkbox", "Casecocher1", "", [](QDialog *d) { setText(d, "Edit1", "news"); },
          "<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"\">|"},
+        {"checkbox, quotes", "Casecocher1", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "n\"");
+             setText(d, "Edit2", "v\"");
+         },
+         "<INPUT TYPE=\"checkbox\" NAME=\"n&quot;\" VALUE=\"v&quot;\">|"},
+        {"file box, quotes", "fileboxButton", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "u\"p");
+             setText(d, "edit2", "c:\\\"x\"");
+         },
+         "<INPUT TYPE=\"FILE\" NAME=\"u&quot;p\" SIZE=30 MAXLENGTH=30 VALUE=\"c:\\&quot;x&quot;\" "
+         "ENCTYPE=\"multipart/form-data\">|"},
         {"file box", "fileboxButton", "",
          [](QDialog *d) {
              setText(d, "Edit1", "up");
@@ -104,6 +134,14 @@ QList<Case> cases()
          "<INPUT TYPE=\"image\" NAME=\"go\" SRC=\"go.gif\" BORDER=\"1\" HEIGHT=\"20\" WIDTH=\"60\" "
          "ALT=\"Go\" "
          "HSPACE=\"2\" VSPACE=\"3\" ALIGN=\"texttop\">|"},
+        {"form image, quotes in name, picture and alt", "Formpicbutton", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "a\".gif");
+             setText(d, "Edit2", "say \"go\"");
+             setText(d, "Edit3", "g\"o");
+         },
+         "<INPUT TYPE=\"image\" NAME=\"g&quot;o\" SRC=\"a&quot;.gif\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" "
+         "ALT=\"say &quot;go&quot;\" HSPACE=\"0\" VSPACE=\"0\">|"},
         {"form image, bottom", "Imagedeformulaire1", "", nullptr,
          "<INPUT TYPE=\"image\" NAME=\"\" SRC=\"\" BORDER=\"0\" HEIGHT=\"0\" WIDTH=\"0\" ALT=\"\" "
          "HSPACE=\"0\" "
@@ -122,6 +160,14 @@ QList<Case> cases()
          },
          "<SELECT NAME=\"fruit\" SIZE=2 MULTIPLE>\n<OPTION VALUE=\"a\">Apple\n<OPTION "
          "VALUE=\"b\">Banana\n</SELECT>|"},
+        {"list box, quotes in its name and an option's value", "boxlistbutton", "",
+         [](QDialog *d) {
+             setText(d, "Edit1", "f\"");
+             setText(d, "Edit2", "5\" disk");
+             setText(d, "Edit3", "5\" disk");
+             click(d, "Button1");
+         },
+         "<SELECT NAME=\"f&quot;\" SIZE=5>\n<OPTION VALUE=\"5&quot; disk\">5\" disk\n</SELECT>|"},
         {"scrolling list box, no options", "Botelistedroulante1", "",
          [](QDialog *d) { setText(d, "Edit1", "s"); }, "<SELECT NAME=\"s\">\n</SELECT>|"},
     };
@@ -351,6 +397,9 @@ void TestFormDialogs::optionListBuiltAndDeleted()
             QCOMPARE(lines().size(), 4);
             list->setCurrentRow(1);
             click(d, "Button2");
+            // Nothing is selected after a delete, so a second click deletes nothing more.
+            QVERIFY(list->selectedItems().isEmpty());
+            click(d, "Button2");
             shown = lines();
         });
         f.trigger(command);
@@ -370,14 +419,22 @@ void TestFormDialogs::formImageBrowse_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("pictureSize");
 
+    const QSize small(34, 21);
     QTest::newRow("picture in a subfolder, measured")
-        << false << "img/go.png" << true << "img/go.png" << 21 << 34;
-    QTest::newRow("picture beside the document") << false << "go.png" << true << "go.png" << 21 << 34;
+        << false << "img/go.png" << true << "img/go.png" << 21 << 34 << small;
+    QTest::newRow("picture beside the document")
+        << false << "go.png" << true << "go.png" << 21 << 34 << small;
     QTest::newRow("unreadable picture: path kept, sizes kept")
-        << false << "bad.gif" << false << "bad.gif" << 7 << 9;
-    QTest::newRow("file dialog cancelled") << false << "" << true << "before" << 7 << 9;
-    QTest::newRow("untitled, not saved first") << true << "go.png" << true << "before" << 7 << 9;
+        << false << "bad.gif" << false << "bad.gif" << 7 << 9 << small;
+    QTest::newRow("file dialog cancelled") << false << "" << true << "before" << 7 << 9 << small;
+    QTest::newRow("untitled, not saved first") << true << "go.png" << true << "before" << 7 << 9 << small;
+    // A measured size beyond the fields' typed range is shown as measured, not cut to 1000.
+    QTest::newRow("large picture measured whole")
+        << false << "wide.png" << true << "wide.png" << 1080 << 1920 << QSize(1920, 1080);
+    QTest::newRow("name that would break the address is encoded")
+        << false << "my pics/#1 50%?.png" << true << "my%20pics/%231%2050%25%3F.png" << 21 << 34 << small;
 }
 
 void TestFormDialogs::formImageBrowse()
@@ -388,6 +445,7 @@ void TestFormDialogs::formImageBrowse()
     QFETCH(QString, image);
     QFETCH(int, height);
     QFETCH(int, width);
+    QFETCH(QSize, pictureSize);
 
     DocFixture f;
     const QString page = f.env.writeFile("site/page.htm", "<HTML>");
@@ -397,9 +455,9 @@ void TestFormDialogs::formImageBrowse()
         const QString path = f.env.path("site/" + picture);
         QDir().mkpath(QFileInfo(path).path());
         if (readable) {
-            QImage img(34, 21, QImage::Format_RGB32);
+            QImage img(pictureSize, QImage::Format_RGB32);
             img.fill(Qt::red);
-            QVERIFY(img.save(path));
+            QVERIFY(img.save(path, "PNG"));
         } else {
             f.env.writeFile("site/" + picture, "not a picture");
         }

@@ -123,6 +123,11 @@ void TestFrameFragments::frame_data()
     QTest::newRow("yes and no resize")
         << f << QStringLiteral("    <FRAME NAME=\"main\" SRC=\"\" SCROLLING=\"YES\" NORESIZE>");
     f.border = false;
+    FrameFields quoted;
+    quoted.name = QStringLiteral("a\"b");
+    quoted.source = QStringLiteral("x\".html");
+    QTest::newRow("quotes in name and source")
+        << quoted << QStringLiteral("    <FRAME NAME=\"a&quot;b\" SRC=\"x&quot;.html\">");
     QTest::newRow("all three")
         << f
         << QStringLiteral(

@@ -402,9 +402,10 @@ void TestPageDialogs::metatags()
         DialogFixture::field<QLineEdit>(d, "Edit1")->setText(QStringLiteral("Bread & \"cakes\""));
         DialogFixture::field<QLineEdit>(d, "Edit3")->setText(QStringLiteral("Ann"));
     });
-    QCOMPARE(f.text(), QStringLiteral("<HEAD>\n<META NAME=\"Description\" CONTENT=\"Bread & \"cakes\"\">\n"
-                                      "<META NAME=\"Keywords\" CONTENT=\"\">\n"
-                                      "<META NAME=\"Author\" CONTENT=\"Ann\">\n</HEAD>"));
+    QCOMPARE(f.text(),
+             QStringLiteral("<HEAD>\n<META NAME=\"Description\" CONTENT=\"Bread & &quot;cakes&quot;\">\n"
+                            "<META NAME=\"Keywords\" CONTENT=\"\">\n"
+                            "<META NAME=\"Author\" CONTENT=\"Ann\">\n</HEAD>"));
     QCOMPARE(f.ed->caretLine(), 4);
     QCOMPARE(f.ed->caretColumn(), 0);
     f.ed->undo();
@@ -419,6 +420,8 @@ void TestPageDialogs::comment_data()
                            << "[<!--  -->]";
     QTest::newRow("lines kept, dashes unchecked") << "first\n\n-- last"
                                                   << "[<!-- first\n\n-- last -->]";
+    QTest::newRow("no-break spaces kept") << "10\u00a0km\n\u00a0"
+                                          << "[<!-- 10\u00a0km\n\u00a0 -->]";
 }
 
 void TestPageDialogs::comment()
@@ -458,8 +461,11 @@ void TestPageDialogs::styleSheetAsEdited()
         auto *memo = DialogFixture::field<QPlainTextEdit>(d, "Memo1");
         QVERIFY(!memo->isReadOnly());
         memo->setPlainText(QStringLiteral("<STYLE>\n\tp { color: navy; }\n</STYLE>"));
+        // A no-break space typed into the sample stays one.
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("\u00a0"));
     });
-    QCOMPARE(f.ed->wholeText(), QStringLiteral("<STYLE>\r\n\tp { color: navy; }\r\n</STYLE>"));
+    QCOMPARE(f.ed->wholeText(), QStringLiteral("<STYLE>\r\n\tp { color: navy; }\r\n</STYLE>\u00a0"));
 }
 
 QTEST_MAIN(TestPageDialogs)

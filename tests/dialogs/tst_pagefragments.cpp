@@ -48,10 +48,10 @@ void TestPageFragments::font_data()
     f.size = 7;
     f.color = QColor(0x0A, 0xBC, 0xDE);
     f.face = QStringLiteral("Georgia, \"Times\" serif");
-    QTest::newRow("face as typed, line break enclosed")
+    QTest::newRow("face as typed but for its quotes, line break enclosed")
         << f << QStringLiteral("one\r\ntwo")
         << QStringLiteral(
-               "<FONT COLOR=\"#0ABCDE\" SIZE=7 FACE=\"Georgia, \"Times\" serif\">one\r\ntwo</FONT>");
+               "<FONT COLOR=\"#0ABCDE\" SIZE=7 FACE=\"Georgia, &quot;Times&quot; serif\">one\r\ntwo</FONT>");
     f = FontFields();
     f.face.clear();
     QTest::newRow("empty face") << f << QStringLiteral("<B>x</B>")
@@ -119,13 +119,13 @@ void TestPageFragments::metatags_data()
                           "<META NAME=\"Author\" CONTENT=\"\">\r\n");
     MetatagsFields m;
     m.description = QStringLiteral("Fresh bread & \"cakes\"");
-    m.keywords = QStringLiteral("bread, cakes");
-    m.author = QStringLiteral("Ann Baker");
-    QTest::newRow("filled, texts as typed")
+    m.keywords = QStringLiteral("bread, \"cakes\"");
+    m.author = QStringLiteral("Ann &quot;Baker\"");
+    QTest::newRow("filled, texts as typed but for their quotes")
         << m
-        << QStringLiteral("<META NAME=\"Description\" CONTENT=\"Fresh bread & \"cakes\"\">\r\n"
-                          "<META NAME=\"Keywords\" CONTENT=\"bread, cakes\">\r\n"
-                          "<META NAME=\"Author\" CONTENT=\"Ann Baker\">\r\n");
+        << QStringLiteral("<META NAME=\"Description\" CONTENT=\"Fresh bread & &quot;cakes&quot;\">\r\n"
+                          "<META NAME=\"Keywords\" CONTENT=\"bread, &quot;cakes&quot;\">\r\n"
+                          "<META NAME=\"Author\" CONTENT=\"Ann &quot;Baker&quot;\">\r\n");
     m = MetatagsFields();
     m.author = QStringLiteral("Only me");
     QTest::newRow("only the author") << m

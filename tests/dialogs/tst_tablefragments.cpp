@@ -91,6 +91,13 @@ void TestTableFragments::table_data()
                body;
 
     f = {};
+    f.backgroundImage = "my \"b\".gif";
+    QTest::newRow("quote in the background picture")
+        << f
+        << "<TABLE WIDTH=\"100%" + DefaultColors.left(DefaultColors.size() - 2) +
+               "\" BACKGROUND=\"my &quot;b&quot;.gif\">\r\n" + body;
+
+    f = {};
     f.title = "Prices \"2026\" & <more>";
     QTest::newRow("title right after the first line, as typed")
         << f

@@ -113,11 +113,13 @@ void TestTableListDialogs::widthPercentRule()
         QCOMPARE(height->maximum(), 100);
         QCOMPARE(height->value(), 100);
         click(d, "CheckBox2");
-        QCOMPARE(height->maximum(), 1000);
+        // Unticked, the height takes its own range again, 0 to 5000.
+        QCOMPARE(height->maximum(), 5000);
         QCOMPARE(height->value(), 100);
+        setNumber(d, "SpinEdit7", 3000);
     });
     f.trigger("tablobutton");
-    QVERIFY(f.text().startsWith("<TABLE WIDTH=\"100%\" HEIGHT=\"100\" BGCOLOR"));
+    QVERIFY(f.text().startsWith("<TABLE WIDTH=\"100%\" HEIGHT=\"3000\" BGCOLOR"));
 }
 
 void TestTableListDialogs::tableBackgroundBrowse()

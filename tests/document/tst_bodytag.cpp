@@ -51,11 +51,12 @@ void TestBodyTag::pieces_data()
     t.link = QColor(0xFE, 0xDC, 0xBA);
     t.activeLink = QColor(0x0A, 0x0B, 0x0C);
     t.visitedLink = QColor(0xC0, 0xC0, 0xC0);
-    QTest::newRow("colours red green blue, picture as typed")
+    QTest::newRow("colours red green blue, picture as typed but for its quotes")
         << t
-        << QStringList{"<BODY BGCOLOR=\"#12ABEF\" BACKGROUND=\"images/paper & \"ink\".png\" TEXT=\"#010203\" "
-                       "LINK=\"#FEDCBA\" ALINK=\"#0A0B0C\" VLINK=\"#C0C0C0",
-                       end};
+        << QStringList{
+               "<BODY BGCOLOR=\"#12ABEF\" BACKGROUND=\"images/paper & &quot;ink&quot;.png\" TEXT=\"#010203\" "
+               "LINK=\"#FEDCBA\" ALINK=\"#0A0B0C\" VLINK=\"#C0C0C0",
+               end};
 }
 
 void TestBodyTag::pieces()

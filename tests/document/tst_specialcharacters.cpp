@@ -307,9 +307,14 @@ void TestSpecialCharacters::cancelledConversion()
     QString text;
     for (int i = 0; i < 3000; ++i)
         text += u("<P>Caf\u00e9 %1</P>\r\n").arg(i);
+    // The user's own edit just before the conversion is not the conversion's to take back.
+    const QString mine = u("<!-- mine -->");
+    const QString edited = mine + text;
     for (int cancelAt : {0, 2, -1}) {
         DocFixture f;
-        f.setText(text, 5);
+        f.setText(text, 0);
+        f.ed->replaceSelection(mine);
+        QVERIFY(f.ed->canUndo());
         int calls = 0;
         QList<double> heard;
         const int converted = SpecialCharacters::convertDocument(*f.ed, [&](double done) {
@@ -318,13 +323,17 @@ void TestSpecialCharacters::cancelledConversion()
         });
         if (cancelAt < 0) {
             QCOMPARE(converted, 3000);
-            QCOMPARE(f.text(), SpecialCharacters::convertText(text).text);
+            QCOMPARE(f.text(), SpecialCharacters::convertText(edited).text);
             QCOMPARE(heard, (QList<double>{0.0, 1024 / 3000.0, 2048 / 3000.0}));
             continue;
         }
         QCOMPARE(converted, -1);
+        QCOMPARE(f.text(), edited);
+        QVERIFY(f.ed->hasUnsavedChanges());
+        // One undo takes back the user's edit, and that is all there is.
+        QVERIFY(f.ed->canUndo());
+        f.ed->undo();
         QCOMPARE(f.text(), text);
-        QVERIFY(!f.ed->hasUnsavedChanges());
         QVERIFY(!f.ed->canUndo());
     }
 }

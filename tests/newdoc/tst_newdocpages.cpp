@@ -109,6 +109,21 @@ void TestNewDocPages::wizardPage_data()
         << leftOnly << emptyHead
         << QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"\" TEXT=\"#000000\" LINK=\"#0000FF\" "
                           "ALINK=\"#800080\" VLINK=\"#000080\" LEFTMARGIN=\"11\">");
+    PageWizardFields quoted;
+    quoted.title = QStringLiteral("\"T\"");
+    quoted.description = QStringLiteral("5\" disks &amp; more");
+    quoted.keywords = QStringLiteral("\"");
+    quoted.author = QStringLiteral("A \"B\"");
+    quoted.body.backgroundImage = QStringLiteral("b\".gif");
+    QTest::newRow("quotes in attribute values, not in the title")
+        << quoted
+        << QStringLiteral(
+               "<TITLE>\"T\"</TITLE>\r\n<META NAME=\"Description\" CONTENT=\"5&quot; disks &amp; more\">\r\n"
+               "<META NAME=\"Keywords\" CONTENT=\"&quot;\">\r\n<META NAME=\"Author\" "
+               "CONTENT=\"A &quot;B&quot;\">\r\n</HEAD>")
+        << QStringLiteral(
+               "<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"b&quot;.gif\" TEXT=\"#000000\" LINK=\"#0000FF\" "
+               "ALINK=\"#800080\" VLINK=\"#000080\">");
     PageWizardFields topOnly;
     topOnly.body.topMargin = 17;
     QTest::newRow("only the top margin moved")

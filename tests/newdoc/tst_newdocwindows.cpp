@@ -43,6 +43,8 @@ class TestNewDocWindows : public QObject
     void wizardFinishWithDesignedFields();
     void wizardBackAndNextTakesTheNewTitle();
     void wizardBrowseKeepsTheFileNameOnly();
+    void wizardMarginsAsTyped_data();
+    void wizardMarginsAsTyped();
     void wizardCancelOpensNothing();
 
   private:
@@ -266,8 +268,9 @@ void TestNewDocWindows::wizardBackAndNextTakesTheNewTitle()
 void TestNewDocWindows::wizardBrowseKeepsTheFileNameOnly()
 {
     f->env.writeFile(QStringLiteral(u"images/arrière-plan/tile.gif"), "GIF89a");
-    f->env.prompts.openAnswers << QStringLiteral("/somewhere/else/paper.jpg") << QString();
-    QString afterPick, afterCancel;
+    f->env.prompts.openAnswers << QStringLiteral("/somewhere/else/paper.jpg") << QString()
+                               << QStringLiteral("/somewhere/my paper#2.jpg");
+    QString afterPick, afterCancel, encoded;
     run(
         Cmd::Wizard,
         [&](QDialog *d) {
@@ -278,13 +281,67 @@ void TestNewDocWindows::wizardBrowseKeepsTheFileNameOnly()
             afterPick = edit->text();
             browse->click(); // cancelled
             afterCancel = edit->text();
+            browse->click();
+            encoded = edit->text();
         },
         "BitBtn2");
     QCOMPARE(afterPick, QStringLiteral("paper.jpg"));
     QCOMPARE(afterCancel, QStringLiteral("paper.jpg"));
+    // Written as an address: the space and "#" would break it.
+    QCOMPARE(encoded, QStringLiteral("my%20paper%232.jpg"));
     QCOMPARE(f->env.prompts.openRequests.value(0).directory,
              f->env.path(QStringLiteral(u"images/arrière-plan")));
     QCOMPARE(documentTexts().size(), 0);
+}
+
+void TestNewDocWindows::wizardMarginsAsTyped_data()
+{
+    QTest::addColumn<QString>("top"); // typed over the field's text
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("attributes"); // the end of the BODY tag
+    QTest::newRow("as designed") << "16"
+                                 << "10"
+                                 << "VLINK=\"#000080\">";
+    QTest::newRow("emptied top margin counts as 0") << ""
+                                                    << "10"
+                                                    << "VLINK=\"#000080\" TOPMARGIN=\"0\">";
+    QTest::newRow("emptied left margin counts as 0") << "16"
+                                                     << ""
+                                                     << "VLINK=\"#000080\" LEFTMARGIN=\"0\">";
+    QTest::newRow("a lone sign is no number") << "-"
+                                              << "+"
+                                              << "VLINK=\"#000080\" TOPMARGIN=\"0\" LEFTMARGIN=\"0\">";
+    QTest::newRow("negative and large margins as typed")
+        << "-7"
+        << "123456"
+        << "VLINK=\"#000080\" TOPMARGIN=\"-7\" LEFTMARGIN=\"123456\">";
+}
+
+void TestNewDocWindows::wizardMarginsAsTyped()
+{
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QFETCH(QString, attributes);
+    run(
+        Cmd::Wizard,
+        [&](QDialog *d) {
+            d->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
+            const QList<std::pair<const char *, QString>> typed{{"SpinEdit1", top}, {"SpinEdit2", left}};
+            for (const auto &[name, text] : typed) {
+                auto *spin = d->findChild<QSpinBox *>(QLatin1String(name));
+                auto *edit = spin->findChild<QLineEdit *>();
+                spin->setFocus();
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, text);
+            }
+        },
+        "BitBtn3");
+    const QString text = documentTexts().value(0);
+    const qsizetype body = text.indexOf(QStringLiteral("<BODY "));
+    QVERIFY(body >= 0);
+    QCOMPARE(text.mid(body, text.indexOf(QLatin1Char('>'), body) + 1 - body).section(QLatin1Char(' '), 6),
+             attributes);
 }
 
 void TestNewDocWindows::wizardCancelOpensNothing()

@@ -24,6 +24,8 @@ class TestPreferences : public QObject
     void writesEveryKeyInOrder();
     void okWithoutChangesRewritesWhatItShowed();
     void cancelWritesNothing();
+    void colourChoiceOnOk_data();
+    void colourChoiceOnOk();
     void noneModeThenTickingShowsThePalette();
     void fontSizeMustBeAWholeNumber();
     void okAppliesTheModeToOpenDocuments();
@@ -180,6 +182,46 @@ void TestPreferences::cancelWritesNothing()
         },
         "BitBtn6");
     QCOMPARE(f.env.readFile(path), stored);
+}
+
+void TestPreferences::colourChoiceOnOk_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QColor>("answer"); // invalid: the colour dialog is cancelled
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("written");
+
+    const int windowText = -2147483640;
+    QTest::newRow("text: cancelled keeps the stored system colour")
+        << QByteArray("[editeur]\nfcolor=-2147483640\n") << "textfcolor" << QColor() << "fcolor"
+        << windowText;
+    QTest::newRow("text: cancelled keeps the default system colour")
+        << QByteArray("[editeur]\n") << "textfcolor" << QColor() << "fcolor" << windowText;
+    QTest::newRow("text: cancelled keeps a stored colour")
+        << QByteArray("[editeur]\nfcolor=255\n") << "textfcolor" << QColor() << "fcolor" << 255;
+    QTest::newRow("text: chosen colour is written, red in the lowest byte")
+        << QByteArray("[editeur]\nfcolor=-2147483640\n") << "textfcolor" << QColor(0x11, 0x22, 0x33)
+        << "fcolor" << 0x332211;
+    QTest::newRow("background: cancelled keeps the stored colour")
+        << QByteArray("[editeur]\ncolor=-2147483643\n") << "Editbgcolor" << QColor() << "color"
+        << -2147483643;
+}
+
+void TestPreferences::colourChoiceOnOk()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, swatch);
+    QFETCH(QColor, answer);
+    QFETCH(QString, key);
+    QFETCH(int, written);
+    FrameFixture f;
+    f.env.writeFile(QStringLiteral("data/htmle.dat"), stored);
+    f.env.prompts.colorAnswers << answer;
+    runPreferences(
+        f, [&](PreferencesDialog *d) { d->findChild<QAbstractButton *>(swatch)->click(); }, "BitBtn5");
+    QCOMPARE(f.env.prompts.colorRequests.size(), 1);
+    QCOMPARE(Settings::file().readInteger(QStringLiteral("editeur"), key, 0), written);
 }
 
 void TestPreferences::noneModeThenTickingShowsThePalette()

@@ -40,6 +40,8 @@ class TestIniFile : public QObject
     void writeKeepsOtherLines();
     void writeAddsSectionAndKey();
     void writeIsSeenByNextReader();
+    void writeToLastSection_data();
+    void writeToLastSection();
     void failedWrite_data();
     void failedWrite();
     void fullDiskKeepsTheOldFile_data();
@@ -207,6 +209,45 @@ void TestIniFile::writeAddsSectionAndKey()
             "[editeur]\r\nsize=9\r\ncolor=-2147483643\r\n\r\n[Working path]\r\nlastopenpath=/home/\xe9\r\n"));
     QCOMPARE(ini.readString(QStringLiteral("working path"), QStringLiteral("LastOpenPath"), QString()),
              QStringLiteral("/home/\u00e9"));
+}
+
+void TestIniFile::writeToLastSection_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+    // The file's last line has no break: a key added after it still gets a line of its own.
+    QTest::newRow("no final break, CR LF") << QByteArray("[editeur]\r\nname=A\r\nsize=12") << "color"
+                                           << QByteArray("[editeur]\r\nname=A\r\nsize=12\r\ncolor=5\r\n");
+    QTest::newRow("no final break, LF")
+        << QByteArray("[editeur]\nsize=12") << "color" << QByteArray("[editeur]\nsize=12\ncolor=5\n");
+    QTest::newRow("no final break, CR")
+        << QByteArray("[editeur]\rsize=12") << "color" << QByteArray("[editeur]\rsize=12\rcolor=5\r");
+    QTest::newRow("no final break, second of two sections")
+        << QByteArray("[a]\r\nx=1\r\n\r\n[editeur]\r\nsize=12") << "color"
+        << QByteArray("[a]\r\nx=1\r\n\r\n[editeur]\r\nsize=12\r\ncolor=5\r\n");
+    QTest::newRow("no final break after the section line")
+        << QByteArray("[editeur]") << "color" << QByteArray("[editeur]\r\ncolor=5\r\n");
+    QTest::newRow("no final break, the last key replaced")
+        << QByteArray("[editeur]\r\nsize=12") << "size" << QByteArray("[editeur]\r\nsize=5");
+    QTest::newRow("final break") << QByteArray("[editeur]\r\nsize=12\r\n") << "color"
+                                 << QByteArray("[editeur]\r\nsize=12\r\ncolor=5\r\n");
+}
+
+void TestIniFile::writeToLastSection()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("data/htmle.dat"), before);
+    IniFile ini(path);
+    QVERIFY(ini.writeInteger(QStringLiteral("editeur"), key, 5));
+    QCOMPARE(env.readFile(path), after);
+    QCOMPARE(ini.readInteger(QStringLiteral("editeur"), key, 0), 5);
+    if (key != QLatin1String("size"))
+        QCOMPARE(ini.readInteger(QStringLiteral("editeur"), QStringLiteral("size"), 0),
+                 before.contains("size") ? 12 : 0);
 }
 
 void TestIniFile::writeIsSeenByNextReader()

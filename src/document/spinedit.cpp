@@ -1,4 +1,4 @@
-#include "dialogs/spinedit.h"
+#include "document/spinedit.h"
 
 #include <QLineEdit>
 
@@ -12,6 +12,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget *parent) : QSpin
     } else {
         setRange(qMin(minimum, maximum), qMax(minimum, maximum));
     }
+    m_designedMaximum = this->maximum();
     setValue(value);
     setAccelerated(true);
 }
@@ -36,6 +37,12 @@ int SpinEdit::interpret(const QString &text) const
 int SpinEdit::textValue() const
 {
     return interpret(lineEdit()->text());
+}
+
+void SpinEdit::setMeasuredValue(int value)
+{
+    setMaximum(qMax(m_designedMaximum, value));
+    setValue(value);
 }
 
 void SpinEdit::fixup(QString &input) const
