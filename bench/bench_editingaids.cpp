@@ -122,7 +122,8 @@ void measure(MainFrame &frame, const QString &path, const char *label)
     }
     std::printf("  caret move at the end, aids off:  %.3f ms (cpu %.3f ms)\n", best[0].wall, best[0].cpu);
     std::printf("  caret move at the end, aids on:   %.3f ms (cpu %.3f ms)\n", best[1].wall, best[1].cpu);
-    std::printf("  ratio on/off: %.2f (goal: at most 1.5)\n", best[1].wall / qMax(1e-9, best[0].wall));
+    std::printf("  ratio on/off: %.2f, in CPU time %.2f (goal: at most 1.5)\n", best[1].wall / qMax(1e-9, best[0].wall),
+                best[1].cpu / qMax(1e-9, best[0].cpu));
 
     // A single mark computed alone, at the worst place: a tag whose partner is the whole page away.
     setAids(ed, true);

@@ -26,46 +26,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-bool inList(const QByteArray &name, std::initializer_list<const char *> names)
-{
-    for (const char *n : names)
-        if (name == n)
-            return true;
-    return false;
-}
-
-// Whether a start tag `incoming` ends an open `open` element whose end tag may be left out.
-bool closesImplicitly(const QByteArray &open, const QByteArray &incoming)
-{
-    if (open == "li")
-        return incoming == "li";
-    if (open == "dt" || open == "dd")
-        return incoming == "dt" || incoming == "dd";
-    if (open == "option")
-        return incoming == "option" || incoming == "optgroup";
-    if (open == "tr")
-        return incoming == "tr";
-    if (open == "td" || open == "th")
-        return inList(incoming, {"td", "th", "tr"});
-    if (open == "thead" || open == "tbody")
-        return incoming == "tbody" || incoming == "tfoot";
-    if (open == "p")
-        return inList(incoming, {"address", "article", "aside", "blockquote", "center", "details", "dialog",
-                                 "dir", "div", "dl", "fieldset", "figcaption", "figure", "footer", "form",
-                                 "h1", "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr", "main",
-                                 "menu", "nav", "ol", "p", "pre", "section", "table", "ul"});
-    return false;
-}
-
-// Index of the last entry equal to name, or -1.
-qsizetype lastIndexOf(const std::vector<QByteArray> &names, const QByteArray &name)
-{
-    for (qsizetype i = qsizetype(names.size()); i-- > 0;)
-        if (names[size_t(i)] == name)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 TagMatcher::TagMatcher(const char *text, qsizetype length, bool atTextStart, bool atTextEnd)
@@ -73,16 +33,85 @@ TagMatcher::TagMatcher(const char *text, qsizetype length, bool atTextStart, boo
 {
 }
 
-bool TagMatcher::isVoid(const QByteArray &name)
+bool TagMatcher::nameIs(const Tag &tag, const char *lowerName) const
 {
-    return inList(name, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img",
-                         "input", "isindex", "keygen", "link", "meta", "param", "source", "spacer", "track",
-                         "wbr"});
+    const char *p = m_text + tag.nameAt;
+    int k = 0;
+    for (; k < tag.nameLength; ++k)
+        if (!lowerName[k] || lower(p[k]) != lowerName[k])
+            return false;
+    return lowerName[k] == 0;
 }
 
-bool TagMatcher::isRawText(const QByteArray &name)
+bool TagMatcher::nameIsOneOf(const Tag &tag, std::initializer_list<const char *> lowerNames) const
 {
-    return name == "script" || name == "style";
+    for (const char *n : lowerNames)
+        if (nameIs(tag, n))
+            return true;
+    return false;
+}
+
+bool TagMatcher::sameName(const Tag &a, const Tag &b) const
+{
+    if (a.nameLength != b.nameLength)
+        return false;
+    for (int k = 0; k < a.nameLength; ++k)
+        if (lower(m_text[a.nameAt + k]) != lower(m_text[b.nameAt + k]))
+            return false;
+    return true;
+}
+
+QByteArray TagMatcher::name(const Tag &tag) const
+{
+    QByteArray out(m_text + qMax<qsizetype>(0, tag.nameAt), tag.nameLength);
+    for (char &c : out)
+        c = lower(c);
+    return out;
+}
+
+bool TagMatcher::isVoid(const Tag &tag) const
+{
+    return tag.nameLength <= 8 &&
+           nameIsOneOf(tag, {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img",
+                             "input", "isindex", "keygen", "link", "meta", "param", "source", "spacer", "track",
+                             "wbr"});
+}
+
+bool TagMatcher::isRawText(const Tag &tag) const
+{
+    return (tag.nameLength == 6 && nameIs(tag, "script")) || (tag.nameLength == 5 && nameIs(tag, "style"));
+}
+
+bool TagMatcher::closesImplicitly(const Tag &open, const Tag &incoming) const
+{
+    if (open.nameLength > 6)
+        return false;
+    if (nameIs(open, "li"))
+        return nameIs(incoming, "li");
+    if (nameIs(open, "dt") || nameIs(open, "dd"))
+        return nameIsOneOf(incoming, {"dt", "dd"});
+    if (nameIs(open, "option"))
+        return nameIsOneOf(incoming, {"option", "optgroup"});
+    if (nameIs(open, "tr"))
+        return nameIs(incoming, "tr");
+    if (nameIs(open, "td") || nameIs(open, "th"))
+        return nameIsOneOf(incoming, {"td", "th", "tr"});
+    if (nameIs(open, "thead") || nameIs(open, "tbody"))
+        return nameIsOneOf(incoming, {"tbody", "tfoot"});
+    if (nameIs(open, "p"))
+        return nameIsOneOf(incoming, {"address", "article", "aside", "blockquote", "center", "details", "dialog",
+                                      "dir", "div", "dl", "fieldset", "figcaption", "figure", "footer", "form",
+                                      "h1", "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr", "main",
+                                      "menu", "nav", "ol", "p", "pre", "section", "table", "ul"});
+    return false;
+}
+
+qsizetype TagMatcher::lastWithName(const std::vector<Tag> &tags, const Tag &tag) const
+{
+    for (qsizetype i = qsizetype(tags.size()); i-- > 0;)
+        if (sameName(tags[size_t(i)], tag))
+            return i;
+    return -1;
 }
 
 bool TagMatcher::parseAt(qsizetype q, Tag &tag) const
@@ -148,9 +177,8 @@ bool TagMatcher::parseAt(qsizetype q, Tag &tag) const
     tag.end = i + 1;
     tag.kind = closing ? Tag::End : Tag::Start;
     tag.selfClosing = !closing && t[i - 1] == '/';
-    tag.name.resize(nameEnd - nameStart);
-    for (qsizetype k = nameStart; k < nameEnd; ++k)
-        tag.name[k - nameStart] = lower(t[k]);
+    tag.nameAt = nameStart;
+    tag.nameLength = int(nameEnd - nameStart);
     return true;
 }
 
@@ -199,8 +227,9 @@ bool TagMatcher::previousTag(qsizetype before, Tag &tag) const
     return false;
 }
 
-qsizetype TagMatcher::rawTextEnd(qsizetype from, const QByteArray &name) const
+qsizetype TagMatcher::rawTextEnd(qsizetype from, const Tag &start) const
 {
+    const QByteArray name = this->name(start);
     const qsizetype len = name.size();
     for (qsizetype p = qMax<qsizetype>(0, from); p < m_length;) {
         const void *hit = std::memchr(m_text + p, '<', size_t(m_length - p));
@@ -219,8 +248,9 @@ qsizetype TagMatcher::rawTextEnd(qsizetype from, const QByteArray &name) const
     return -1;
 }
 
-qsizetype TagMatcher::rawTextStart(qsizetype before, const QByteArray &name) const
+qsizetype TagMatcher::rawTextStart(qsizetype before, const Tag &end) const
 {
+    const QByteArray name = this->name(end);
     const qsizetype len = name.size();
     for (qsizetype q = qMin(before, m_length) - 1; q >= 0; --q) {
         if (m_text[q] != '<' || q + 1 + len >= m_length)
@@ -322,9 +352,9 @@ TagMatcher::Tag TagMatcher::tagAt(qsizetype pos) const
     case Context::Comment:
         return {};
     case Context::Script:
-        return tag.kind == Tag::End && tag.name == "script" ? tag : Tag();
+        return tag.kind == Tag::End && nameIs(tag, "script") ? tag : Tag();
     case Context::Style:
-        return tag.kind == Tag::End && tag.name == "style" ? tag : Tag();
+        return tag.kind == Tag::End && nameIs(tag, "style") ? tag : Tag();
     }
     return {};
 }
@@ -333,40 +363,41 @@ TagMatcher::Match TagMatcher::matchForward(const Tag &start) const
 {
     Match m;
     m.tag = start;
-    std::vector<QByteArray> open;
+    std::vector<Tag> open;
+    open.reserve(32);
     Tag tag;
     for (qsizetype p = start.end; nextTag(p, tag);) {
         p = tag.end;
         if (tag.kind == Tag::Comment)
             continue;
         if (tag.kind == Tag::Start) {
-            if (tag.selfClosing || isVoid(tag.name))
+            if (tag.selfClosing || isVoid(tag))
                 continue;
-            if (isRawText(tag.name)) {
-                const qsizetype e = rawTextEnd(tag.end, tag.name);
+            if (isRawText(tag)) {
+                const qsizetype e = rawTextEnd(tag.end, tag);
                 if (e < 0)
                     break;
                 p = e;
                 continue;
             }
-            if (open.empty() && closesImplicitly(start.name, tag.name)) {
+            if (open.empty() && closesImplicitly(start, tag)) {
                 m.result = Result::Unmatched;
                 return m;
             }
-            if (!open.empty() && closesImplicitly(open.back(), tag.name))
+            if (!open.empty() && closesImplicitly(open.back(), tag))
                 open.pop_back();
-            open.push_back(tag.name);
+            open.push_back(tag);
             continue;
         }
-        if (isRawText(tag.name) || isVoid(tag.name))
+        if (isRawText(tag) || isVoid(tag))
             continue;
-        const qsizetype i = lastIndexOf(open, tag.name);
+        const qsizetype i = lastWithName(open, tag);
         if (i >= 0) {
             open.resize(size_t(i));
             continue;
         }
         // Ours, or the end of an element that holds ours (which ends it unclosed).
-        if (tag.name == start.name) {
+        if (sameName(tag, start)) {
             m.result = Result::Pair;
             m.partner = tag;
         } else {
@@ -382,33 +413,34 @@ TagMatcher::Match TagMatcher::matchBackward(const Tag &end) const
 {
     Match m;
     m.tag = end;
-    std::vector<QByteArray> closed;
+    std::vector<Tag> closed;
+    closed.reserve(32);
     Tag tag;
     for (qsizetype p = end.start; previousTag(p, tag);) {
         p = tag.start;
         if (tag.kind == Tag::Comment)
             continue;
         if (tag.kind == Tag::End) {
-            if (isVoid(tag.name))
+            if (isVoid(tag))
                 continue;
-            if (isRawText(tag.name)) {
-                const qsizetype s = rawTextStart(tag.start, tag.name);
+            if (isRawText(tag)) {
+                const qsizetype s = rawTextStart(tag.start, tag);
                 if (s < 0)
                     break;
                 p = s;
                 continue;
             }
-            closed.push_back(tag.name);
+            closed.push_back(tag);
             continue;
         }
-        if (tag.selfClosing || isVoid(tag.name) || isRawText(tag.name))
+        if (tag.selfClosing || isVoid(tag) || isRawText(tag))
             continue;
-        const qsizetype i = lastIndexOf(closed, tag.name);
+        const qsizetype i = lastWithName(closed, tag);
         if (i >= 0) {
             closed.resize(size_t(i));
             continue;
         }
-        if (tag.name == end.name) {
+        if (sameName(tag, end)) {
             m.result = Result::Pair;
             m.partner = tag;
             return m;
@@ -446,12 +478,12 @@ TagMatcher::Match TagMatcher::matchAt(qsizetype pos) const
         return m;
     }
     case Tag::Start:
-        if (tag.selfClosing || isVoid(tag.name)) {
+        if (tag.selfClosing || isVoid(tag)) {
             m.result = Result::Single;
             return m;
         }
-        if (isRawText(tag.name)) {
-            const qsizetype e = rawTextEnd(tag.end, tag.name);
+        if (isRawText(tag)) {
+            const qsizetype e = rawTextEnd(tag.end, tag);
             Tag end;
             if (e >= 0 && parseAt(e, end)) {
                 m.result = Result::Pair;
@@ -463,12 +495,12 @@ TagMatcher::Match TagMatcher::matchAt(qsizetype pos) const
         }
         return matchForward(tag);
     case Tag::End:
-        if (isVoid(tag.name)) {
+        if (isVoid(tag)) {
             m.result = Result::Unmatched;
             return m;
         }
-        if (isRawText(tag.name)) {
-            const qsizetype s = rawTextStart(tag.start, tag.name);
+        if (isRawText(tag)) {
+            const qsizetype s = rawTextStart(tag.start, tag);
             Tag start;
             if (s >= 0 && parseAt(s, start) && start.kind == Tag::Start) {
                 m.result = Result::Pair;
@@ -485,28 +517,29 @@ TagMatcher::Match TagMatcher::matchAt(qsizetype pos) const
 
 TagMatcher::Range TagMatcher::enclosingElement(qsizetype from, qsizetype to) const
 {
-    std::vector<QByteArray> closed;
+    std::vector<Tag> closed;
+    closed.reserve(32);
     Tag tag;
     for (qsizetype p = from; previousTag(p, tag);) {
         p = tag.start;
         if (tag.kind == Tag::Comment)
             continue;
         if (tag.kind == Tag::End) {
-            if (isVoid(tag.name))
+            if (isVoid(tag))
                 continue;
-            if (isRawText(tag.name)) {
-                const qsizetype s = rawTextStart(tag.start, tag.name);
+            if (isRawText(tag)) {
+                const qsizetype s = rawTextStart(tag.start, tag);
                 if (s < 0)
                     break;
                 p = s;
                 continue;
             }
-            closed.push_back(tag.name);
+            closed.push_back(tag);
             continue;
         }
-        if (tag.selfClosing || isVoid(tag.name))
+        if (tag.selfClosing || isVoid(tag))
             continue;
-        const qsizetype i = lastIndexOf(closed, tag.name);
+        const qsizetype i = lastWithName(closed, tag);
         if (i >= 0) {
             closed.resize(size_t(i));
             continue;
@@ -520,8 +553,7 @@ TagMatcher::Range TagMatcher::enclosingElement(qsizetype from, qsizetype to) con
 
 QByteArray TagMatcher::writtenName(const Tag &tag) const
 {
-    const qsizetype at = tag.start + (tag.kind == Tag::End ? 2 : 1);
-    return QByteArray(m_text + at, tag.name.size());
+    return QByteArray(m_text + tag.nameAt, tag.nameLength);
 }
 
 QByteArray TagMatcher::innermostOpen(qsizetype pos) const
@@ -533,28 +565,29 @@ QByteArray TagMatcher::innermostOpen(qsizetype pos) const
         Tag raw;
         return parseAt(place.openedAt, raw) ? writtenName(raw) : QByteArray();
     }
-    std::vector<QByteArray> closed;
+    std::vector<Tag> closed;
+    closed.reserve(32);
     Tag tag;
     for (qsizetype p = pos; previousTag(p, tag);) {
         p = tag.start;
         if (tag.kind == Tag::Comment)
             continue;
         if (tag.kind == Tag::End) {
-            if (isVoid(tag.name))
+            if (isVoid(tag))
                 continue;
-            if (isRawText(tag.name)) {
-                const qsizetype s = rawTextStart(tag.start, tag.name);
+            if (isRawText(tag)) {
+                const qsizetype s = rawTextStart(tag.start, tag);
                 if (s < 0)
                     break;
                 p = s;
                 continue;
             }
-            closed.push_back(tag.name);
+            closed.push_back(tag);
             continue;
         }
-        if (tag.selfClosing || isVoid(tag.name))
+        if (tag.selfClosing || isVoid(tag))
             continue;
-        const qsizetype i = lastIndexOf(closed, tag.name);
+        const qsizetype i = lastWithName(closed, tag);
         if (i >= 0) {
             closed.resize(size_t(i));
             continue;
@@ -568,7 +601,7 @@ QByteArray TagMatcher::endTagFor(qsizetype tagEnd) const
 {
     Tag tag;
     if (!previousTag(tagEnd, tag) || tag.end != tagEnd || tag.kind != Tag::Start || tag.selfClosing ||
-        isVoid(tag.name))
+        isVoid(tag))
         return {};
     if (placeAt(tag.start).context != Context::Markup)
         return {};

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <vector>
+
 // Start and end tags over a stretch of HTML text: the tag at a position, its partner, the
 // element around a range, what kind of text a position lies in. Pure code over bytes (all the
 // syntax is ASCII, so UTF-8 text is read as it is); positions are byte offsets in the stretch.
@@ -19,7 +22,8 @@ class TagMatcher
         qsizetype end = -1;   // just after its ">" ("-->" for a comment)
         Kind kind = Start;
         bool selfClosing = false; // "<br/>"
-        QByteArray name;          // in lower case; empty for a comment
+        qsizetype nameAt = -1;    // where its name stands in the stretch; none for a comment
+        int nameLength = 0;
         bool isValid() const { return start >= 0; }
     };
 
@@ -66,10 +70,8 @@ class TagMatcher
     // or empty when it takes none.
     QByteArray endTagFor(qsizetype tagEnd) const;
 
-    // Void elements have no end tag and no content.
-    static bool isVoid(const QByteArray &lowerName);
-    // The text of a script or style element is not markup.
-    static bool isRawText(const QByteArray &lowerName);
+    // A tag's name in lower case.
+    QByteArray name(const Tag &tag) const;
 
   private:
     // A tag whose "<" is at q; false when the text there is not one (or runs past the stretch).
@@ -79,9 +81,21 @@ class TagMatcher
     // The last tag that ends at or before before; false at the start of the stretch.
     bool previousTag(qsizetype before, Tag &tag) const;
     // The end tag of a script or style whose start tag ends at from, or -1.
-    qsizetype rawTextEnd(qsizetype from, const QByteArray &name) const;
+    qsizetype rawTextEnd(qsizetype from, const Tag &start) const;
     // The start tag of a script or style whose end tag starts at before, or -1.
-    qsizetype rawTextStart(qsizetype before, const QByteArray &name) const;
+    qsizetype rawTextStart(qsizetype before, const Tag &end) const;
+    // Names compared without case, read where they stand: no copy per tag.
+    bool nameIs(const Tag &tag, const char *lowerName) const;
+    bool nameIsOneOf(const Tag &tag, std::initializer_list<const char *> lowerNames) const;
+    bool sameName(const Tag &a, const Tag &b) const;
+    // Void elements have no end tag and no content.
+    bool isVoid(const Tag &tag) const;
+    // The text of a script or style element is not markup.
+    bool isRawText(const Tag &tag) const;
+    // Whether a start tag ends an open element whose end tag may be left out.
+    bool closesImplicitly(const Tag &open, const Tag &incoming) const;
+    // Index of the last of tags with the name of tag, or -1.
+    qsizetype lastWithName(const std::vector<Tag> &tags, const Tag &tag) const;
     Match matchForward(const Tag &start) const;
     Match matchBackward(const Tag &end) const;
     QByteArray writtenName(const Tag &tag) const;
