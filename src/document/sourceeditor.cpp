@@ -1491,6 +1491,13 @@ void SourceEditor::foldAll()
     SendScintilla(SCI_COLOURISE, 0L, -1L);
     // The caret stays where it is, hidden or not: its line shows again as soon as it moves.
     SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_CONTRACT));
+    // That hides what the outermost folds hold; every inner fold is marked folded too, so that
+    // opening one fold shows the next level, not everything below it.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line) {
+        if (SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG)
+            SendScintilla(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 0L);
+    }
 }
 
 void SourceEditor::unfoldAll()

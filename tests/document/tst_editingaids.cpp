@@ -351,6 +351,11 @@ class TestEditingAids : public QObject
         QCOMPARE(ed()->caretOffset(), offset);
         QCOMPARE(fx->panel(1), panel);
         QCOMPARE(int(sci(SB::SCI_GETLINECOUNT)), 10);
+        // Opening the outer fold shows the next level, still folded.
+        sci(SB::SCI_TOGGLEFOLD, 1);
+        QVERIFY(sci(SB::SCI_GETLINEVISIBLE, 2));
+        QVERIFY(!sci(SB::SCI_GETLINEVISIBLE, 3)); // inside the folded <div>
+        QVERIFY(sci(SB::SCI_GETLINEVISIBLE, 7));
         // A caret taken into a fold opens it.
         ed()->goToLine(6);
         QVERIFY(sci(SB::SCI_GETLINEVISIBLE, 5));
