@@ -517,10 +517,24 @@ TagMatcher::Match TagMatcher::matchAt(qsizetype pos) const
 
 TagMatcher::Range TagMatcher::enclosingElement(qsizetype from, qsizetype to) const
 {
+    // From inside a comment, script or style sheet: what holds it, not the tags in its text.
+    qsizetype walkFrom = from;
+    const Place place = placeAt(from);
+    if (place.context == Context::Comment) {
+        walkFrom = place.openedAt;
+    } else if (place.context != Context::Markup) {
+        Tag start;
+        Tag end;
+        qsizetype e = -1;
+        if (parseAt(place.openedAt, start) && (e = rawTextEnd(start.end, start)) >= 0 && parseAt(e, end) &&
+            end.end >= to)
+            return {start.start, end.end};
+        walkFrom = place.openedAt;
+    }
     std::vector<Tag> closed;
     closed.reserve(32);
     Tag tag;
-    for (qsizetype p = from; previousTag(p, tag);) {
+    for (qsizetype p = walkFrom; previousTag(p, tag);) {
         p = tag.start;
         if (tag.kind == Tag::Comment)
             continue;
@@ -544,9 +558,26 @@ TagMatcher::Range TagMatcher::enclosingElement(qsizetype from, qsizetype to) con
             closed.resize(size_t(i));
             continue;
         }
-        const Match m = matchAt(tag.start);
-        if (m.result == Result::Pair && m.partner.end >= to && m.partner.start >= from)
-            return {tag.start, m.partner.end};
+        // Reached by walking back over markup, so it is a real tag: its partner straight away
+        // (asking matchAt would look back over the whole text for each one).
+        qsizetype partnerEnd = -1;
+        qsizetype partnerStart = -1;
+        if (isRawText(tag)) {
+            Tag end;
+            const qsizetype e = rawTextEnd(tag.end, tag);
+            if (e >= 0 && parseAt(e, end)) {
+                partnerStart = end.start;
+                partnerEnd = end.end;
+            }
+        } else {
+            const Match m = matchForward(tag);
+            if (m.result == Result::Pair) {
+                partnerStart = m.partner.start;
+                partnerEnd = m.partner.end;
+            }
+        }
+        if (partnerEnd >= to && partnerStart >= from)
+            return {tag.start, partnerEnd};
     }
     return {};
 }

@@ -108,6 +108,9 @@ class TestTagMatcher : public QObject
         QTest::newRow("selection in a comment") << "{<div><!-- [x] --></div>}";
         QTest::newRow("selection in a script") << "<div>{<script>[x]</script>}</div>";
         QTest::newRow("across two elements") << "{<div><b>[x</b><i>y]</i></div>}";
+        QTest::newRow("tags in a comment are text") << "{<div><!-- <b> [x] --></div>}";
+        QTest::newRow("tags in a script are text") << "<div>{<script>if (a<b) [x]</script>}</div>";
+        QTest::newRow("many unclosed paragraphs") << "{<body><p>a<p>b<p>c<p>[d]</body>}";
         QTest::newRow("nothing around") << "a[b]c<br>";
     }
     void enclosingElement()
