@@ -32,6 +32,11 @@ inline constexpr BoolOption ShowBlanks{"editor/showBlanks", false};
 inline constexpr BoolOption MarkMatchingTags{"editor/markMatchingTags", true};
 inline constexpr BoolOption AutoCloseTags{"editor/autoCloseTags", false};
 
+// Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
+// takes the page's own language.
+inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
+inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
