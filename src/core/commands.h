@@ -90,6 +90,24 @@ inline constexpr char PopupCopy[] = "Copy2";
 inline constexpr char PopupPaste[] = "Paste2";
 inline constexpr char PopupDelete[] = "Supprimer2";
 inline constexpr char PopupSelectAll[] = "Slectionnertout2";
+// Document window, editing aids: "E&dit" and "&View"
+inline constexpr char GoToLine[] = "gotolineitem";
+inline constexpr char GoToMatchingTag[] = "matchingtagitem";
+inline constexpr char SelectElement[] = "selectelementitem";
+inline constexpr char ToggleComment[] = "commentitem";
+inline constexpr char IndentLines[] = "indentlinesitem";
+inline constexpr char UnindentLines[] = "unindentlinesitem";
+inline constexpr char ZoomIn[] = "zoominitem";
+inline constexpr char ZoomOut[] = "zoomoutitem";
+inline constexpr char ZoomReset[] = "zoomresetitem";
+inline constexpr char FoldAll[] = "foldallitem";
+inline constexpr char UnfoldAll[] = "unfoldallitem";
+// Frame, Options menu: editing aids, remembered per user
+inline constexpr char ShowLineNumbers[] = "linenumbersitem";
+inline constexpr char ShowFoldMargin[] = "foldmarginitem";
+inline constexpr char ShowBlanks[] = "showblanksitem";
+inline constexpr char MarkMatchingTags[] = "matchtagsitem";
+inline constexpr char AutoCloseTags[] = "autocloseitem";
 
 } // namespace Cmd
 

@@ -8,6 +8,7 @@
 #include "document/busyprogress.h"
 #include "document/documentprinter.h"
 #include "document/editorspelling.h"
+#include "document/gotolinedialog.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
 #include "document/recoveryjournal.h"
@@ -19,6 +20,7 @@
 #include "findreplace.h"
 #include "highlight/htmlpalettes.h"
 #include "settings/settings.h"
+#include "settings/useroptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,6 +199,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     setFocusProxy(m_editor);
 
     createMenus();
+    createEditingAidActions();
     // The template is the editor's designed text, not an edit.
     m_editor->loadUtf8(standardTemplate().toUtf8());
 
@@ -244,6 +247,7 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
         },
         this);
     applyOptions(options);
+    applyEditingAids();
     readLook();
     updateOwnActions();
 }
@@ -862,4 +866,75 @@ void DocumentWindow::deleteSelection()
 void DocumentWindow::selectAll()
 {
     m_editor->selectAll(true);
+}
+
+void DocumentWindow::createEditingAidActions()
+{
+    auto make = [this](const char *name, const QString &caption, const QKeySequence &key = {},
+                       const QString &hint = {}) { return makeAction(this, name, caption, key, hint); };
+    QAction *goTo = make(Cmd::GoToLine, tr("Go to line ..."), QKeySequence(QStringLiteral("Ctrl+G")),
+                         tr("Move the caret to a line"));
+    QAction *matching = make(Cmd::GoToMatchingTag, tr("Go to matching tag"), QKeySequence(QStringLiteral("Ctrl+M")),
+                             tr("Move the caret to the partner of the tag at the caret"));
+    QAction *element = make(Cmd::SelectElement, tr("Select element"), QKeySequence(QStringLiteral("Ctrl+Shift+M")),
+                            tr("Select the element at the caret; again for the one around it"));
+    QAction *comment = make(Cmd::ToggleComment, tr("Comment / uncomment"), QKeySequence(QStringLiteral("Ctrl+/")),
+                            tr("Put the selection or the line in a comment, or take it out"));
+    // Tab and Shift+Tab do the same on a block of lines; the items only show the way.
+    QAction *indent = make(Cmd::IndentLines, tr("Indent lines\tTab"), {}, tr("Indent the selected lines"));
+    QAction *unindent =
+        make(Cmd::UnindentLines, tr("Unindent lines\tShift+Tab"), {}, tr("Unindent the selected lines"));
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({goTo, matching, element});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({comment, indent, unindent});
+
+    m_viewMenu = new QMenu(tr("&View"), this);
+    m_viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    QAction *zoomIn = make(Cmd::ZoomIn, tr("Zoom in"), QKeySequence(QStringLiteral("Ctrl++")),
+                           tr("Larger text in this window"));
+    zoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    QAction *zoomOut = make(Cmd::ZoomOut, tr("Zoom out"), QKeySequence(QStringLiteral("Ctrl+-")),
+                            tr("Smaller text in this window"));
+    QAction *zoomReset = make(Cmd::ZoomReset, tr("Normal size"), QKeySequence(QStringLiteral("Ctrl+0")),
+                              tr("The text at the size of the editor font"));
+    QAction *foldAll = make(Cmd::FoldAll, tr("Fold all"), {}, tr("Fold every element and comment"));
+    QAction *unfoldAll = make(Cmd::UnfoldAll, tr("Unfold all"), {}, tr("Open every fold"));
+    m_viewMenu->addActions({zoomIn, zoomOut, zoomReset});
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({foldAll, unfoldAll});
+
+    connect(goTo, &QAction::triggered, this, &DocumentWindow::goToLine);
+    connect(matching, &QAction::triggered, this, [this] { showEditPage(); m_editor->goToMatchingTag(); });
+    connect(element, &QAction::triggered, this, [this] { showEditPage(); m_editor->selectElement(); });
+    connect(comment, &QAction::triggered, this, [this] { showEditPage(); m_editor->toggleComment(); });
+    connect(indent, &QAction::triggered, this, [this] { showEditPage(); m_editor->indentLines(); });
+    connect(unindent, &QAction::triggered, this, [this] { showEditPage(); m_editor->unindentLines(); });
+    connect(zoomIn, &QAction::triggered, this, [this] { m_editor->setZoom(m_editor->zoom() + 1); });
+    connect(zoomOut, &QAction::triggered, this, [this] { m_editor->setZoom(m_editor->zoom() - 1); });
+    connect(zoomReset, &QAction::triggered, this, [this] { m_editor->setZoom(0); });
+    connect(foldAll, &QAction::triggered, this, [this] { m_editor->foldAll(); });
+    connect(unfoldAll, &QAction::triggered, this, [this] { m_editor->unfoldAll(); });
+}
+
+void DocumentWindow::applyEditingAids()
+{
+    m_editor->setLineNumbersShown(UserOptions::read(UserOptions::LineNumbers));
+    m_editor->setFoldMarginShown(UserOptions::read(UserOptions::FoldMargin));
+    m_editor->setBlanksShown(UserOptions::read(UserOptions::ShowBlanks));
+    m_editor->setTagMarking(UserOptions::read(UserOptions::MarkMatchingTags));
+    m_editor->setAutoClose(UserOptions::read(UserOptions::AutoCloseTags));
+}
+
+void DocumentWindow::goToLine()
+{
+    showEditPage();
+    const int lines = int(m_editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+    GoToLineDialog dialog(lines, m_editor->caretLine() + 1, m_workspace.dialogParent());
+    if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const GoToLineDialog::Target target = dialog.target();
+    if (target.line > 0)
+        m_editor->goToLine(target.line, target.column);
+    m_editor->setFocus();
 }

@@ -60,6 +60,12 @@ class DocumentWindow : public QWidget
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *editMenu() const { return m_editMenu; }
     QMenu *contextMenu() const { return m_contextMenu; }
+    // Zoom and folds of this window.
+    QMenu *viewMenu() const { return m_viewMenu; }
+    // Gives the editor the editing aids the user's options ask for (line numbers, folds, ...).
+    void applyEditingAids();
+    // "Go to line ...": asks for a line (and column) and takes the caret there.
+    void goToLine();
     // One of the window's own actions by its object name.
     QAction *action(const char *name) const;
     Workspace &workspace() const { return m_workspace; }
@@ -141,6 +147,7 @@ class DocumentWindow : public QWidget
 
   private:
     void createMenus();
+    void createEditingAidActions();
     void createColourNote();
     void updateOwnActions();
     void editorChanged();
@@ -172,6 +179,7 @@ class DocumentWindow : public QWidget
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;

@@ -2,12 +2,18 @@
 
 #include "core/shownfont.h"
 #include "core/textcodec.h"
+#include "document/commenttoggle.h"
 #include "document/documentfile.h"
+#include "document/tagmarks.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -151,6 +157,28 @@ SourceEditor::SourceEditor(QWidget *parent)
         keepStreamSelection();
         checkSelMove();
     });
+
+    // Folds open by themselves where an edit needs their lines. (Not on a change of fold levels:
+    // the editor would then look for the fold's end, styling on from inside the highlighter.)
+    SendScintilla(SCI_SETAUTOMATICFOLD, static_cast<unsigned long>(SC_AUTOMATICFOLD_SHOW));
+    m_tagMarks = new TagMarks(this);
+    // Keys of the document's own commands (comment, zoom) that the control would otherwise
+    // keep for itself (word part left, its own zoom without bounds).
+    for (const int key : {(Qt::CTRL | Qt::Key_Slash).toCombined(), (Qt::CTRL | Qt::Key_Plus).toCombined(),
+                          (Qt::CTRL | Qt::Key_Minus).toCombined()}) {
+        if (QsciCommand *cmd = standardCommands()->boundTo(key)) {
+            if (cmd->key() == key)
+                cmd->setKey(0);
+            else
+                cmd->setAlternateKey(0);
+        }
+    }
+    connect(this, &SourceEditor::edited, this, &SourceEditor::fitLineNumberMargin);
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] {
+        m_lineNumberDigits = 0;
+        fitLineNumberMargin();
+    });
+    connect(this, &SourceEditor::caretMoved, this, &SourceEditor::unfoldCaretLine);
 
     SendScintilla(SCI_INDICSETSTYLE, static_cast<unsigned long>(SpellingIndicator),
                   static_cast<long>(INDIC_SQUIGGLEPIXMAP));
@@ -1139,11 +1167,15 @@ void SourceEditor::keyPressEvent(QKeyEvent *e)
         typeInLongLine(e)) {
         e->accept();
         flushChange();
+        if (m_autoClose)
+            autoCloseAfter(e->text());
         checkSelMove();
         return;
     }
     QsciScintilla::keyPressEvent(e);
     flushChange();
+    if (m_autoClose)
+        autoCloseAfter(e->text());
     checkSelMove();
 }
 
@@ -1270,4 +1302,297 @@ void SourceEditor::inputMethodEvent(QInputMethodEvent *e)
     QsciScintilla::inputMethodEvent(e);
     flushChange();
     checkSelMove();
+}
+
+void SourceEditor::wheelEvent(QWheelEvent *e)
+{
+    // Ctrl+wheel zooms this window's text, whatever the control does by itself.
+    if (e->modifiers() & Qt::ControlModifier) {
+        const int steps = e->angleDelta().y() / 120;
+        if (steps != 0)
+            setZoom(zoom() + steps);
+        e->accept();
+        return;
+    }
+    QsciScintilla::wheelEvent(e);
+}
+
+void SourceEditor::setLineNumbersShown(bool on)
+{
+    m_lineNumbers = on;
+    m_lineNumberDigits = 0;
+    setMarginLineNumbers(0, on);
+    if (on)
+        fitLineNumberMargin();
+    else
+        setMarginWidth(0, 0);
+}
+
+void SourceEditor::fitLineNumberMargin()
+{
+    if (!m_lineNumbers)
+        return;
+    int digits = 1;
+    for (long lines = SendScintilla(SCI_GETLINECOUNT); lines >= 10; lines /= 10)
+        ++digits;
+    digits = qMax(digits, 3); // room for a few hundred lines from the start: no jump at 10, 100
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    // Measured in the margin's own font at the zoom in force.
+    const QByteArray sample = QByteArray(digits, '9');
+    const long width = SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_LINENUMBER), sample.constData());
+    setMarginWidth(0, int(width) + 8);
+}
+
+void SourceEditor::setFoldMarginShown(bool on)
+{
+    if (on == foldMarginShown())
+        return;
+    if (!on)
+        SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_EXPAND));
+    setFolding(on ? BoxedTreeFoldStyle : NoFoldStyle, 2);
+    // QScintilla's fold markers: drawn in the margin's colours.
+}
+
+bool SourceEditor::foldMarginShown() const
+{
+    return folding() != NoFoldStyle;
+}
+
+void SourceEditor::setBlanksShown(bool on)
+{
+    SendScintilla(SCI_SETVIEWWS, static_cast<unsigned long>(on ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE));
+    SendScintilla(SCI_SETVIEWEOL, on ? 1UL : 0UL);
+}
+
+bool SourceEditor::blanksShown() const
+{
+    return SendScintilla(SCI_GETVIEWWS) != SCWS_INVISIBLE;
+}
+
+void SourceEditor::setTagMarking(bool on)
+{
+    m_tagMarks->setEnabled(on);
+}
+
+bool SourceEditor::tagMarking() const
+{
+    return m_tagMarks->isEnabled();
+}
+
+TagMatcher SourceEditor::matcherAround(long pos, long window, long *base) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long from = window > 0 ? qMax(0L, pos - window) : 0;
+    const long to = window > 0 ? qMin(length, pos + window) : length;
+    *base = from;
+    const char *text = nullptr;
+    if (to > from)
+        text = reinterpret_cast<const char *>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(to - from)));
+    return TagMatcher(text ? text : "", text ? to - from : 0, from == 0, to == length);
+}
+
+void SourceEditor::unfoldCaretLine()
+{
+    const long line = caretLine();
+    if (!SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
+        SendScintilla(SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+}
+
+bool SourceEditor::goToLine(int line, int column)
+{
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    if (line < 1 || line > lines)
+        return false;
+    const long docLine = line - 1;
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(docLine));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(docLine));
+    const long pos = qMin(end, positionAfterUnits(start, qMax(0, column - 1)));
+    SendScintilla(SCI_ENSUREVISIBLE, static_cast<unsigned long>(docLine));
+    // The line in the middle of the view, then the caret on it (which then needs no scroll).
+    const long visible = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(docLine));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(qMax(0L, visible - SendScintilla(SCI_LINESONSCREEN) / 2)));
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    checkSelMove();
+    return true;
+}
+
+bool SourceEditor::goToMatchingTag()
+{
+    WaitCursorWhile busy(true);
+    const long caret = caretPos();
+    long base = 0;
+    const TagMatcher matcher = matcherAround(caret, 0, &base);
+    const TagMatcher::Match m = matcher.matchAt(caret - base);
+    if (m.result != TagMatcher::Result::Pair)
+        return false;
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(base + m.partner.start));
+    checkSelMove();
+    return true;
+}
+
+bool SourceEditor::selectElement()
+{
+    WaitCursorWhile busy(true);
+    const long caret = caretPos();
+    const long anchor = anchorPos();
+    const long from = qMin(caret, anchor);
+    const long to = qMax(caret, anchor);
+    long base = 0;
+    const TagMatcher matcher = matcherAround(caret, 0, &base);
+    long start = -1;
+    long end = -1;
+    if (from == to) {
+        const TagMatcher::Match m = matcher.matchAt(caret - base);
+        if (m.result == TagMatcher::Result::Pair) {
+            start = qMin(m.tag.start, m.partner.start);
+            end = qMax(m.tag.end, m.partner.end);
+        } else if (m.result != TagMatcher::Result::None) {
+            start = m.tag.start;
+            end = m.tag.end;
+            if (m.tag.kind == TagMatcher::Tag::Comment) {
+                const TagMatcher::Tag whole = matcher.tagAt(m.tag.start);
+                end = whole.end;
+            }
+        }
+    }
+    if (start < 0) {
+        const TagMatcher::Range r = matcher.enclosingElement(from - base, to - base);
+        start = r.start;
+        end = r.end;
+    }
+    if (start < 0)
+        return false;
+    selectPositions(base + start, base + end);
+    return true;
+}
+
+void SourceEditor::toggleComment()
+{
+    if (isReadOnly())
+        return;
+    const long caret = caretPos();
+    const long anchor = anchorPos();
+    long from = qMin(caret, anchor);
+    long to = qMax(caret, anchor);
+    const bool hadSelection = from != to;
+    long base = 0;
+    TagMatcher::Place place;
+    TagMatcher::Tag comment;
+    {
+        const TagMatcher matcher = matcherAround(from, 1L << 20, &base);
+        place = matcher.placeAt(from - base);
+        if (place.context == TagMatcher::Context::Comment && !hadSelection)
+            comment = matcher.tagAt(place.openedAt);
+    }
+    CommentToggle::Syntax syntax = CommentToggle::Syntax::Html;
+    if (place.context == TagMatcher::Context::Script)
+        syntax = CommentToggle::Syntax::Script;
+    else if (place.context == TagMatcher::Context::Style)
+        syntax = CommentToggle::Syntax::Css;
+
+    if (comment.isValid() && comment.kind == TagMatcher::Tag::Comment && base + comment.end >= to) {
+        // The caret inside a comment: out of it comes that comment.
+        from = base + comment.start;
+        to = base + comment.end;
+    } else if (syntax == CommentToggle::Syntax::Script || !hadSelection) {
+        const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+        long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+        if (last > first && to == SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last)))
+            --last; // a selection that ends at a line's start leaves that line alone
+        from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+        to = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    }
+    const QString replaced = CommentToggle::toggle(textBetween(from, to), syntax);
+    selectPositions(from, to);
+    replaceSelection(replaced);
+    if (hadSelection)
+        selectPositions(from, caretPos());
+}
+
+void SourceEditor::indentLines()
+{
+    SendScintilla(SCI_TAB);
+    flushChange();
+    checkSelMove();
+}
+
+void SourceEditor::unindentLines()
+{
+    SendScintilla(SCI_BACKTAB);
+    flushChange();
+    checkSelMove();
+}
+
+void SourceEditor::foldAll()
+{
+    WaitCursorWhile busy(true);
+    // Folds are known as far as the text is styled.
+    SendScintilla(SCI_COLOURISE, 0L, -1L);
+    // The caret stays where it is, hidden or not: its line shows again as soon as it moves.
+    SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_CONTRACT));
+    // That hides what the outermost folds hold; every inner fold is marked folded too, so that
+    // opening one fold shows the next level, not everything below it.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line) {
+        if (SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG)
+            SendScintilla(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 0L);
+    }
+}
+
+void SourceEditor::unfoldAll()
+{
+    SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_EXPAND));
+}
+
+int SourceEditor::zoom() const
+{
+    return int(SendScintilla(SCI_GETZOOM));
+}
+
+void SourceEditor::setZoom(int points)
+{
+    // Scintilla's own bounds.
+    zoomTo(qBound(-10, points, 20));
+}
+
+void SourceEditor::autoCloseAfter(const QString &typed)
+{
+    if (typed != QLatin1String(">") && typed != QLatin1String("/"))
+        return;
+    const long caret = caretPos();
+    if (caret != anchorPos() || isReadOnly())
+        return;
+    long base = 0;
+    QByteArray insert;
+    bool caretAfter = false;
+    {
+        const TagMatcher matcher = matcherAround(caret, TagMarks::Window, &base);
+        const long at = caret - base;
+        if (typed == QLatin1String(">")) {
+            insert = matcher.endTagFor(at);
+            // Not a second time when the end tag is there already.
+            const long length = SendScintilla(SCI_GETLENGTH);
+            if (!insert.isEmpty() && caret + insert.size() <= length &&
+                textBetween(caret, caret + insert.size()).compare(QString::fromLatin1(insert), Qt::CaseInsensitive) == 0)
+                insert.clear();
+        } else if (caret >= 2 && charBeforePos(caret - 1) == QLatin1Char('<')) {
+            const QByteArray name = matcher.innermostOpen(at - 2);
+            if (!name.isEmpty())
+                insert = name + '>';
+            caretAfter = true;
+        }
+    }
+    if (insert.isEmpty())
+        return;
+    ++m_changeSuppressed;
+    beginUndoAction();
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(caret), insert.constData());
+    endUndoAction();
+    --m_changeSuppressed;
+    if (caretAfter)
+        SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret + insert.size()));
+    notifyChange();
 }

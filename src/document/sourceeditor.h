@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/tagmatcher.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QFlags>
@@ -7,6 +9,7 @@
 #include <functional>
 
 class QKeyEvent;
+class TagMarks;
 
 // The editor control of a document window. Every offset and length here counts characters
 // (UTF-16 code units) in the whole text, a line break counting as its two characters CR LF;
@@ -146,6 +149,52 @@ class SourceEditor : public QsciScintilla
     // A key handler connected to keyPressed or charTyped may take the key for itself.
     void consumeKey() { m_keyConsumed = true; }
 
+    // Editing aids. None of them changes the text but the commands that say so.
+    // Line numbers in the left margin, as wide as the line count needs.
+    void setLineNumbersShown(bool on);
+    bool lineNumbersShown() const { return m_lineNumbers; }
+    // The fold margin; the folds come from the highlighter, so an uncoloured text has none.
+    void setFoldMarginShown(bool on);
+    bool foldMarginShown() const;
+    // Tabs, blanks and line ends drawn as visible marks.
+    void setBlanksShown(bool on);
+    bool blanksShown() const;
+    // The tag at the caret and its partner marked as the caret moves.
+    void setTagMarking(bool on);
+    bool tagMarking() const;
+    TagMarks *tagMarks() const { return m_tagMarks; }
+    // Typing ">" after a start tag inserts its end tag after the caret; typing "</"
+    // completes the end tag of the innermost open element.
+    void setAutoClose(bool on) { m_autoClose = on; }
+    bool autoClose() const { return m_autoClose; }
+
+    // Moves the caret to a line and column (1-based; the column in characters, a column past
+    // the line's end meaning its end) and shows the line in the middle of the view, unfolded.
+    // False when there is no such line.
+    bool goToLine(int line, int column = 1);
+    // From a start or end tag (or a comment's ends) at the caret to its partner's "<".
+    bool goToMatchingTag();
+    // With no selection and the caret in a tag, selects its element; otherwise the element
+    // around the selection, so that each use selects the next enclosing one.
+    bool selectElement();
+    // Comments out or back in the selection or, without one, the caret's line, by the kind of
+    // text at the caret: HTML, CSS inside a style element, script inside a script element
+    // (whole lines). One undo step; the changed text stays selected when it was.
+    void toggleComment();
+    // The lines of the selection one tab stop in or out (as Tab and Shift+Tab do on a block).
+    void indentLines();
+    void unindentLines();
+    // Contracts every fold (styling the text first, so every fold is known) or opens them all.
+    void foldAll();
+    void unfoldAll();
+    // Text zoom of this window only, in points added to every font; 0 is the normal size.
+    int zoom() const;
+    void setZoom(int points);
+
+    // A tag matcher over the text around pos (bytes): window bytes on each side, the whole text
+    // for 0; *base receives the position where its stretch starts. It reads the editor's
+    // buffer, so it is good until the next change of the text.
+    TagMatcher matcherAround(long pos, long window, long *base) const;
     // Misspelled words, underlined with a squiggle of their own colour. Positions here are
     // QScintilla's (bytes, as charToPos gives): the spelling check reads the text as bytes.
     static constexpr int SpellingIndicator = 8;
@@ -181,6 +230,7 @@ class SourceEditor : public QsciScintilla
     void paintEvent(QPaintEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
 
   private:
     void textAboutToChange();
@@ -241,6 +291,11 @@ class SourceEditor : public QsciScintilla
     void fitPositionCache(long lineBytes, bool mayShrink);
     void fitPositionCacheToCaretLine();
     bool isSeparator(QChar c) const { return m_separators.contains(c); }
+    void fitLineNumberMargin();
+    // After a key typed with auto-close on.
+    void autoCloseAfter(const QString &typed);
+    // Shows the caret's line when a fold hides it.
+    void unfoldCaretLine();
 
     Options m_options;
     QString m_separators;
@@ -270,6 +325,10 @@ class SourceEditor : public QsciScintilla
     // Entries in Scintilla's position cache: its own default to begin with.
     static constexpr long DefaultPositionCache = 1024;
     long m_positionCache = DefaultPositionCache;
+    bool m_lineNumbers = false;
+    int m_lineNumberDigits = 0;
+    bool m_autoClose = false;
+    TagMarks *m_tagMarks = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SourceEditor::Options)

@@ -1,5 +1,6 @@
 #include "htmllexer.h"
 
+#include "htmlfolding.h"
 #include "htmlhighlighter.h"
 
 #include "core/shownfont.h"
@@ -207,12 +208,17 @@ void HtmlLexer::styleText(int start, int end)
     constexpr size_t FlushAt = 1 << 20;
     m_styles.clear();
     long lineStart = from;
+    int foldLevel = line > 0 ? int(ed->SendScintilla(SB::SCI_GETFOLDLEVEL, line) & SB::SC_FOLDLEVELNUMBERMASK)
+                             : int(SB::SC_FOLDLEVELBASE);
     for (; line <= lastLine; ++line) {
         const long contentEnd = ed->SendScintilla(SB::SCI_GETLINEENDPOSITION, line);
         const long nextStart =
             line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
         const int length = int(contentEnd - lineStart);
+        const State before = state;
         state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
+        foldLevel = setFoldLevel(line, foldLevel,
+                                 HtmlFolding::lineDelta(text + (lineStart - from), length, m_marks, before, state));
 
         const size_t base = m_styles.size();
         m_styles.resize(base + size_t(nextStart - lineStart), char(categoryOf(state.code)));
@@ -251,6 +257,37 @@ void HtmlLexer::styleText(int start, int end)
     if (!m_styles.empty())
         ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
     m_styles.clear();
+    // The next line starts at the level this one leaves; its own styling adds its header flag.
+    if (line < lineCount) {
+        const long next = ed->SendScintilla(SB::SCI_GETFOLDLEVEL, line);
+        if ((next & SB::SC_FOLDLEVELNUMBERMASK) != foldLevel)
+            ed->SendScintilla(SB::SCI_SETFOLDLEVEL, line, long(foldLevel | (next & SB::SC_FOLDLEVELHEADERFLAG)));
+    }
+}
+
+int HtmlLexer::setFoldLevel(int line, int level, int delta)
+{
+    using SB = QsciScintillaBase;
+    const int next = qMax(int(SB::SC_FOLDLEVELBASE), qMin(level + delta, int(SB::SC_FOLDLEVELNUMBERMASK)));
+    const long wanted = level | (next > level ? SB::SC_FOLDLEVELHEADERFLAG : 0);
+    QsciScintilla *ed = editor();
+    const long old = ed->SendScintilla(SB::SCI_GETFOLDLEVEL, line);
+    if (old == wanted)
+        return next;
+    ed->SendScintilla(SB::SCI_SETFOLDLEVEL, line, wanted);
+    // A folded line that no longer starts a fold shows what it hid. Done here, line by line:
+    // the editor's own way looks for the fold's end, which would style on from inside this.
+    if ((old & SB::SC_FOLDLEVELHEADERFLAG) && !(wanted & SB::SC_FOLDLEVELHEADERFLAG) &&
+        !ed->SendScintilla(SB::SCI_GETFOLDEXPANDED, line)) {
+        ed->SendScintilla(SB::SCI_SETFOLDEXPANDED, line, 1L);
+        const long lines = ed->SendScintilla(SB::SCI_GETLINECOUNT);
+        long last = line + 1;
+        while (last < lines && !ed->SendScintilla(SB::SCI_GETLINEVISIBLE, last))
+            ++last;
+        if (last > line + 1)
+            ed->SendScintilla(SB::SCI_SHOWLINES, line + 1, last - 1);
+    }
+    return next;
 }
 
 HtmlLexer *htmlLexerOf(const QsciScintilla *editor)

@@ -71,6 +71,9 @@ class HtmlLexer : public QsciLexerCustom
     // Cuts the runs of one style in the line's styles into pieces of a few bytes, alternately
     // in the style and its twin.
     static void alternateTwins(char *styles, const char *text, size_t length);
+    // Gives a line its fold level (level, a header when delta opens more than it closes);
+    // returns the level of the line after it.
+    int setFoldLevel(int line, int level, int delta);
 
     QPointer<HtmlHighlighter> m_highlighter;
     std::array<Look, HtmlScan::CategoryCount> m_looks;

@@ -25,6 +25,13 @@ struct TextOption {
 
 // Each feature adds its options here, grouped by where they show.
 
+// Editing aids of the source editor (Options menu).
+inline constexpr BoolOption LineNumbers{"editor/lineNumbers", true};
+inline constexpr BoolOption FoldMargin{"editor/foldMargin", true};
+inline constexpr BoolOption ShowBlanks{"editor/showBlanks", false};
+inline constexpr BoolOption MarkMatchingTags{"editor/markMatchingTags", true};
+inline constexpr BoolOption AutoCloseTags{"editor/autoCloseTags", false};
+
 // Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
 // takes the page's own language.
 inline constexpr BoolOption CheckSpelling{"Spelling/check", true};

@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "shell/buttonicons.h"
 #include "shell/documentcommands.h"
+#include "shell/editingoptions.h"
 #include "shell/elementtoolbars.h"
 #include "shell/fileexplorerdock.h"
 #include "shell/openfiledialog.h"
@@ -371,6 +372,8 @@ void MainFrame::createMenus()
                                action(QLatin1String(Cmd::BackIndent))});
     m_optionsMenu->addSeparator();
     m_optionsMenu->addAction(action(QLatin1String(Cmd::CodeCompletion)));
+    m_optionsMenu->addSeparator();
+    EditingOptions::addTo(*this, m_optionsMenu);
     connect(m_optionsMenu, &QMenu::aboutToShow, this, &MainFrame::syncOptionChecks);
     createSpellingItems();
 
@@ -889,6 +892,8 @@ void MainFrame::updateMenuBar()
     bar->addMenu(m_reopenMenu);
     if (doc)
         bar->addMenu(doc->editMenu());
+    if (doc && doc->viewMenu())
+        bar->addMenu(doc->viewMenu());
     for (QMenu *m : {m_optionsMenu, m_insertMenu, m_toolsMenu, m_windowMenu, m_helpMenu})
         bar->addMenu(m);
     // "Find again" of a document's Edit menu and the CSS guide of Help share F3. The Edit

@@ -225,9 +225,12 @@ void TestLongLine::positionsMatchAShortLine()
     };
     auto measure = [&f, &stretch](int start) {
         const long lineX = f.ed->SendScintilla(SB::SCI_GETXOFFSET);
-        // The stretch's start a few pixels from the left edge.
+        // The stretch's start a few pixels from the left edge of the text, right of the margins.
+        long textLeft = f.ed->SendScintilla(SB::SCI_GETMARGINLEFT);
+        for (int m = 0; m < 5; ++m)
+            textLeft += f.ed->marginWidth(m);
         f.ed->SendScintilla(SB::SCI_SETXOFFSET,
-                            static_cast<unsigned long>(qMax(0L, lineX + pointX(f.ed, start) - 4)));
+                            static_cast<unsigned long>(qMax(0L, lineX + pointX(f.ed, start) - textLeft - 4)));
         f.ed->viewport()->repaint();
         const long x0 = pointX(f.ed, start);
         const int y =
