@@ -25,6 +25,9 @@ struct TextOption {
 
 // Each feature adds its options here, grouped by where they show.
 
+// Find and replace dialogs: the search text is a regular expression.
+inline constexpr BoolOption FindRegularExpression{"find/regularExpression", false};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
