@@ -82,6 +82,13 @@ inline constexpr char Find[] = "Rechercher1";
 inline constexpr char FindAgain[] = "Rpter1";
 inline constexpr char Replace[] = "Remplacer1";
 inline constexpr char ConvertSpecialCharacters[] = "rephtmlcaracitem";
+// Document window: the file's encoding and line ends (menus, also behind the status bar's
+// encoding and line-end panels)
+inline constexpr char ReopenEncodingMenu[] = "ReopenEncodingMenu";
+inline constexpr char SaveEncodingMenu[] = "SaveEncodingMenu";
+inline constexpr char LineEndsMenu[] = "LineEndsMenu";
+inline constexpr char EncodingPanel[] = "EncodingPanel";
+inline constexpr char LineEndsPanel[] = "LineEndsPanel";
 // Document window, editor pop-up
 inline constexpr char PopupCut[] = "Cut2";
 inline constexpr char PopupCopy[] = "Copy2";

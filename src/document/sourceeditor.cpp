@@ -928,6 +928,24 @@ void SourceEditor::replaceSpan(long from, long to, QByteArray &out)
     checkSelMove();
 }
 
+bool SourceEditor::normalizeLineBreaks()
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    if (!p || length == 0)
+        return false;
+    const QByteArray text = QByteArray::fromRawData(p, length);
+    QByteArray out = convertLineBreaks(text, LineBreak::CrLf);
+    if (out.constData() == text.constData())
+        return false;
+    const long line = caretLine();
+    replaceSpan(0, length, out);
+    setCursorPosition(line, 0);
+    scrollToCaret();
+    checkSelMove();
+    return true;
+}
+
 long SourceEditor::lineStartAt(long pos) const
 {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));

@@ -101,6 +101,11 @@ class SourceEditor : public QsciScintilla
     int replaceAllRegex(const RegexSearch &search, const RegexReplacement &with,
                         const Progress &progress = {});
 
+    // Makes every line break CR LF (a lone CR or LF stays in the text of a file of mixed
+    // breaks) in one edit and one undo step; the caret stays on its line. False when every
+    // break was CR LF already.
+    bool normalizeLineBreaks();
+
     // How many bytes a search takes at a time between two looks at its progress; 0 puts
     // back the usual size. Tests make it small to cross many window edges.
     static void setSearchWindow(long bytes);

@@ -88,6 +88,7 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         a.undo = action(QLatin1String(Cmd::UndoButton));
         a.redo = action(QLatin1String(Cmd::RedoButton));
         m_commands = new DocumentCommands(a, m_panels, this);
+        m_commands->addFormatPanels(statusBar());
     }
     for (const QList<DialogCommand> *commands :
          {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
