@@ -9,6 +9,23 @@ namespace
 // "^" after it, never between its two characters.
 const QString LineBreakVerb = QStringLiteral("(*ANYCRLF)");
 
+// Every surrogate in its pair.
+bool wellFormed(const QString &s)
+{
+    const qsizetype n = s.size();
+    const QChar *p = s.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i].isHighSurrogate()) {
+            if (i + 1 >= n || !p[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+        } else if (p[i].isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isBreak(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -54,6 +71,18 @@ bool RegexSearch::isWholeWord(const QString &text, qsizetype start, qsizetype en
     return (start == 0 || isEdge(text.at(start - 1))) && (end >= text.size() || isEdge(text.at(end)));
 }
 
+QRegularExpressionMatch RegexSearch::matchFrom(const QString &text, qsizetype offset) const
+{
+    if (text.constData() != m_checkedText || text.size() != m_checkedSize) {
+        m_checkedText = text.constData();
+        m_checkedSize = text.size();
+        m_checkedValid = wellFormed(text);
+    }
+    return m_expression.match(text, offset, QRegularExpression::NormalMatch,
+                              m_checkedValid ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                             : QRegularExpression::NoMatchOption);
+}
+
 RegexSearch::Hit RegexSearch::nextInLine(const QString &text, qsizetype from) const
 {
     qsizetype lineStart = from;
@@ -75,7 +104,7 @@ RegexSearch::Hit RegexSearch::next(const QString &text, qsizetype from, bool ski
         return {};
     qsizetype offset = from;
     while (offset <= text.size()) {
-        const QRegularExpressionMatch m = m_expression.match(text, offset);
+        const QRegularExpressionMatch m = matchFrom(text, offset);
         if (!m.hasMatch())
             return {};
         Hit hit{m.capturedStart(0), m.capturedEnd(0), m};

@@ -36,6 +36,14 @@ class RegexSearch
     bool isEdge(QChar c) const;
     // Looks for a match inside the line that holds from, from there on.
     Hit nextInLine(const QString &text, qsizetype from) const;
+    // A match from offset on. The expression engine checks the whole subject before each
+    // match unless told it need not; a text is checked once here instead, so that a run of
+    // matches over a long text stays linear.
+    QRegularExpressionMatch matchFrom(const QString &text, qsizetype offset) const;
+
+    mutable const QChar *m_checkedText = nullptr;
+    mutable qsizetype m_checkedSize = -1;
+    mutable bool m_checkedValid = false;
 
     QRegularExpression m_expression;
     QString m_error;
