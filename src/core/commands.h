@@ -25,6 +25,7 @@ inline constexpr char WordWrap[] = "wordwrapitem";
 inline constexpr char AutoIndent[] = "autoindentitem";
 inline constexpr char BackIndent[] = "backindentitem";
 inline constexpr char CodeCompletion[] = "codeitem";
+inline constexpr char EmbeddedCodeColours[] = "EmbeddedCodeColoursItem";
 // Frame, Tools, Window and Help menus
 inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
 inline constexpr char CheckPage[] = "CheckPageItem";

@@ -28,6 +28,9 @@ struct TextOption {
 // Find and replace dialogs: the search text is a regular expression.
 inline constexpr BoolOption FindRegularExpression{"find/regularExpression", false};
 
+// Highlighting: CSS and JavaScript inside pages coloured as such.
+inline constexpr BoolOption EmbeddedCodeColours{"highlight/embeddedCodeColours", true};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);

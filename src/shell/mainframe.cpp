@@ -8,11 +8,13 @@
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
+#include "highlight/htmllexer.h"
 #include "highlight/htmlpalettes.h"
 #include "library/librarycommands.h"
 #include "newdoc/newdoccommands.h"
 #include "preferences/preferencescommands.h"
 #include "settings/settings.h"
+#include "settings/useroptions.h"
 #include "shell/buttonicons.h"
 #include "shell/documentcommands.h"
 #include "shell/elementtoolbars.h"
@@ -369,6 +371,19 @@ void MainFrame::createMenus()
                                action(QLatin1String(Cmd::BackIndent))});
     m_optionsMenu->addSeparator();
     m_optionsMenu->addAction(action(QLatin1String(Cmd::CodeCompletion)));
+    {
+        // CSS and JavaScript inside pages in colours of their own; remembered across runs.
+        HtmlLexer::setEmbeddedColouring(UserOptions::read(UserOptions::EmbeddedCodeColours));
+        QAction *embedded = makeAction(Cmd::EmbeddedCodeColours, tr("Colour embedded CSS and JavaScript"));
+        embedded->setCheckable(true);
+        embedded->setChecked(HtmlLexer::embeddedColouring());
+        connect(embedded, &QAction::toggled, this, [this](bool on) {
+            UserOptions::write(UserOptions::EmbeddedCodeColours, on);
+            HtmlLexer::setEmbeddedColouring(on);
+            applyLookToAllDocuments();
+        });
+        m_optionsMenu->addAction(embedded);
+    }
     connect(m_optionsMenu, &QMenu::aboutToShow, this, &MainFrame::syncOptionChecks);
 
     createInsertMenu();
