@@ -137,18 +137,21 @@ void HtmlLexer::takeSnapshot()
         look.strike = rec.Style() & HighlightStyle::fsStrikeOut;
         m_anyStrike = m_anyStrike || look.strike;
     }
-    // Embedded code: the script content's look (or the attribute value's), in the colour the
-    // palette gives the kind's category, where it gives one.
+    // Embedded code: the script content's look (or the attribute value's), in the colour and
+    // the weight and slant the palette gives the kind's category, where it gives a colour.
     for (int b = 0; b < EmbeddedCode::BaseCount; ++b) {
         const Look &base = m_looks[b == EmbeddedCode::ScriptBase ? ScriptContent : HtmlAttributeValue];
         for (int k = 0; k < EmbeddedCode::KindCount; ++k) {
             Look look = base;
             look.strike = false;
             if (m_highlighter) {
-                const QColor fore = colourOrNone(
-                    m_highlighter->info(EmbeddedCode::sourceCategory(EmbeddedCode::Kind(k))).Foreground());
-                if (fore.isValid())
+                const HighlightStyle &rec = m_highlighter->info(EmbeddedCode::sourceCategory(EmbeddedCode::Kind(k)));
+                const QColor fore = colourOrNone(rec.Foreground());
+                if (fore.isValid()) {
                     look.fore = fore;
+                    look.font.setBold(rec.Style() & HighlightStyle::fsBold);
+                    look.font.setItalic(rec.Style() & HighlightStyle::fsItalic);
+                }
             }
             m_looks[size_t(EmbeddedCode::styleOf(EmbeddedCode::Base(b), EmbeddedCode::Kind(k)))] = look;
         }
