@@ -298,6 +298,19 @@ void TestFileFormat::journalFollowsTheFormat()
     // Saved, the journal goes.
     QVERIFY(f.doc->save());
     QVERIFY(!f.doc->journal()->isActive());
+
+    // A file of mixed breaks, unchanged until now: the journal begins with the conversion, under
+    // the new format, and replays to the converted text.
+    QString error;
+    QVERIFY(f.doc->loadFile(f.env.writeFile(QStringLiteral("mixed.html"), QByteArray("a\rb\nc")), &error));
+    QVERIFY(!f.doc->journal()->isActive());
+    f.doc->setLineBreaks(LineBreak::Cr);
+    f.doc->journal()->flush();
+    QVERIFY(f.doc->journal()->isActive());
+    QVERIFY(JournalFormat::parseBaseFile(readAll(f.doc->journal()->basePath()), &stamp, &base));
+    const JournalFormat::Replay mixed = JournalFormat::replay(readAll(f.doc->journal()->journalPath()), base);
+    QCOMPARE(mixed.header.format.lineBreak, LineBreak::Cr);
+    QCOMPARE(mixed.text, QByteArray("a\r\nb\r\nc"));
 }
 
 QTEST_MAIN(TestFileFormat)
