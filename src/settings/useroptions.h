@@ -31,6 +31,11 @@ inline constexpr BoolOption FindRegularExpression{"find/regularExpression", fals
 // Highlighting: CSS and JavaScript inside pages coloured as such.
 inline constexpr BoolOption EmbeddedCodeColours{"highlight/embeddedCodeColours", true};
 
+// Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
+// takes the page's own language.
+inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
+inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
