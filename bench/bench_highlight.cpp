@@ -4,6 +4,8 @@
 #include "benchkit.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
+#include "highlight/htmlhighlighter.h"
+#include "highlight/htmllexer.h"
 #include "highlight/htmlscanner.h"
 #include "shell/mainframe.h"
 #include "testenv.h"
@@ -44,6 +46,31 @@ QByteArray generatePage(qint64 bytes)
             out += "<% Response.Write(\"x\") %> <foo bar=\"1\">unknown</foo>\r\n";
     }
     out += "</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+// A page that is mostly CSS and JavaScript: style sheets, scripts, style and event attributes.
+QByteArray generateEmbeddedPage(qint64 bytes)
+{
+    QByteArray out = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Embedded</title></head>\r\n<body>\r\n";
+    int n = 0;
+    while (out.size() < bytes) {
+        ++n;
+        const QByteArray k = QByteArray::number(n);
+        out += "<style type=\"text/css\">\r\n/* block " + k +
+               " */\r\n@media screen and (max-width: 600px) {\r\n"
+               "  .card-" + k + " > h2, #main a:hover { color: #33aa77; margin: 0 1.5em 2px; }\r\n}\r\n"
+               "body { font: 12px/1.4 \"Helvetica Neue\", sans-serif; background: url(img/bg.png) !important; }\r\n"
+               "</style>\r\n";
+        out += "<script>\r\n// step " + k +
+               "\r\nfunction update" + k + "(items, limit) {\r\n"
+               "  const re = /^[a-z]+\\d*$/i, total = items.length / 2;\r\n"
+               "  for (let i = 0; i < limit; ++i) { if (re.test(items[i])) return `item ${i} of ${total}`; }\r\n"
+               "  /* nothing found */ return 'none: \\'' + 0x1F + \"\";\r\n}\r\n</script>\r\n";
+        out += "<div class=\"card-" + k + "\" style=\"color: red; padding: 4px 8px\" onclick=\"update" + k +
+               "(this.dataset, 10); return false\">Card " + k + "</div>\r\n";
+    }
+    out += "</body>\r\n</html>\r\n";
     return out;
 }
 
@@ -137,6 +164,32 @@ int main(int argc, char *argv[])
     const double typed = ms(t);
     doc->editor()->viewport()->repaint();
     std::printf("typing at the end: %.2f ms for a key, %.2f ms with its repaint\n", typed, ms(t));
+
+    // Embedded CSS and JavaScript: a 10 MB page made mostly of them, styled whole with the
+    // second pass on and with it off (best of three each).
+    {
+        const QByteArray embedded = generateEmbeddedPage(qint64(10) * 1024 * 1024);
+        DocumentWindow *e = frame->newDocument();
+        e->editor()->loadUtf8(embedded);
+        QApplication::processEvents();
+        HtmlLexer *lexer = htmlLexerOf(e->editor());
+        double best[2] = {1e18, 1e18};
+        for (int round = 0; round < rounds && lexer; ++round) {
+            for (int on = 0; on < 2; ++on) {
+                HtmlLexer::setEmbeddedColouring(on);
+                lexer->rehighlight();
+                QElapsedTimer c;
+                c.start();
+                e->editor()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+                best[on] = qMin(best[on], ms(c));
+            }
+        }
+        HtmlLexer::setEmbeddedColouring(true);
+        std::printf("embedded CSS and JavaScript, %.1f MB styled whole:\n", embedded.size() / 1048576.0);
+        std::printf("  embedded colouring off: %8.1f ms\n", best[0]);
+        std::printf("  embedded colouring on:  %8.1f ms  (%.2fx)\n", best[1], best[1] / best[0]);
+        e->editor()->setModified(false);
+    }
 
     delete frame;
     return 0;

@@ -1,5 +1,7 @@
 // Replace all of 100,000 occurrences in a 10 MB document, through the real document window
-// and its replace dialog, beside a plain QString::replace of the same text.
+// and its replace dialog, beside a plain QString::replace of the same text; then the same with
+// a regular expression and a group in the replacement, beside QString::replace with the same
+// QRegularExpression.
 #include "document/documentwindow.h"
 #include "document/findreplace.h"
 #include "document/sourceeditor.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -57,6 +60,41 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
     return same;
 }
 
+// The same with the regular expression "<(t)d>" and the replacement "<\1h>".
+bool runRegex(MainFrame *frame, const char *name, const QString &text, int occurrences)
+{
+    const QString pattern = QStringLiteral("<(t)d>");
+    const QString with = QStringLiteral("<\\1h>");
+    QElapsedTimer t;
+    t.start();
+    QString plain = text;
+    plain.replace(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption), with);
+    const qint64 baselineNs = t.nsecsElapsed();
+
+    DocumentWindow *doc = frame->newDocument();
+    doc->editor()->loadUtf8(text.toUtf8());
+    doc->editor()->setCaretOffset(0);
+    ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
+    dlg->setRegularExpression(true);
+    dlg->setFindText(pattern);
+    dlg->setReplaceText(with);
+    QApplication::processEvents();
+
+    t.restart();
+    dlg->replaceAllButton()->click();
+    const qint64 replaceNs = t.nsecsElapsed();
+    QApplication::processEvents();
+
+    const bool same = doc->editor()->wholeText() == plain;
+    std::printf("%s, regular expression: %.1f MB, %d occurrences\n", name, text.size() / 1e6, occurrences);
+    std::printf("  QString::replace(QRegularExpression): %9.1f ms\n", baselineNs / 1e6);
+    std::printf("  replace all (editor):                 %9.1f ms  (%.1fx the baseline)%s\n", replaceNs / 1e6,
+                double(replaceNs) / double(baselineNs), same ? "" : "  RESULT DIFFERS");
+    doc->editor()->setModified(false);
+    dlg->setRegularExpression(false);
+    return same;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,6 +122,8 @@ int main(int argc, char **argv)
     frame->show();
     bool ok = run(frame, "short lines", text, lines);
     ok = run(frame, "one long line", oneLine, lines) && ok;
+    ok = runRegex(frame, "short lines", text, lines) && ok;
+    ok = runRegex(frame, "one long line", oneLine, lines) && ok;
     delete frame;
     return ok ? 0 : 1;
 }

@@ -25,6 +25,7 @@ inline constexpr char WordWrap[] = "wordwrapitem";
 inline constexpr char AutoIndent[] = "autoindentitem";
 inline constexpr char BackIndent[] = "backindentitem";
 inline constexpr char CodeCompletion[] = "codeitem";
+inline constexpr char EmbeddedCodeColours[] = "EmbeddedCodeColoursItem";
 inline constexpr char CheckSpelling[] = "spellcheckitem";
 inline constexpr char SpellingLanguage[] = "spelllanguagemenu";
 // Frame, Tools, Window and Help menus
@@ -84,6 +85,13 @@ inline constexpr char Find[] = "Rechercher1";
 inline constexpr char FindAgain[] = "Rpter1";
 inline constexpr char Replace[] = "Remplacer1";
 inline constexpr char ConvertSpecialCharacters[] = "rephtmlcaracitem";
+// Document window: the file's encoding and line ends (menus, also behind the status bar's
+// encoding and line-end panels)
+inline constexpr char ReopenEncodingMenu[] = "ReopenEncodingMenu";
+inline constexpr char SaveEncodingMenu[] = "SaveEncodingMenu";
+inline constexpr char LineEndsMenu[] = "LineEndsMenu";
+inline constexpr char EncodingPanel[] = "EncodingPanel";
+inline constexpr char LineEndsPanel[] = "LineEndsPanel";
 // Document window, editor pop-up
 inline constexpr char PopupCut[] = "Cut2";
 inline constexpr char PopupCopy[] = "Copy2";

@@ -31,6 +31,46 @@ inline int encode1252(char32_t cp)
     return -1;
 }
 
+// ISO-8859-15 is ISO-8859-1 but for these eight bytes.
+constexpr struct {
+    uchar byte;
+    char16_t code;
+} kLatin9[] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+               {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178}};
+
+// One byte, one character: the 8-bit encodings.
+bool isByteEncoding(TextEncoding e)
+{
+    return e == TextEncoding::Windows1252 || e == TextEncoding::Latin1 || e == TextEncoding::Latin9;
+}
+
+char32_t decodeByte(TextEncoding e, uchar b)
+{
+    if (e == TextEncoding::Windows1252)
+        return decode1252(b);
+    if (e == TextEncoding::Latin9)
+        for (const auto &m : kLatin9)
+            if (m.byte == b)
+                return m.code;
+    return b;
+}
+
+// The byte that stands for code point cp in an 8-bit encoding, or -1.
+int encodeByte(TextEncoding e, char32_t cp)
+{
+    if (e == TextEncoding::Windows1252)
+        return encode1252(cp);
+    if (e == TextEncoding::Latin9) {
+        for (const auto &m : kLatin9) {
+            if (m.code == cp)
+                return m.byte;
+            if (m.byte == cp)
+                return -1;
+        }
+    }
+    return cp <= 0xFF ? int(cp) : -1;
+}
+
 void appendUtf8(QByteArray &out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -80,6 +120,17 @@ bool isUtf16(TextEncoding e)
     return e == TextEncoding::Utf16Le || e == TextEncoding::Utf16Be;
 }
 
+bool isUtf32(TextEncoding e)
+{
+    return e == TextEncoding::Utf32Le || e == TextEncoding::Utf32Be;
+}
+
+// Two or four bytes a unit: never converted piece by piece.
+bool isWide(TextEncoding e)
+{
+    return isUtf16(e) || isUtf32(e);
+}
+
 // The byte order mark's encoding, when the bytes start with a UTF-16 one.
 bool utf16Bom(const QByteArray &b, TextEncoding *encoding)
 {
@@ -95,12 +146,12 @@ bool utf16Bom(const QByteArray &b, TextEncoding *encoding)
     return true;
 }
 
-// The code units after the mark, in host order.
-QString utf16Text(const QByteArray &b, bool bigEndian)
+// The code units after the first skip bytes (the mark), in host order.
+QString utf16Text(const QByteArray &b, bool bigEndian, qsizetype skip = 2)
 {
-    const qsizetype n = (b.size() - 2) / 2;
+    const qsizetype n = qMax<qsizetype>(0, (b.size() - skip) / 2);
     QString s(n, Qt::Uninitialized);
-    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + 2;
+    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + skip;
     char16_t *out = reinterpret_cast<char16_t *>(s.data());
     for (qsizetype i = 0; i < n; ++i, p += 2)
         out[i] = bigEndian ? char16_t(p[0] << 8 | p[1]) : char16_t(p[1] << 8 | p[0]);
@@ -137,6 +188,28 @@ QByteArray utf16Bytes(const QString &text, bool bigEndian)
         *p++ = char(bigEndian ? u & 0xFF : u >> 8);
     }
     return out;
+}
+
+// The text of a file in a wide encoding, read as that encoding whatever it holds: a mark of
+// that encoding is dropped; units that make no character (a lone surrogate, a last odd byte)
+// become U+FFFD.
+QString wideText(const QByteArray &b, TextEncoding e)
+{
+    const bool big = e == TextEncoding::Utf16Be || e == TextEncoding::Utf32Be;
+    // Stateless: a unit cut short at the end is an error (U+FFFD), not kept for more bytes.
+    QStringDecoder decoder(isUtf16(e) ? (big ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE)
+                                      : (big ? QStringDecoder::Utf32BE : QStringDecoder::Utf32LE),
+                           QStringDecoder::Flag::Stateless);
+    return decoder.decode(b);
+}
+
+QByteArray wideBytes(const QString &text, TextEncoding e)
+{
+    if (isUtf16(e))
+        return utf16Bytes(text, e == TextEncoding::Utf16Be);
+    QStringEncoder encoder(e == TextEncoding::Utf32Be ? QStringEncoder::Utf32BE : QStringEncoder::Utf32LE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
 } // namespace
@@ -232,10 +305,16 @@ DecodedText decodeText(const QByteArray &bytes)
     case TextEncoding::Utf16Be:
         d.text = utf16Text(bytes, d.format.encoding == TextEncoding::Utf16Be);
         break;
+    case TextEncoding::Utf32Le:
+    case TextEncoding::Utf32Be:
+        d.text = wideText(bytes, d.format.encoding);
+        break;
     case TextEncoding::Windows1252:
+    case TextEncoding::Latin1:
+    case TextEncoding::Latin9:
         d.text.resize(bytes.size());
         for (qsizetype i = 0; i < bytes.size(); ++i)
-            d.text[i] = QChar(char16_t(decode1252(uchar(bytes[i]))));
+            d.text[i] = QChar(char16_t(decodeByte(d.format.encoding, uchar(bytes[i]))));
         break;
     }
     return d;
@@ -262,12 +341,18 @@ bool encodeText(const QString &text, const TextFormat &format, QByteArray *out)
     case TextEncoding::Utf16Be:
         *out = utf16Bytes(text, format.encoding == TextEncoding::Utf16Be);
         return true;
+    case TextEncoding::Utf32Le:
+    case TextEncoding::Utf32Be:
+        *out = wideBytes(text, format.encoding);
+        return true;
     case TextEncoding::Windows1252:
+    case TextEncoding::Latin1:
+    case TextEncoding::Latin9:
         break;
     }
     out->resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = encode1252(text.at(i).unicode());
+        const int b = encodeByte(format.encoding, text.at(i).unicode());
         if (b < 0)
             return false;
         (*out)[i] = char(b);
@@ -294,6 +379,22 @@ bool onlyCrLf(const char *p, qsizetype n)
     return true;
 }
 
+// The index of the first byte beyond ASCII, or n; eight bytes at a time.
+qsizetype firstNonAscii(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return i;
+    return n;
+}
+
 bool isAscii(const char *p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -306,13 +407,9 @@ bool isAscii(const char *p, qsizetype n)
 
 QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
 {
-    if (isUtf16(format.encoding)) {
+    if (isWide(format.encoding)) {
         // Through UTF-8, whose path then puts the line breaks right.
-        TextEncoding wide;
-        const QByteArray utf8 = utf16Bom(file, &wide)
-                                    ? utf16Text(file, format.encoding == TextEncoding::Utf16Be).toUtf8()
-                                    : QByteArray();
-        return fileToEditorBytes(utf8, {TextEncoding::Utf8, format.lineBreak});
+        return fileToEditorBytes(wideText(file, format.encoding).toUtf8(), {TextEncoding::Utf8, format.lineBreak});
     }
     const char *p = file.constData();
     qsizetype n = file.size();
@@ -320,7 +417,13 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
         p += 3;
         n -= 3;
     }
-    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    if ((format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8Bom) &&
+        !isValidUtf8(p, n)) {
+        // Read as UTF-8 on request, bytes that are not UTF-8 become U+FFFD: the editor only
+        // ever holds valid UTF-8.
+        return fileToEditorBytes(QString::fromUtf8(p, n).toUtf8(), {TextEncoding::Utf8, format.lineBreak});
+    }
+    const bool is1252 = isByteEncoding(format.encoding) && !isAscii(p, n);
     const bool keepBreaks = format.lineBreak == LineBreak::Mixed;
     // The common case: UTF-8 (or plain ASCII) with CR LF breaks goes in untouched.
     if (!is1252 && (keepBreaks || onlyCrLf(p, n)))
@@ -349,7 +452,7 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
             runStart = i + 1;
         } else if (is1252 && uchar(c) >= 0x80) {
             flush(i);
-            appendUtf8(out, decode1252(uchar(c)));
+            appendUtf8(out, decodeByte(format.encoding, uchar(c)));
             runStart = i + 1;
         }
     }
@@ -359,15 +462,15 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format)
 
 bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out)
 {
-    if (isUtf16(format.encoding)) {
+    if (isWide(format.encoding)) {
         QByteArray utf8;
         editorToFileBytes(editorUtf8, {TextEncoding::Utf8, format.lineBreak}, &utf8);
-        *out = utf16Bytes(utf8ToText(utf8), format.encoding == TextEncoding::Utf16Be);
+        *out = wideBytes(utf8ToText(utf8), format.encoding);
         return true;
     }
     const char *p = editorUtf8.constData();
     const qsizetype n = editorUtf8.size();
-    const bool is1252 = format.encoding == TextEncoding::Windows1252 && !isAscii(p, n);
+    const bool is1252 = isByteEncoding(format.encoding) && !isAscii(p, n);
     const bool keepBreaks = format.lineBreak == LineBreak::Mixed || format.lineBreak == LineBreak::CrLf;
     if (!is1252 && keepBreaks) {
         *out = format.encoding == TextEncoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF", 3) + editorUtf8
@@ -411,7 +514,7 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
                 cp = (cp << 6) | (uchar(p[i + k]) & 0x3F);
             i += extra;
             runStart = i + 1;
-            const int b = encode1252(cp);
+            const int b = encodeByte(format.encoding, cp);
             if (b < 0)
                 return false;
             out->append(char(b));
@@ -419,4 +522,141 @@ bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, Q
     }
     flush(n);
     return true;
+}
+
+QList<TextEncoding> textEncodings()
+{
+    return {TextEncoding::Utf8,    TextEncoding::Utf8Bom, TextEncoding::Utf16Le, TextEncoding::Utf16Be,
+            TextEncoding::Utf32Le, TextEncoding::Utf32Be, TextEncoding::Latin1,  TextEncoding::Latin9,
+            TextEncoding::Windows1252};
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8 with BOM");
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    case TextEncoding::Utf32Le:
+        return QStringLiteral("UTF-32 LE");
+    case TextEncoding::Utf32Be:
+        return QStringLiteral("UTF-32 BE");
+    case TextEncoding::Latin1:
+        return QStringLiteral("ISO-8859-1");
+    case TextEncoding::Latin9:
+        return QStringLiteral("ISO-8859-15");
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return QStringLiteral("Windows-1252");
+}
+
+QString lineBreakName(LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::CrLf:
+        return QStringLiteral("CR LF");
+    case LineBreak::Lf:
+        return QStringLiteral("LF");
+    case LineBreak::Cr:
+        return QStringLiteral("CR");
+    case LineBreak::Mixed:
+        break;
+    }
+    return QStringLiteral("Mixed");
+}
+
+Unencodable firstUnencodable(const QByteArray &editorUtf8, TextEncoding encoding)
+{
+    Unencodable u;
+    // The Unicode encodings hold every character (the editor holds valid UTF-8 only).
+    if (!isByteEncoding(encoding))
+        return u;
+    const char *p = editorUtf8.constData();
+    const qsizetype n = editorUtf8.size();
+    const qsizetype at = firstNonAscii(p, n);
+    qsizetype i = at;
+    while (i < n) {
+        const uchar c = uchar(p[i]);
+        int extra = 0;
+        char32_t cp = c;
+        if (c >= 0x80) {
+            extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            cp = c & (0x3F >> extra);
+            for (int k = 1; k <= extra && i + k < n; ++k)
+                cp = (cp << 6) | (uchar(p[i + k]) & 0x3F);
+        }
+        if (c >= 0x80 && encodeByte(encoding, cp) < 0) {
+            u.found = true;
+            u.character = cp;
+            break;
+        }
+        i += extra + 1;
+        // The next character beyond ASCII, in one step over the ASCII run.
+        i += firstNonAscii(p + i, n - i);
+    }
+    if (!u.found)
+        return u;
+    // Where it stands: lines and columns counted only now that there is something to name.
+    u.line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype k = 0; k < i; ++k) {
+        if (p[k] == '\n' || (p[k] == '\r' && (k + 1 >= n || p[k + 1] != '\n'))) {
+            ++u.line;
+            lineStart = k + 1;
+        }
+    }
+    u.column = utf8ToText(p + lineStart, i - lineStart).size() + 1;
+    return u;
+}
+
+QByteArray convertLineBreaks(const QByteArray &bytes, LineBreak to)
+{
+    if (to == LineBreak::Mixed)
+        return bytes;
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    const char *nextCr = static_cast<const char *>(memchr(p, '\r', end - p));
+    const char *nextLf = static_cast<const char *>(memchr(p, '\n', end - p));
+    if (!nextCr && !nextLf)
+        return bytes;
+    const char *breakText = to == LineBreak::CrLf ? "\r\n" : to == LineBreak::Lf ? "\n" : "\r";
+    const qsizetype breakSize = to == LineBreak::CrLf ? 2 : 1;
+    QByteArray out;
+    bool changed = false;
+    const char *run = p; // bytes from here on are not in out yet
+    for (;;) {
+        // The next break of any kind; the two positions are looked up again only once passed,
+        // so the scan stays linear.
+        const char *at = !nextCr ? nextLf : !nextLf ? nextCr : qMin(nextCr, nextLf);
+        if (!at)
+            break;
+        const bool crlf = *at == '\r' && at + 1 < end && at[1] == '\n';
+        const qsizetype len = crlf ? 2 : 1;
+        const bool same = (crlf && to == LineBreak::CrLf) || (!crlf && *at == '\n' && to == LineBreak::Lf) ||
+                          (!crlf && *at == '\r' && to == LineBreak::Cr);
+        if (!same) {
+            if (!changed) {
+                changed = true;
+                out.reserve(to == LineBreak::CrLf ? bytes.size() + bytes.size() / 8 + 16 : bytes.size());
+            }
+            out.append(run, at - run);
+            out.append(breakText, breakSize);
+            run = at + len;
+        }
+        const char *after = at + len;
+        if (nextCr && nextCr < after)
+            nextCr = static_cast<const char *>(memchr(after, '\r', end - after));
+        if (nextLf && nextLf < after)
+            nextLf = static_cast<const char *>(memchr(after, '\n', end - after));
+    }
+    if (!changed)
+        return bytes;
+    out.append(run, end - run);
+    return out;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // How a text file is stored on disk, so that it can be written back byte for byte.
-// Utf16Le and Utf16Be always carry their byte order mark.
-enum class TextEncoding { Windows1252, Utf8, Utf8Bom, Utf16Le, Utf16Be };
+// Utf16Le and Utf16Be (and the UTF-32 pair) are written with their byte order mark. Latin1
+// is ISO-8859-1, Latin9 ISO-8859-15. New values go at the end: journals store the number.
+enum class TextEncoding { Windows1252, Utf8, Utf8Bom, Utf16Le, Utf16Be, Latin1, Latin9, Utf32Le, Utf32Be };
 // Mixed: the file uses more than one kind of break; its breaks are then kept as they are.
 enum class LineBreak { CrLf, Lf, Cr, Mixed };
 
@@ -45,3 +47,23 @@ inline QString utf8ToText(const QByteArray &utf8)
     return utf8ToText(utf8.constData(), utf8.size());
 }
 bool fitsWindows1252(const QString &text);
+
+// Every encoding a file can be read or written in, in the order a menu lists them.
+QList<TextEncoding> textEncodings();
+// The name the user sees: "UTF-8", "UTF-8 with BOM", "ISO-8859-15", "Windows-1252", ...
+QString encodingName(TextEncoding encoding);
+// "CR LF", "LF", "CR" or "Mixed".
+QString lineBreakName(LineBreak lineBreak);
+
+// The first character of the editor's text (UTF-8, any breaks) that an encoding cannot store.
+struct Unencodable {
+    bool found = false;
+    char32_t character = 0;
+    qint64 line = 0;   // 1-based; CR LF, a lone CR and a lone LF each end a line
+    qint64 column = 0; // 1-based, in characters
+};
+Unencodable firstUnencodable(const QByteArray &editorUtf8, TextEncoding encoding);
+
+// Every line break (CR LF, a lone CR, a lone LF) becomes the one of the style; Mixed keeps
+// them as they are. One pass, no copy when nothing changes.
+QByteArray convertLineBreaks(const QByteArray &bytes, LineBreak to);

@@ -258,7 +258,8 @@ LoadedDocument loadDocumentFile(const QString &path)
 }
 
 LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize,
-                                const std::function<void(qint64 bytes)> &reserve)
+                                const std::function<void(qint64 bytes)> &reserve,
+                                std::optional<TextEncoding> encoding)
 {
     LoadedDocument d;
     const QString kindProblem = openProblem(path);
@@ -284,13 +285,22 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
         return d;
     }
     // UTF-16 pairs its bytes across any cut, so it converts whole; such pages are small.
-    if (f.peek(2) == QByteArray("\xFF\xFE", 2) || f.peek(2) == QByteArray("\xFE\xFF", 2)) {
+    const bool wide = encoding ? (*encoding == TextEncoding::Utf16Le || *encoding == TextEncoding::Utf16Be ||
+                                  *encoding == TextEncoding::Utf32Le || *encoding == TextEncoding::Utf32Be)
+                               : (f.peek(2) == QByteArray("\xFF\xFE", 2) || f.peek(2) == QByteArray("\xFE\xFF", 2));
+    if (wide) {
         const QByteArray bytes = f.readAll();
         if (f.error() != QFileDevice::NoError) {
             d.error = withReason(tr("Cannot open file %1"), path, f.errorString());
             return d;
         }
         d.format = detectFormat(bytes);
+        if (encoding) {
+            // The breaks as that encoding reads them.
+            d.format.encoding = *encoding;
+            const QByteArray asUtf8 = fileToEditorBytes(bytes, {*encoding, LineBreak::Mixed});
+            d.format.lineBreak = detectFormat(asUtf8).lineBreak;
+        }
         if (reserve)
             reserve(bytes.size());
         const QByteArray editor = fileToEditorBytes(bytes, d.format);
@@ -323,6 +333,8 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
         }
     }
     d.format = scan.format();
+    if (encoding)
+        d.format.encoding = *encoding;
     if (reserve)
         reserve(scan.editorBytes(size));
 
@@ -342,7 +354,8 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
     while (reader.next(&p, &n)) {
         if (first) {
             first = false;
-            if (d.format.encoding == TextEncoding::Utf8Bom) {
+            if (d.format.encoding == TextEncoding::Utf8Bom && n >= 3 && uchar(p[0]) == 0xEF &&
+                uchar(p[1]) == 0xBB && uchar(p[2]) == 0xBF) {
                 p += 3;
                 n -= 3;
             }
@@ -384,4 +397,32 @@ SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, T
     if (result == SaveResult::SavedAsUtf8)
         format->encoding = TextEncoding::Utf8;
     return result;
+}
+
+QString unencodableMessage(const QByteArray &editorUtf8, TextEncoding encoding)
+{
+    const Unencodable u = firstUnencodable(editorUtf8, encoding);
+    if (!u.found)
+        return QString();
+    const QString code = QString::number(uint(u.character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QCoreApplication::translate("DocumentWindow",
+                                       "The character \u201c%1\u201d (U+%2) on line %3, column %4 cannot be "
+                                       "stored in %5. Nothing was written.")
+        .arg(QString::fromUcs4(&u.character, 1), code, QString::number(u.line), QString::number(u.column),
+             encodingName(encoding));
+}
+
+bool saveDocumentFileAs(const QString &path, const QByteArray &editorUtf8, const TextFormat &wanted,
+                        TextFormat *format, QString *error)
+{
+    const QString refusal = unencodableMessage(editorUtf8, wanted.encoding);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    TextFormat f = wanted;
+    if (saveDocumentFile(path, editorUtf8, &f, error) != SaveResult::Saved)
+        return false;
+    *format = f;
+    return true;
 }

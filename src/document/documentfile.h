@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Reading and writing a document's file. Errors come back as text; only windows show them.
 struct LoadedDocument {
@@ -31,8 +32,11 @@ using LoadSink = std::function<bool(const char *utf8, qsizetype size, double don
 // pieces to sink, so the whole file never stands in memory beside the editor's copy.
 // editorUtf8 stays empty. Before the first piece, reserve (when given) hears how many bytes
 // the editor will receive, or a close estimate.
+// encoding, when given, is used in place of the one the bytes suggest ("Reopen with
+// encoding"); bytes it cannot read become U+FFFD. The line breaks are still the file's.
 LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsizetype blockSize = 0,
-                                const std::function<void(qint64 bytes)> &reserve = {});
+                                const std::function<void(qint64 bytes)> &reserve = {},
+                                std::optional<TextEncoding> encoding = std::nullopt);
 
 enum class SaveResult { Saved, SavedAsUtf8, Failed };
 
@@ -44,3 +48,11 @@ enum class SaveResult { Saved, SavedAsUtf8, Failed };
 // is returned. Failures: "Cannot create file <path>", a line break, and why.
 SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, TextFormat *format,
                             QString *error);
+
+// "Save with encoding": writes the text in exactly this format, or nothing at all. A character
+// the encoding cannot store stops it before anything is written, with a message that names
+// the first such character and its line. *format becomes the one written.
+bool saveDocumentFileAs(const QString &path, const QByteArray &editorUtf8, const TextFormat &wanted,
+                        TextFormat *format, QString *error);
+// The refusal's message for that character, or nothing when every character fits.
+QString unencodableMessage(const QByteArray &editorUtf8, TextEncoding encoding);

@@ -397,6 +397,8 @@ void DocumentWindow::createMenus()
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(selectAll2);
 
+    createFormatMenus();
+
     // Designed states until the first update.
     for (QAction *a : {cut, copy, paste, del, action(Cmd::FindAgain), cut2, copy2, del2})
         a->setEnabled(false);
@@ -464,7 +466,7 @@ void DocumentWindow::readLook()
     applyLook(readEditorLook(Settings::file(), current));
 }
 
-bool DocumentWindow::loadFile(const QString &path, QString *error)
+bool DocumentWindow::loadFile(const QString &path, QString *error, std::optional<TextEncoding> encoding)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
     m_loadedFrom = {};
@@ -488,7 +490,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error)
             digest.add(utf8, size);
             return busy.update(done);
         },
-        0, [this](qint64 bytes) { m_editor->reserveText(bytes); });
+        0, [this](qint64 bytes) { m_editor->reserveText(bytes); }, encoding);
     m_editor->endLoad();
     if (!doc.ok && !previous.isEmpty()) {
         previous.restore(*m_editor);
@@ -550,6 +552,7 @@ DocumentState DocumentWindow::state() const
     s.offset = m_editor->caretOffset();
     s.line = m_editor->caretLine() + 1;
     s.column = m_editor->caretColumn() + 1;
+    s.format = m_format;
     return s;
 }
 
@@ -714,7 +717,7 @@ void DocumentWindow::reloadPreview(bool always)
     }
 }
 
-bool DocumentWindow::saveTo(const QString &path)
+bool DocumentWindow::saveTo(const QString &path, const TextFormat *exact)
 {
     if (!m_diskWatch->confirmOverwrite(path)) {
         updateOwnActions();
@@ -726,7 +729,9 @@ bool DocumentWindow::saveTo(const QString &path)
     BusyProgress busy(this, QString());
     m_loadedFrom = {}; // until the save is done, the file holds no known text
     const QByteArray text = m_editor->utf8Text();
-    const SaveResult r = saveDocumentFile(path, text, &m_format, &error);
+    const SaveResult r = !exact ? saveDocumentFile(path, text, &m_format, &error)
+                         : saveDocumentFileAs(path, text, *exact, &m_format, &error) ? SaveResult::Saved
+                                                                                      : SaveResult::Failed;
     busy.finish();
     if (r == SaveResult::Failed) {
         Services::prompts().error(this, error);
@@ -937,4 +942,120 @@ void DocumentWindow::goToLine()
     if (target.line > 0)
         m_editor->goToLine(target.line, target.column);
     m_editor->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------
+// The file's encoding and line ends
+
+void DocumentWindow::createFormatMenus()
+{
+    m_reopenEncodingMenu = new QMenu(tr("Reopen with encoding"), this);
+    m_reopenEncodingMenu->setObjectName(QLatin1String(Cmd::ReopenEncodingMenu));
+    m_saveEncodingMenu = new QMenu(tr("Save with encoding"), this);
+    m_saveEncodingMenu->setObjectName(QLatin1String(Cmd::SaveEncodingMenu));
+    for (TextEncoding e : textEncodings()) {
+        QAction *reopen = m_reopenEncodingMenu->addAction(encodingName(e));
+        QAction *save = m_saveEncodingMenu->addAction(encodingName(e));
+        for (QAction *a : {reopen, save}) {
+            a->setData(int(e));
+            a->setCheckable(true);
+        }
+        connect(reopen, &QAction::triggered, this, [this, e] { reopenWithEncoding(e); });
+        connect(save, &QAction::triggered, this, [this, e] { saveWithEncoding(e); });
+    }
+    m_lineEndsMenu = new QMenu(tr("Line ends"), this);
+    m_lineEndsMenu->setObjectName(QLatin1String(Cmd::LineEndsMenu));
+    for (LineBreak b : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr}) {
+        QAction *a = m_lineEndsMenu->addAction(lineBreakName(b));
+        a->setData(int(b));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, b] { setLineBreaks(b); });
+    }
+    for (QMenu *m : {m_reopenEncodingMenu, m_saveEncodingMenu, m_lineEndsMenu})
+        connect(m, &QMenu::aboutToShow, this, &DocumentWindow::syncFormatMenus);
+
+    // After "Save as ..." in the File menu; the line ends after the searches in the Edit menu.
+    QAction *after = action(Cmd::SaveAll);
+    m_fileMenu->insertMenu(after, m_reopenEncodingMenu);
+    m_fileMenu->insertMenu(after, m_saveEncodingMenu);
+    m_editMenu->addSeparator();
+    m_editMenu->addMenu(m_lineEndsMenu);
+}
+
+void DocumentWindow::syncFormatMenus()
+{
+    // Check marks on the format in force; a file that is not there cannot be read again.
+    for (QAction *a : m_reopenEncodingMenu->actions()) {
+        a->setChecked(a->data().toInt() == int(m_format.encoding));
+        a->setEnabled(!isUntitled());
+    }
+    for (QAction *a : m_saveEncodingMenu->actions())
+        a->setChecked(a->data().toInt() == int(m_format.encoding));
+    for (QAction *a : m_lineEndsMenu->actions())
+        a->setChecked(a->data().toInt() == int(m_format.lineBreak));
+}
+
+bool DocumentWindow::reopenWithEncoding(TextEncoding encoding)
+{
+    if (isUntitled())
+        return false;
+    if (m_editor->hasUnsavedChanges() &&
+        Services::prompts().question(this,
+                                     tr("%1 has unsaved changes, which reading it again as %2 discards. "
+                                        "Reopen it anyway?")
+                                         .arg(QDir::toNativeSeparators(m_fileName), encodingName(encoding)),
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    const int line = m_editor->caretLine();
+    QString error;
+    if (!loadFile(m_fileName, &error, encoding)) {
+        if (!error.isEmpty())
+            Services::prompts().error(this, error);
+        updateOwnActions();
+        return false;
+    }
+    // Back near where the user was.
+    m_editor->setCursorPosition(qMin(line, m_editor->LineCount() - 1), 0);
+    m_editor->scrollToCaret();
+    updateOwnActions();
+    return true;
+}
+
+bool DocumentWindow::saveWithEncoding(TextEncoding encoding)
+{
+    TextFormat wanted = m_format;
+    wanted.encoding = encoding;
+    if (!isUntitled())
+        return saveTo(m_fileName, &wanted);
+    // A new document gets its name first; it is refused before that when it cannot be stored.
+    const QString refusal = unencodableMessage(m_editor->utf8Text(), encoding);
+    if (!refusal.isEmpty()) {
+        Services::prompts().error(this, refusal);
+        return false;
+    }
+    const TextFormat before = m_format;
+    m_format = wanted;
+    if (saveAs())
+        return true;
+    m_format = before;
+    updateOwnActions();
+    return false;
+}
+
+void DocumentWindow::setLineBreaks(LineBreak lineBreak)
+{
+    if (lineBreak == LineBreak::Mixed)
+        return;
+    const LineBreak before = m_format.lineBreak;
+    m_format.lineBreak = lineBreak;
+    // The text holds CR LF breaks, except those of a file of mixed breaks, kept as they were;
+    // those become CR LF now, in one edit.
+    const bool changed = m_editor->normalizeLineBreaks();
+    if (!changed && before == lineBreak)
+        return;
+    m_editor->setModified(true);
+    // Begins the journal again, under the format it now has: recovered, the text is saved
+    // with these line ends.
+    m_journal->startNow();
+    updateOwnActions();
 }

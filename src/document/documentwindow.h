@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QMdiSubWindow;
 class QMenu;
@@ -34,6 +36,7 @@ struct DocumentState {
     int offset = 0;
     int line = 0;   // 1-based
     int column = 0; // 1-based
+    TextFormat format;
 };
 
 // One open document: the editor on its "Edit" tab, its own "&File" and "E&dit" menus that
@@ -76,8 +79,23 @@ class DocumentWindow : public QWidget
     // puts its suggestions, "Add to dictionary" and "Ignore" before the editing items.
     void prepareContextMenu(int offset);
 
-    // Reads the file into the editor; false (with *error set) when it cannot be read.
-    bool loadFile(const QString &path, QString *error);
+    // Reads the file into the editor; false (with *error set) when it cannot be read. With an
+    // encoding, the file is read in it rather than the one its bytes suggest.
+    bool loadFile(const QString &path, QString *error, std::optional<TextEncoding> encoding = std::nullopt);
+
+    // "Reopen with encoding": the file read again in that encoding. Unsaved changes are lost
+    // by it, so the user is asked first; false when not done.
+    bool reopenWithEncoding(TextEncoding encoding);
+    // "Save with encoding": saved in that encoding, or not at all when a character does not
+    // fit it (the message names the first one and its line).
+    bool saveWithEncoding(TextEncoding encoding);
+    // "Line ends": the style the file is written with. Breaks of another kind in the text
+    // become CR LF in one undo step; the document then has unsaved changes.
+    void setLineBreaks(LineBreak lineBreak);
+    // The submenus of those commands (the status bar's panels open them too).
+    QMenu *reopenEncodingMenu() const { return m_reopenEncodingMenu; }
+    QMenu *saveEncodingMenu() const { return m_saveEncodingMenu; }
+    QMenu *lineEndsMenu() const { return m_lineEndsMenu; }
     // Gives the window's file name back to the untitled marker (a file that could not be read).
     void forgetFile();
     // Puts recovered text in the editor as an unsaved change, journalled from now on.
@@ -151,7 +169,10 @@ class DocumentWindow : public QWidget
     void createColourNote();
     void updateOwnActions();
     void editorChanged();
-    bool saveTo(const QString &path);
+    // With exact, written in exactly that format or not at all.
+    bool saveTo(const QString &path, const TextFormat *exact = nullptr);
+    void createFormatMenus();
+    void syncFormatMenus();
     bool textIsLoadedFile() const;
     void pageChosen(int index);
     void refreshPreview();
@@ -180,6 +201,9 @@ class DocumentWindow : public QWidget
     QMenu *m_editMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
+    QMenu *m_reopenEncodingMenu = nullptr;
+    QMenu *m_saveEncodingMenu = nullptr;
+    QMenu *m_lineEndsMenu = nullptr;
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;

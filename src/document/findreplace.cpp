@@ -5,8 +5,10 @@
 #include "core/services.h"
 #include "document/busyprogress.h"
 #include "document/documentwindow.h"
+#include "document/regexsearch.h"
 #include "document/replaceconfirmdialog.h"
 #include "document/sourceeditor.h"
+#include "settings/useroptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +54,17 @@ FindDialogBase::FindDialogBase(QWidget *parent) : QDialog(parent)
     m_wholeWordBox->setObjectName(QStringLiteral("WholeWordBox"));
     m_matchCaseBox = new QCheckBox(tr("Match &case"), this);
     m_matchCaseBox->setObjectName(QStringLiteral("MatchCaseBox"));
+    m_regexBox = new QCheckBox(tr("Regular e&xpression"), this);
+    m_regexBox->setObjectName(QStringLiteral("RegexBox"));
+    m_regexBox->setToolTip(tr("Perl syntax; \\1 to \\9 in the replacement put in what a group took"));
+    m_regexBox->setChecked(UserOptions::read(UserOptions::FindRegularExpression));
+    // Room for two lines of error, kept whether or not there is one, so the dialog never jumps.
+    m_errorLabel = new QLabel(this);
+    m_errorLabel->setObjectName(QStringLiteral("PatternErrorLabel"));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_errorLabel->setMinimumHeight(2 * m_errorLabel->fontMetrics().lineSpacing());
+    m_errorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_findNextButton = new QPushButton(tr("&Find Next"), this);
     m_findNextButton->setObjectName(QStringLiteral("FindNextButton"));
     m_findNextButton->setDefault(true);
@@ -59,17 +72,41 @@ FindDialogBase::FindDialogBase(QWidget *parent) : QDialog(parent)
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    connect(m_regexBox, &QCheckBox::toggled, this, [this](bool on) {
+        UserOptions::write(UserOptions::FindRegularExpression, on);
+        updateButtons();
+    });
     connect(m_findNextButton, &QPushButton::clicked, this, &FindDialogBase::findNextClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FindDialogBase::updateButtons()
 {
-    // As in the system dialogs, there is nothing to look for until something is typed.
-    const bool any = !m_findEdit->text().isEmpty();
+    // As in the system dialogs, there is nothing to look for until something is typed; nor
+    // while the expression cannot be searched with.
+    const QString error = fieldsError();
+    m_errorLabel->setText(error);
+    const bool any = !m_findEdit->text().isEmpty() && error.isEmpty();
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b != m_cancelButton)
             b->setEnabled(any);
+}
+
+QString FindDialogBase::fieldsError() const
+{
+    if (!regularExpression() || m_findEdit->text().isEmpty())
+        return QString();
+    return RegexSearch(findText(), matchCase(), false, QString()).errorText();
+}
+
+bool FindDialogBase::regularExpression() const
+{
+    return m_regexBox->isChecked();
+}
+
+void FindDialogBase::setRegularExpression(bool on)
+{
+    m_regexBox->setChecked(on);
 }
 
 QString FindDialogBase::findText() const
@@ -126,6 +163,7 @@ FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
     auto *options = new QVBoxLayout;
     options->addWidget(m_wholeWordBox);
     options->addWidget(m_matchCaseBox);
+    options->addWidget(m_regexBox);
     options->addStretch();
 
     auto *buttons = new QVBoxLayout;
@@ -138,12 +176,13 @@ FindDialog::FindDialog(QWidget *parent) : FindDialogBase(parent)
     grid->addWidget(m_findEdit, 0, 1, 1, 2);
     grid->addLayout(options, 1, 0, 1, 2);
     grid->addWidget(direction, 1, 2);
+    grid->addWidget(m_errorLabel, 2, 0, 1, 3);
 
     auto *top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
-    chainTabOrder({m_findEdit, m_wholeWordBox, m_matchCaseBox, m_upButton, m_downButton, m_findNextButton,
-                   m_cancelButton});
+    chainTabOrder({m_findEdit, m_wholeWordBox, m_matchCaseBox, m_regexBox, m_upButton, m_downButton,
+                   m_findNextButton, m_cancelButton});
     updateButtons();
     setFixedSize(sizeHint());
 }
@@ -182,7 +221,9 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
     options->addStretch();
     options->addWidget(m_wholeWordBox);
     options->addWidget(m_matchCaseBox);
+    options->addWidget(m_regexBox);
     grid->addLayout(options, 2, 0, 1, 2);
+    grid->addWidget(m_errorLabel, 3, 0, 1, 2);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_findNextButton);
@@ -195,8 +236,9 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : FindDialogBase(parent)
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
-    chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_findNextButton,
+    chainTabOrder({m_findEdit, m_replaceEdit, m_wholeWordBox, m_matchCaseBox, m_regexBox, m_findNextButton,
                    m_replaceButton, m_replaceAllButton, m_cancelButton});
+    connect(m_replaceEdit, &QLineEdit::textChanged, this, [this] { updateButtons(); });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] { emit replaceClicked(false); });
     connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { emit replaceClicked(true); });
     updateButtons();
@@ -210,6 +252,16 @@ QString ReplaceDialog::replaceText() const
 void ReplaceDialog::setReplaceText(const QString &text)
 {
     m_replaceEdit->setText(text);
+}
+
+QString ReplaceDialog::fieldsError() const
+{
+    if (!regularExpression() || findText().isEmpty())
+        return QString();
+    const RegexSearch search(findText(), matchCase(), false, QString());
+    if (!search.isValid())
+        return search.errorText();
+    return RegexReplacement(replaceText()).errorFor(search.captureCount());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -260,8 +312,26 @@ void FindReplace::findAgain()
     findNext();
 }
 
+bool FindReplace::fieldsUsable(FindDialogBase *dialog)
+{
+    if (dialog->fieldsError().isEmpty())
+        return true;
+    // Never searched with: the dialog says why.
+    dialog->present();
+    return false;
+}
+
+RegexSearch FindReplace::regexSearch(const FindDialogBase *dialog) const
+{
+    return RegexSearch(dialog->findText(), dialog->matchCase(), dialog->wholeWord(),
+                       m_form->editor()->Separators());
+}
+
 bool FindReplace::search(const FindDialogBase *dialog, BusyProgress *busy)
 {
+    if (dialog->regularExpression())
+        return m_form->editor()->findRegex(regexSearch(dialog), dialog->searchDown(),
+                                           [busy](double done) { return busy->update(done); });
     return m_form->editor()->findText(dialog->findText(), dialog->searchDown(), dialog->matchCase(),
                                       dialog->wholeWord(),
                                       [busy](double done) { return busy->update(done); });
@@ -285,6 +355,8 @@ QString FindReplace::searchingLabel(const QString &searchText)
 
 void FindReplace::findNext()
 {
+    if (!fieldsUsable(m_findDialog))
+        return;
     // The hourglass for the length of the search; it is put back before any box is shown, so
     // the user never answers a question under a busy cursor.
     BusyProgress busy(m_form, searchingLabel(m_findDialog->findText()));
@@ -301,6 +373,8 @@ void FindReplace::findNext()
 
 void FindReplace::findNextToReplace()
 {
+    if (!fieldsUsable(m_replaceDialog))
+        return;
     BusyProgress busy(m_form, searchingLabel(m_replaceDialog->findText()));
     if (search(m_replaceDialog, &busy)) {
         m_form->editor()->scrollToCaret();
@@ -333,12 +407,20 @@ void FindReplace::dropForwardSelection()
 
 void FindReplace::replaceOne()
 {
+    if (!fieldsUsable(m_replaceDialog))
+        return;
     BusyProgress busy(m_form, searchingLabel(m_replaceDialog->findText()));
     dropForwardSelection();
     SourceEditor *ed = m_form->editor();
-    if (search(m_replaceDialog, &busy)) {
+    QRegularExpressionMatch match;
+    const bool regex = m_replaceDialog->regularExpression();
+    const bool found = regex ? ed->findRegex(regexSearch(m_replaceDialog), true,
+                                             [&busy](double done) { return busy.update(done); }, &match)
+                             : search(m_replaceDialog, &busy);
+    if (found) {
         ed->scrollToCaret();
-        ed->replaceSelection(m_replaceDialog->replaceText());
+        ed->replaceSelection(regex ? RegexReplacement(m_replaceDialog->replaceText()).apply(match)
+                                   : m_replaceDialog->replaceText());
         busy.finish();
     } else {
         busy.finish();
@@ -349,13 +431,20 @@ void FindReplace::replaceOne()
 
 void FindReplace::replaceAll()
 {
+    if (!fieldsUsable(m_replaceDialog))
+        return;
     BusyProgress busy(m_form, tr("Replacing \"%1\"...").arg(m_replaceDialog->findText()));
     dropForwardSelection();
     // One pass builds the new text, which goes in as one edit: one undo step, and a cancel
     // leaves the text as it was.
-    const int replaced = m_form->editor()->replaceAll(
-        m_replaceDialog->findText(), m_replaceDialog->replaceText(), m_replaceDialog->matchCase(),
-        m_replaceDialog->wholeWord(), [&busy](double done) { return busy.update(done); });
+    auto progress = [&busy](double done) { return busy.update(done); };
+    const int replaced =
+        m_replaceDialog->regularExpression()
+            ? m_form->editor()->replaceAllRegex(regexSearch(m_replaceDialog),
+                                                RegexReplacement(m_replaceDialog->replaceText()), progress)
+            : m_form->editor()->replaceAll(m_replaceDialog->findText(), m_replaceDialog->replaceText(),
+                                           m_replaceDialog->matchCase(), m_replaceDialog->wholeWord(),
+                                           progress);
     busy.finish();
     // After the last replacement nothing more is found from the caret to the end: Replace
     // all always ends with the message, unless the user cancelled it.

@@ -4,11 +4,13 @@
 #include <QObject>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class BusyProgress;
 class DocumentWindow;
+class RegexSearch;
 
 // What the find and replace dialogs share: the search text and the options a search passes
 // to the editor. The dialogs are modeless and keep their text and options while hidden.
@@ -28,7 +30,14 @@ class FindDialogBase : public QDialog
     void setMatchCase(bool on);
     bool wholeWord() const;
     void setWholeWord(bool on);
+    QCheckBox *regexBox() const { return m_regexBox; }
+    QLabel *errorLabel() const { return m_errorLabel; }
+    bool regularExpression() const;
+    void setRegularExpression(bool on);
     virtual bool searchDown() const = 0;
+    // Why the search cannot run as the fields stand (an invalid expression, a replacement
+    // naming a group the expression lacks); empty when it can. Shown in the dialog.
+    virtual QString fieldsError() const;
 
     // Shows the dialog (or brings it back to the front) with the search text ready to type over.
     void present();
@@ -45,6 +54,8 @@ class FindDialogBase : public QDialog
     QLineEdit *m_findEdit = nullptr;
     QCheckBox *m_wholeWordBox = nullptr;
     QCheckBox *m_matchCaseBox = nullptr;
+    QCheckBox *m_regexBox = nullptr;
+    QLabel *m_errorLabel = nullptr;
     QPushButton *m_findNextButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };
@@ -80,6 +91,7 @@ class ReplaceDialog : public FindDialogBase
     bool searchDown() const override { return true; }
     QString replaceText() const;
     void setReplaceText(const QString &text);
+    QString fieldsError() const override;
 
   signals:
     // Replace (all false) or Replace All (all true).
@@ -119,6 +131,10 @@ class FindReplace : public QObject
 
   private:
     void presetSearchText(FindDialogBase *dialog);
+    // False, with the dialog shown where its error can be read, when its fields cannot be
+    // searched with.
+    bool fieldsUsable(FindDialogBase *dialog);
+    RegexSearch regexSearch(const FindDialogBase *dialog) const;
     bool search(const FindDialogBase *dialog, BusyProgress *busy);
     static QString searchingLabel(const QString &searchText);
     void dropForwardSelection();

@@ -363,7 +363,7 @@ Replay replay(const QByteArray &journal, const QByteArray &base)
                 qint64 created = 0;
                 in >> version >> r.header.name >> r.header.untitled >> encoding >> lineBreak >> created;
                 ok = in.status() == QDataStream::Ok && version == FormatVersion && encoding >= 0 &&
-                     encoding <= static_cast<int>(TextEncoding::Utf16Be) && lineBreak >= 0 &&
+                     encoding <= static_cast<int>(TextEncoding::Utf32Be) && lineBreak >= 0 &&
                      lineBreak <= static_cast<int>(LineBreak::Mixed);
                 r.header.format.encoding = static_cast<TextEncoding>(encoding);
                 r.header.format.lineBreak = static_cast<LineBreak>(lineBreak);

@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 #include "document/commenttoggle.h"
 #include "document/documentfile.h"
+#include "document/regexsearch.h"
 #include "document/tagmarks.h"
 
 #include <Qsci/qscicommand.h>
@@ -965,13 +966,19 @@ int SourceEditor::replaceAll(const QString &what, const QString &with, bool matc
     if (count == 0)
         return 0;
 
+    replaceSpan(spanStart, copied, out);
+    return count;
+}
+
+void SourceEditor::replaceSpan(long from, long to, QByteArray &out)
+{
     ++m_changeSuppressed;
     beginUndoAction();
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(spanStart), copied);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(out.size()), out.constData());
     endUndoAction();
     --m_changeSuppressed;
-    const long caret = spanStart + out.size();
+    const long caret = from + out.size();
     out = QByteArray();
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
     notifyChange();
@@ -981,6 +988,158 @@ int SourceEditor::replaceAll(const QString &what, const QString &with, bool matc
         colourCaretLine();
     scrollToCaret();
     checkSelMove();
+}
+
+bool SourceEditor::normalizeLineBreaks()
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    if (!p || length == 0)
+        return false;
+    const QByteArray text = QByteArray::fromRawData(p, length);
+    QByteArray out = convertLineBreaks(text, LineBreak::CrLf);
+    if (out.constData() == text.constData())
+        return false;
+    const long line = caretLine();
+    replaceSpan(0, length, out);
+    setCursorPosition(line, 0);
+    scrollToCaret();
+    checkSelMove();
+    return true;
+}
+
+long SourceEditor::lineStartAt(long pos) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    return SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+}
+
+long SourceEditor::nextLineStart(long pos) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    if (line + 1 >= SendScintilla(SCI_GETLINECOUNT))
+        return SendScintilla(SCI_GETLENGTH);
+    return SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+}
+
+bool SourceEditor::findRegex(const RegexSearch &search, bool forward, const Progress &progress,
+                             QRegularExpressionMatch *match)
+{
+    if (!search.isValid())
+        return false;
+    const long caret = caretPos();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    auto goOn = [&](long pos) {
+        const double span = forward ? length - caret : caret;
+        return !progress || progress(span > 0 ? qAbs(pos - caret) / span : 1.0);
+    };
+    // Windows run from a line start to a line start, so no match is cut at their edges.
+    if (forward) {
+        long windowStart = lineStartAt(caret);
+        qsizetype from = textBetween(windowStart, caret).size();
+        bool first = true;
+        while (windowStart < length) {
+            const long target = qMin(length, qMax(windowStart, caret) + s_searchWindow);
+            const long windowEnd = target >= length ? length : nextLineStart(target);
+            const QString w = textBetween(windowStart, windowEnd);
+            RegexSearch::Hit hit = search.next(w, first ? from : 0, first);
+            if (hit.found()) {
+                Utf8Cursor cursor(w, windowStart);
+                const long start = cursor.byteAt(hit.start);
+                selectPositions(start, cursor.byteAt(hit.end));
+                if (match)
+                    *match = hit.match;
+                return true;
+            }
+            if (windowEnd >= length || !goOn(windowEnd))
+                break;
+            windowStart = windowEnd;
+            first = false;
+        }
+        return false;
+    }
+
+    long windowEnd = caret < length ? nextLineStart(caret) : length;
+    for (;;) {
+        const long windowStart = windowEnd - s_searchWindow <= 0 ? 0 : lineStartAt(windowEnd - s_searchWindow);
+        const QString w = textBetween(windowStart, windowEnd);
+        const qsizetype before = caret < windowEnd ? textBetween(windowStart, caret).size() : w.size();
+        RegexSearch::Hit hit = search.last(w, before);
+        if (hit.found()) {
+            Utf8Cursor cursor(w, windowStart);
+            const long start = cursor.byteAt(hit.start);
+            selectPositions(cursor.byteAt(hit.end), start);
+            if (match)
+                *match = hit.match;
+            return true;
+        }
+        if (windowStart <= 0 || !goOn(windowStart))
+            break;
+        windowEnd = windowStart;
+    }
+    return false;
+}
+
+int SourceEditor::replaceAllRegex(const RegexSearch &search, const RegexReplacement &with,
+                                  const Progress &progress)
+{
+    if (!search.isValid())
+        return 0;
+    const long caret = caretPos();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const double span = qMax(1.0, double(length - caret));
+
+    // As replaceAll: the new text of the span from the first match to the end of the last is
+    // built in one pass, a window at a time, and replaces that span in one edit.
+    QByteArray out;
+    long spanStart = -1;
+    long copied = -1; // the bytes up to here are in out
+    int count = 0;
+    long windowStart = lineStartAt(caret);
+    qsizetype from = textBetween(windowStart, caret).size();
+    while (windowStart < length) {
+        const long target = qMin(length, qMax(windowStart, caret) + s_searchWindow);
+        const long windowEnd = target >= length ? length : nextLineStart(target);
+        const QString w = textBetween(windowStart, windowEnd);
+        Utf8Cursor cursor(w, windowStart);
+        QString piece;
+        qsizetype pieceEnd = -1; // w up to here is in piece
+        bool skipEmpty = false;
+        for (RegexSearch::Hit hit = search.next(w, from); hit.found();
+             hit = search.next(w, from, skipEmpty)) {
+            if (pieceEnd < 0) {
+                if (spanStart < 0) {
+                    spanStart = copied = cursor.byteAt(hit.start);
+                    pieceEnd = hit.start;
+                } else {
+                    // The bytes between the last window's last match and this window.
+                    const auto *p = reinterpret_cast<const char *>(
+                        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(copied),
+                                      static_cast<long>(windowStart - copied)));
+                    out.append(p, windowStart - copied);
+                    pieceEnd = 0;
+                }
+            }
+            piece.append(QStringView(w).mid(pieceEnd, hit.start - pieceEnd));
+            with.appendTo(piece, hit.match);
+            pieceEnd = from = hit.end;
+            skipEmpty = hit.start == hit.end;
+            ++count;
+        }
+        if (pieceEnd >= 0) {
+            out.append(piece.toUtf8());
+            copied = cursor.byteAt(pieceEnd);
+        }
+        if (windowEnd >= length)
+            break;
+        if (progress && !progress((windowEnd - caret) / span))
+            return -1;
+        windowStart = windowEnd;
+        from = 0;
+    }
+    if (count == 0)
+        return 0;
+    replaceSpan(spanStart, copied, out);
     return count;
 }
 

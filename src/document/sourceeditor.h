@@ -10,6 +10,9 @@
 
 class QKeyEvent;
 class TagMarks;
+class QRegularExpressionMatch;
+class RegexReplacement;
+class RegexSearch;
 
 // The editor control of a document window. Every offset and length here counts characters
 // (UTF-16 code units) in the whole text, a line break counting as its two characters CR LF;
@@ -92,6 +95,19 @@ class SourceEditor : public QsciScintilla
     // replaced, or -1 when cancelled, the text then untouched.
     int replaceAll(const QString &text, const QString &with, bool matchCase, bool wholeWord,
                    const Progress &progress = {});
+
+    // The same with a regular expression: matches stay within lines, windows of the text are
+    // decoded and searched as QStrings. A forward search passes over an empty match at the
+    // caret. The match found is given in *match when asked for.
+    bool findRegex(const RegexSearch &search, bool forward, const Progress &progress = {},
+                   QRegularExpressionMatch *match = nullptr);
+    int replaceAllRegex(const RegexSearch &search, const RegexReplacement &with,
+                        const Progress &progress = {});
+
+    // Makes every line break CR LF (a lone CR or LF stays in the text of a file of mixed
+    // breaks) in one edit and one undo step; the caret stays on its line. False when every
+    // break was CR LF already.
+    bool normalizeLineBreaks();
 
     // How many bytes a search takes at a time between two looks at its progress; 0 puts
     // back the usual size. Tests make it small to cross many window edges.
@@ -260,6 +276,11 @@ class SourceEditor : public QsciScintilla
     Match searchFolded(const QString &what, bool forward, long from, long to, bool wholeWord,
                        const std::function<bool(long pos)> &reached, bool *cancelled) const;
     long charStartAtOrBefore(long pos) const;
+    // The start of the line that holds pos, and the start of the line after it (or the end).
+    long lineStartAt(long pos) const;
+    long nextLineStart(long pos) const;
+    // Replaces the bytes from..to with out in one edit and one undo step, the caret after it.
+    void replaceSpan(long from, long to, QByteArray &out);
     // UTF-16 units of the text from one position to another, and the position so many units
     // after from (never past its line's break), counted on the bytes.
     long unitsBetween(long from, long to) const;

@@ -1,6 +1,7 @@
 #include "htmllexer.h"
 
 #include "htmlfolding.h"
+#include "embeddedcode.h"
 #include "htmlhighlighter.h"
 
 #include "core/shownfont.h"
@@ -15,7 +16,21 @@ namespace
 {
 // Lines longer than this get their runs cut into pieces (alternateTwins).
 constexpr long TwinsFrom = 64 * 1024;
+bool s_embeddedColouring = true;
+static_assert(HtmlLexer::StyleCount == EmbeddedCode::FirstStyle + EmbeddedCode::StyleCount,
+              "the lexer has a look for every style");
+static_assert(HtmlLexer::StyleCount <= 32, "styles from 32 on are Scintilla's own");
 } // namespace
+
+bool HtmlLexer::embeddedColouring()
+{
+    return s_embeddedColouring;
+}
+
+void HtmlLexer::setEmbeddedColouring(bool on)
+{
+    s_embeddedColouring = on;
+}
 
 namespace
 {
@@ -58,16 +73,29 @@ QString HtmlLexer::description(int style) const
         "Default",   "Bracket",       "DefaultText",   "HtmlKeyword",
         "HtmlTag",   "HtmlComment",   "HtmlAttribute", "HtmlAttributeValue",
         "ScriptTag", "ScriptContent", "UnknownTag"};
-    if (style >= TwinStyle && style < TwinStyle + CategoryCount)
-        return QString::fromLatin1(names[style - TwinStyle]) + QLatin1String("Twin");
-    return style >= 0 && style < CategoryCount ? QString::fromLatin1(names[style]) : QString();
+    static const char *const kinds[EmbeddedCode::KindCount] = {"Comment",  "String",   "Template",
+                                                                "Number",   "Keyword",  "Regex",
+                                                                "Selector", "Property", "Value",
+                                                                "AtRule"};
+    QString twin;
+    if (style >= TwinStyle && style < TwinStyle + StyleCount) {
+        style -= TwinStyle;
+        twin = QStringLiteral("Twin");
+    }
+    if (style >= CategoryCount && style < StyleCount) {
+        const int e = style - EmbeddedCode::FirstStyle;
+        const bool attribute = e >= EmbeddedCode::KindCount;
+        return QLatin1String(attribute ? "Attribute" : "Embedded") +
+               QLatin1String(kinds[e % EmbeddedCode::KindCount]) + twin;
+    }
+    return style >= 0 && style < CategoryCount ? QString::fromLatin1(names[style]) + twin : QString();
 }
 
 size_t HtmlLexer::lookOf(int style)
 {
-    if (style >= TwinStyle && style < TwinStyle + CategoryCount)
+    if (style >= TwinStyle && style < TwinStyle + StyleCount)
         style -= TwinStyle;
-    return size_t(style >= 0 && style < CategoryCount ? style : 0);
+    return size_t(style >= 0 && style < StyleCount ? style : 0);
 }
 
 QColor HtmlLexer::colorOf(int style) const
@@ -110,6 +138,25 @@ void HtmlLexer::takeSnapshot()
         look.strike = rec.Style() & HighlightStyle::fsStrikeOut;
         m_anyStrike = m_anyStrike || look.strike;
     }
+    // Embedded code: the script content's look (or the attribute value's), in the colour and
+    // the weight and slant the palette gives the kind's category, where it gives a colour.
+    for (int b = 0; b < EmbeddedCode::BaseCount; ++b) {
+        const Look &base = m_looks[b == EmbeddedCode::ScriptBase ? ScriptContent : HtmlAttributeValue];
+        for (int k = 0; k < EmbeddedCode::KindCount; ++k) {
+            Look look = base;
+            look.strike = false;
+            if (m_highlighter) {
+                const HighlightStyle &rec = m_highlighter->info(EmbeddedCode::sourceCategory(EmbeddedCode::Kind(k)));
+                const QColor fore = colourOrNone(rec.Foreground());
+                if (fore.isValid()) {
+                    look.fore = fore;
+                    look.font.setBold(rec.Style() & HighlightStyle::fsBold);
+                    look.font.setItalic(rec.Style() & HighlightStyle::fsItalic);
+                }
+            }
+            m_looks[size_t(EmbeddedCode::styleOf(EmbeddedCode::Base(b), EmbeddedCode::Kind(k)))] = look;
+        }
+    }
 }
 
 void HtmlLexer::pushStyles()
@@ -120,7 +167,7 @@ void HtmlLexer::pushStyles()
     emit colorChanged(m_looks[0].fore, QsciScintillaBase::STYLE_DEFAULT);
     emit paperChanged(m_looks[0].back, QsciScintillaBase::STYLE_DEFAULT);
     emit fontChanged(m_looks[0].font, QsciScintillaBase::STYLE_DEFAULT);
-    for (int s = 0; s < CategoryCount; ++s) {
+    for (int s = 0; s < StyleCount; ++s) {
         for (int style : {s, s + TwinStyle}) {
             emit colorChanged(m_looks[size_t(s)].fore, style);
             emit paperChanged(m_looks[size_t(s)].back, style);
@@ -192,7 +239,11 @@ void HtmlLexer::styleText(int start, int end)
     const int lastLine = int(ed->SendScintilla(SB::SCI_LINEFROMPOSITION, long(qMax(start, end - 1))));
     const int lineCount = int(ed->SendScintilla(SB::SCI_GETLINECOUNT));
 
-    State state = line > 0 ? State::unpack(int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1))) : State();
+    // The line state holds the scanner's state in its low 16 bits, the embedded code's above.
+    const int carried = line > 0 ? int(ed->SendScintilla(SB::SCI_GETLINESTATE, line - 1)) : 0;
+    State state = State::unpack(carried & 0xFFFF);
+    EmbeddedCode::LineState embedded = EmbeddedCode::LineState::unpack(carried >> 16);
+    const bool colourEmbedded = s_embeddedColouring;
     const long from = ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line);
     const long to =
         lastLine + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, lastLine + 1) : docLength;
@@ -216,6 +267,7 @@ void HtmlLexer::styleText(int start, int end)
             line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
         const int length = int(contentEnd - lineStart);
         const State before = state;
+        const State lineStartState = state;
         state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
         foldLevel = setFoldLevel(line, foldLevel,
                                  HtmlFolding::lineDelta(text + (lineStart - from), length, m_marks, before, state));
@@ -228,6 +280,10 @@ void HtmlLexer::styleText(int start, int end)
                 std::memset(&m_styles[base + size_t(m_marks[i].pos)], categoryOf(m_marks[i].state.code),
                             size_t(runEnd - m_marks[i].pos));
         }
+
+        if (colourEmbedded)
+            embedded = EmbeddedCode::colourLine(text + (lineStart - from), length, lineStartState, m_marks,
+                                                embedded, &m_styles[base]);
 
         if (nextStart - lineStart > TwinsFrom)
             alternateTwins(&m_styles[base], text + (lineStart - from), size_t(nextStart - lineStart));
@@ -247,7 +303,8 @@ void HtmlLexer::styleText(int start, int end)
                 }
             }
         }
-        ed->SendScintilla(SB::SCI_SETLINESTATE, line, long(state.pack()));
+        ed->SendScintilla(SB::SCI_SETLINESTATE, line,
+                          long(state.pack() | (colourEmbedded ? embedded.pack() << 16 : 0)));
         if (m_styles.size() >= FlushAt) {
             ed->SendScintilla(SB::SCI_SETSTYLINGEX, m_styles.size(), m_styles.data());
             m_styles.clear();

@@ -47,6 +47,13 @@ class HtmlLexer : public QsciLexerCustom
     // top, lazily: only what is shown gets scanned now.
     void rehighlight();
 
+    // CSS and JavaScript inside the page coloured in a second pass (on unless switched off);
+    // a change shows when documents are highlighted again.
+    static bool embeddedColouring();
+    static void setEmbeddedColouring(bool on);
+    // Styles in use: the scanner's categories, then the embedded code's (see EmbeddedCode).
+    static constexpr int StyleCount = HtmlScan::CategoryCount + 2 * 10;
+
     // Strike-out is drawn with an indicator, as QScintilla's styles have none.
     static constexpr int FirstStrikeIndicator = 20;
     // Each style has a twin this far on that looks the same: a very long line alternates the
@@ -76,7 +83,7 @@ class HtmlLexer : public QsciLexerCustom
     int setFoldLevel(int line, int level, int delta);
 
     QPointer<HtmlHighlighter> m_highlighter;
-    std::array<Look, HtmlScan::CategoryCount> m_looks;
+    std::array<Look, StyleCount> m_looks;
     bool m_anyStrike = false;
     std::vector<HtmlScan::Mark> m_marks;
     std::string m_styles;

@@ -31,6 +31,11 @@ inline constexpr BoolOption FoldMargin{"editor/foldMargin", true};
 inline constexpr BoolOption ShowBlanks{"editor/showBlanks", false};
 inline constexpr BoolOption MarkMatchingTags{"editor/markMatchingTags", true};
 inline constexpr BoolOption AutoCloseTags{"editor/autoCloseTags", false};
+// Find and replace dialogs: the search text is a regular expression.
+inline constexpr BoolOption FindRegularExpression{"find/regularExpression", false};
+
+// Highlighting: CSS and JavaScript inside pages coloured as such.
+inline constexpr BoolOption EmbeddedCodeColours{"highlight/embeddedCodeColours", true};
 
 // Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
 // takes the page's own language.

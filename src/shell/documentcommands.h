@@ -7,6 +7,9 @@
 class DocumentWindow;
 class QAction;
 class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolButton;
 
 // The status panels the active document fills; panel 7 carries the hints.
 enum class StatusPanel { Offset = 0, LineColumn = 1, Modified = 3, InsertMode = 5, Hint = 7 };
@@ -29,6 +32,10 @@ class DocumentCommands : public QObject
 
     DocumentCommands(const Actions &actions, const QList<QLabel *> &panels, QObject *parent = nullptr);
 
+    // Adds the panels that show the active document's encoding and line ends; a click on one
+    // opens the document's menu to change it.
+    void addFormatPanels(QStatusBar *bar);
+
     // Disconnects the previous document, follows this one (nullptr: none) and shows its state.
     void setActiveDocument(DocumentWindow *doc);
     DocumentWindow *activeDocument() const { return m_doc; }
@@ -40,4 +47,7 @@ class DocumentCommands : public QObject
     Actions m_actions;
     QList<QLabel *> m_panels;
     QPointer<DocumentWindow> m_doc;
+    QToolButton *m_encodingPanel = nullptr;
+    QToolButton *m_lineEndsPanel = nullptr;
+    QMenu *m_encodingMenu = nullptr;
 };

@@ -10,11 +10,13 @@
 #include "document/spelling.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
+#include "highlight/htmllexer.h"
 #include "highlight/htmlpalettes.h"
 #include "library/librarycommands.h"
 #include "newdoc/newdoccommands.h"
 #include "preferences/preferencescommands.h"
 #include "settings/settings.h"
+#include "settings/useroptions.h"
 #include "shell/buttonicons.h"
 #include "shell/documentcommands.h"
 #include "shell/editingoptions.h"
@@ -92,6 +94,7 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         a.undo = action(QLatin1String(Cmd::UndoButton));
         a.redo = action(QLatin1String(Cmd::RedoButton));
         m_commands = new DocumentCommands(a, m_panels, this);
+        m_commands->addFormatPanels(statusBar());
     }
     for (const QList<DialogCommand> *commands :
          {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
@@ -374,6 +377,19 @@ void MainFrame::createMenus()
     m_optionsMenu->addAction(action(QLatin1String(Cmd::CodeCompletion)));
     m_optionsMenu->addSeparator();
     EditingOptions::addTo(*this, m_optionsMenu);
+    {
+        // CSS and JavaScript inside pages in colours of their own; remembered across runs.
+        HtmlLexer::setEmbeddedColouring(UserOptions::read(UserOptions::EmbeddedCodeColours));
+        QAction *embedded = makeAction(Cmd::EmbeddedCodeColours, tr("Colour embedded CSS and JavaScript"));
+        embedded->setCheckable(true);
+        embedded->setChecked(HtmlLexer::embeddedColouring());
+        connect(embedded, &QAction::toggled, this, [this](bool on) {
+            UserOptions::write(UserOptions::EmbeddedCodeColours, on);
+            HtmlLexer::setEmbeddedColouring(on);
+            applyLookToAllDocuments();
+        });
+        m_optionsMenu->addAction(embedded);
+    }
     connect(m_optionsMenu, &QMenu::aboutToShow, this, &MainFrame::syncOptionChecks);
     createSpellingItems();
 

@@ -18,13 +18,14 @@
 namespace
 {
 
-enum Options { Down = 1, MatchCase = 2, WholeWord = 4 };
+enum Options { Down = 1, MatchCase = 2, WholeWord = 4, Regex = 8 };
 
 void setOptions(FindDialog *dlg, int options)
 {
     dlg->setSearchDown(options & Down);
     dlg->setMatchCase(options & MatchCase);
     dlg->setWholeWord(options & WholeWord);
+    dlg->setRegularExpression(options & Regex);
 }
 
 QString notFound(const QString &s)
@@ -71,6 +72,11 @@ class TestFindReplace : public QObject
     void confirmationWindow();
     void findNextNeedsText();
     void replaceDialogByKeyboard();
+    void regexReplaceAll_data();
+    void regexReplaceAll();
+    void regexReplaceButton();
+    void invalidExpressionNeverSearched();
+    void regexOptionRemembered();
 };
 
 void TestFindReplace::findNext_data()
@@ -110,6 +116,19 @@ void TestFindReplace::findNext_data()
     QTest::newRow("up into earlier lines") << "abc\nx" << 5 << "abc" << 0 << 0 << 3;
     QTest::newRow("up from the start, no wrap") << "abc abc" << 0 << "abc" << 0 << -1 << 0;
     QTest::newRow("up, whole word") << "<TD> <TDX>" << 10 << "TD" << int(WholeWord) << 1 << 2;
+    // Regular expressions: offsets still count characters, CR LF two of them.
+    QTest::newRow("regex down") << "a1 b22" << 2 << "[a-z]\\d+" << (Down | Regex) << 6 << -3;
+    QTest::newRow("regex, line start after a break") << "x\nab" << 0 << "^a" << (Down | Regex) << 4 << -1;
+    QTest::newRow("regex, dollar before the break") << "ab \ncd" << 0 << " $" << (Down | Regex) << 3 << -1;
+    QTest::newRow("regex never across a break") << "ab\ncd" << 0 << "b\\s+c" << (Down | Regex) << -1 << 0;
+    QTest::newRow("regex, multibyte") << "\u00e9\u00e9\nx\u00e9y" << 0 << "\u00c9Y" << (Down | Regex) << 7
+                                      << -2;
+    QTest::newRow("regex match case") << "AB ab" << 0 << "a." << (Down | Regex | MatchCase) << 5 << -2;
+    QTest::newRow("regex whole word") << "<TDX> <TD>" << 0 << "t." << (Down | WholeWord | Regex) << 9 << -2;
+    QTest::newRow("regex up") << "ab ab" << 5 << "a." << int(Regex) << 3 << 2;
+    QTest::newRow("regex up, earlier line") << "ab\nx" << 4 << "a." << int(Regex) << 0 << 2;
+    QTest::newRow("regex, special characters plain without it") << "a.b a+b" << 0 << "a+b" << int(Down) << 7
+                                                                << -3;
 }
 
 void TestFindReplace::findNext()
@@ -394,6 +413,7 @@ SearchRun runSearch(const QString &text, int caret, const QString &what, const Q
         dlg->setReplaceText(with);
         dlg->setMatchCase(options & MatchCase);
         dlg->setWholeWord(options & WholeWord);
+        dlg->setRegularExpression(options & Regex);
         dlg->replaceAllButton()->click();
     } else {
         FindDialog *dlg = fr->findDialog();
@@ -437,6 +457,15 @@ void TestFindReplace::longLineSameAsShortLines_data()
                                                       << "\u00ab\u00bb" << (MatchCase | WholeWord);
     QTest::newRow("replace all, longer, overlapping") << "aaa b " << 1 << "aa"
                                                       << "a\u00e9a" << 0;
+    QTest::newRow("regex down") << "<td>x</td> " << 3 << "<(t.)>" << QString() << (Down | Regex);
+    QTest::newRow("regex up") << "<td>x</td> " << 1500 << "/t[dh]" << QString() << int(Regex);
+    QTest::newRow("regex up, multibyte, far") << "\u20ac\u00e9 a\u00e9 " << 1900 << "A\u00c9+" << QString()
+                                              << int(Regex);
+    QTest::newRow("regex replace all") << "<td>x</td> " << 0 << "<(/?)td>"
+                                       << "<\\1th>" << int(Regex);
+    QTest::newRow("regex replace all, multibyte")
+        << "\u00e9t\u00e9 <b>x</b> \u20ac " << 10 << "(\u00e9)t(\u00e9)"
+        << "\\2\u20acT\\1" << int(Regex);
 }
 
 // The same searches on one long line and on many short lines (the units on lines of their
@@ -481,7 +510,11 @@ void TestFindReplace::longLineSameAsShortLines()
     // Replace all: the expected text, built by hand.
     QString head = longLine.left(caretLong);
     QString tail = longLine.mid(caretLong);
-    if (options & WholeWord) {
+    if (options & Regex) {
+        const auto caseOption = (options & MatchCase) ? QRegularExpression::NoPatternOption
+                                                      : QRegularExpression::CaseInsensitiveOption;
+        tail.replace(QRegularExpression(what, caseOption), with);
+    } else if (options & WholeWord) {
         // Whole word with separators: replace the word "TD" standing alone or within < >.
         tail.replace(QRegularExpression(QStringLiteral("(?<=[ <>]|^)TD(?=[ <>]|$)")), with);
     } else {
@@ -686,4 +719,149 @@ void TestFindReplace::replaceDialogByKeyboard()
 }
 
 QTEST_MAIN(TestFindReplace)
+void TestFindReplace::regexReplaceAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("groups swapped") << "a=1\nb=2" << 0 << "(\\w)=(\\d)"
+                                    << "\\2=\\1"
+                                    << "1=a\n2=b";
+    QTest::newRow("every line start") << "a\nb\n\nc" << 0 << "^"
+                                      << "> "
+                                      << "> a\n> b\n> \n> c";
+    QTest::newRow("trailing blanks") << "a \nb  \nc" << 0 << "\\s+$"
+                                     << ""
+                                     << "a\nb\nc";
+    QTest::newRow("empty matches") << "abc" << 0 << "x*"
+                                   << "-"
+                                   << "-a-b-c-";
+    QTest::newRow("from the caret") << "a1 a2 a3" << 3 << "a(\\d)"
+                                    << "b\\1"
+                                    << "a1 b2 b3";
+    QTest::newRow("line break in the replacement") << "a,b,c" << 0 << ","
+                                                   << "\\n"
+                                                   << "a\nb\nc";
+    QTest::newRow("no case") << "TD td" << 0 << "td"
+                             << "th"
+                             << "th th";
+    QTest::newRow("multibyte") << "\u00e9t\u00e9\n\u20ac" << 0 << "[\u00e9\u20ac]"
+                               << "e"
+                               << "ete\ne";
+    QTest::newRow("nothing found") << "abc" << 0 << "\\d"
+                                   << "x"
+                                   << "abc";
+}
+
+void TestFindReplace::regexReplaceAll()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, pattern);
+    QFETCH(QString, with);
+    QFETCH(QString, expected);
+
+    DocFixture f;
+    f.setText(text, caret);
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
+    dlg->setRegularExpression(true);
+    dlg->setFindText(pattern);
+    dlg->setReplaceText(with);
+    QVERIFY(dlg->replaceAllButton()->isEnabled());
+    dlg->replaceAllButton()->click();
+
+    QCOMPARE(f.text(), expected);
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(pattern)});
+    // Every line break is CR LF, the ones the replacement put in as well.
+    QCOMPARE(f.rawText().count(QLatin1Char('\n')), f.rawText().count(QStringLiteral("\r\n")));
+    // One undo step takes it all back.
+    if (expected != text) {
+        QVERIFY(f.ed->canUndo());
+        f.ed->undo();
+        QCOMPARE(f.text(), text);
+        QVERIFY(!f.ed->canUndo());
+    }
+}
+
+void TestFindReplace::regexReplaceButton()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("x=1 y=2"), 0);
+    ReplaceDialog *dlg = f.doc->findReplace()->replaceDialog();
+    dlg->setRegularExpression(true);
+    dlg->setFindText(QStringLiteral("(\\w)=(\\d)"));
+    dlg->setReplaceText(QStringLiteral("\\2:\\1"));
+    dlg->replaceButton()->click();
+    QCOMPARE(f.text(), QStringLiteral("1:x y=2"));
+    dlg->replaceButton()->click();
+    QCOMPARE(f.text(), QStringLiteral("1:x 2:y"));
+    QVERIFY(f.env.prompts.messages.isEmpty());
+    dlg->replaceButton()->click();
+    QCOMPARE(f.env.prompts.messages, QStringList{notFound(QStringLiteral("(\\w)=(\\d)"))});
+}
+
+void TestFindReplace::invalidExpressionNeverSearched()
+{
+    DocFixture f;
+    f.setText(QStringLiteral("a(b a(b"), 0);
+    FindDialog *dlg = f.doc->findReplace()->findDialog();
+    dlg->setRegularExpression(true);
+    dlg->setFindText(QStringLiteral("a(b"));
+    QVERIFY(!dlg->findNextButton()->isEnabled());
+    QVERIFY2(dlg->errorLabel()->text().startsWith(QStringLiteral("Invalid regular expression at character 4: ")),
+             qPrintable(dlg->errorLabel()->text()));
+
+    // Find again with it brings the dialog up, where the error shows; nothing is searched.
+    f.doc->findReplace()->findAgain();
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(f.ed->caretOffset(), 0);
+    QCOMPARE(f.ed->selectionLength(), 0);
+    QVERIFY(f.env.prompts.messages.isEmpty());
+
+    // Mended, it searches; without the check box the same text is plain text.
+    dlg->setFindText(QStringLiteral("a\\(b"));
+    QVERIFY(dlg->errorLabel()->text().isEmpty());
+    dlg->findNextButton()->click();
+    QCOMPARE(f.ed->caretOffset(), 3);
+    dlg->setFindText(QStringLiteral("a(b"));
+    dlg->setRegularExpression(false);
+    QVERIFY(dlg->errorLabel()->text().isEmpty());
+    dlg->findNextButton()->click();
+    QCOMPARE(f.ed->caretOffset(), 7);
+
+    // A replacement that names a group the expression lacks is refused the same way.
+    ReplaceDialog *rd = f.doc->findReplace()->replaceDialog();
+    rd->setRegularExpression(true);
+    rd->setFindText(QStringLiteral("(a)"));
+    rd->setReplaceText(QStringLiteral("\\2"));
+    QCOMPARE(rd->errorLabel()->text(), QStringLiteral("The replacement uses \\2, but the expression has no group 2."));
+    QVERIFY(!rd->replaceAllButton()->isEnabled());
+    QVERIFY(!rd->replaceButton()->isEnabled());
+    QVERIFY(!rd->findNextButton()->isEnabled());
+    f.ed->setCaretOffset(0);
+    f.doc->findReplace()->replaceAll();
+    f.doc->findReplace()->replaceOne();
+    QCOMPARE(f.text(), QStringLiteral("a(b a(b"));
+    QVERIFY(f.env.prompts.messages.isEmpty());
+    rd->setReplaceText(QStringLiteral("\\1\\1"));
+    QVERIFY(rd->replaceAllButton()->isEnabled());
+}
+
+void TestFindReplace::regexOptionRemembered()
+{
+    DocFixture f;
+    QVERIFY(!f.doc->findReplace()->findDialog()->regularExpression());
+    f.doc->findReplace()->replaceDialog()->regexBox()->click();
+    // Windows opened later, in this run or the next, start with it.
+    DocumentWindow *second = f.frame->newDocument();
+    QVERIFY(second->findReplace()->findDialog()->regularExpression());
+    QVERIFY(second->findReplace()->replaceDialog()->regularExpression());
+    second->findReplace()->findDialog()->regexBox()->click();
+    DocumentWindow *third = f.frame->newDocument();
+    QVERIFY(!third->findReplace()->replaceDialog()->regularExpression());
+}
+
 #include "tst_findreplace.moc"

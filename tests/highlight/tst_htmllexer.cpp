@@ -1,6 +1,7 @@
 // The highlighter applied to a real editor: styles per byte, lines restyled after an edit,
 // lazy styling of big documents, and the highlighting modes.
 #include "document/sourceeditor.h"
+#include "highlight/embeddedcode.h"
 #include "highlight/htmlhighlighter.h"
 #include "highlight/htmllexer.h"
 #include "highlight/htmlpalettes.h"
@@ -76,6 +77,7 @@ class TestHtmlLexer : public QObject
     void editRecoloursFollowingLines();
     void bigDocumentStyledLazily();
     void paletteChangeShowsOnRehighlight();
+    void embeddedCode();
     void modes_data();
     void modes();
     void noneThenDefaultForAllDocuments();
@@ -197,6 +199,49 @@ void TestHtmlLexer::paletteChangeShowsOnRehighlight()
     lexer->rehighlight();
     QCOMPARE(styleFore(f.memo, HtmlComment), 32768);
     QCOMPARE(styles(f.memo), QByteArray("cccccccccc"));
+}
+
+void TestHtmlLexer::embeddedCode()
+{
+    using namespace EmbeddedCode;
+    const QByteArray text = "<script>\r\nvar a = 1; /* x\r\ny */ b\r\n</script>\r\n<p style=\"color: red\">";
+    Fixture f(text);
+    attachHtmlHighlighter(&f.memo, &f.coder);
+    auto styleAt = [&](const char *piece) {
+        f.memo.SendScintilla(SB::SCI_COLOURISE, 0L, -1L);
+        const QByteArray now = f.memo.utf8Text();
+        return int(f.memo.SendScintilla(SB::SCI_GETSTYLEAT, long(now.indexOf(piece))));
+    };
+    QCOMPARE(styleAt("var"), styleOf(ScriptBase, Keyword));
+    QCOMPARE(styleAt("1;"), styleOf(ScriptBase, Number));
+    QCOMPARE(styleAt("y */"), styleOf(ScriptBase, EmbeddedCode::Comment)); // carried from the line before
+    QCOMPARE(styleAt("b\r"), int(ScriptContent));
+    QCOMPARE(styleAt("color"), styleOf(AttributeBase, Property));
+    QCOMPARE(styleAt("red"), styleOf(AttributeBase, Value));
+
+    // Closing the comment on its own line recolours the line after it.
+    f.memo.setCaretOffset(int(text.indexOf("/* x")));
+    f.memo.setSelectionLength(2);
+    f.memo.replaceSelection(QStringLiteral("//"));
+    QCOMPARE(styleAt("y */"), int(ScriptContent));
+    QCOMPARE(styleAt("// x"), styleOf(ScriptBase, EmbeddedCode::Comment));
+
+    // The looks: the script content's background, and the colour of the category the palette
+    // gives the kind, where it gives one.
+    f.coder.info(HtmlKeyword).setForeground(0x0000FF);
+    htmlLexerOf(&f.memo)->rehighlight();
+    QCOMPARE(styleFore(f.memo, styleOf(ScriptBase, Keyword)), 0x0000FF);
+    QCOMPARE(styleBack(f.memo, styleOf(ScriptBase, Keyword)), styleBack(f.memo, ScriptContent));
+    QCOMPARE(styleBack(f.memo, styleOf(AttributeBase, Value)), styleBack(f.memo, HtmlAttributeValue));
+
+    // Switched off, the scanner's styles alone.
+    HtmlLexer::setEmbeddedColouring(false);
+    htmlLexerOf(&f.memo)->rehighlight();
+    QCOMPARE(styleAt("var"), int(ScriptContent));
+    QCOMPARE(styleAt("red"), int(HtmlAttributeValue));
+    HtmlLexer::setEmbeddedColouring(true);
+    htmlLexerOf(&f.memo)->rehighlight();
+    QCOMPARE(styleAt("var"), styleOf(ScriptBase, Keyword));
 }
 
 void TestHtmlLexer::modes_data()
