@@ -25,6 +25,9 @@ struct TextOption {
 
 // Each feature adds its options here, grouped by where they show.
 
+// New documents: what "New (standard)" gives, "classic" (the standard text) or "html5".
+inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
