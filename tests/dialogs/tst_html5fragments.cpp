@@ -237,7 +237,7 @@ void TestHtml5Fragments::bothWriters_data()
     OptionListFields empty;
     empty.scrolling = true;
     row("scrolling list without options", optionListFragment(empty), "<SELECT NAME=\"\">\r\n</SELECT>",
-        optionListFragment(empty, H5), "<select>\r\n<option value=\"\"></option>\r\n</select>");
+        optionListFragment(empty, H5), "<select>\r\n<option value=\"\">\u00c9l\u00e9ment</option>\r\n</select>");
     ListFields definitions{ListFields::Kind::Definition, 1};
     row("definition list", listFragment(definitions), "<DL>\r\n  <DT>\u00c9l\u00e9ment<DD>Description\r\n</DL>\r\n",
         listFragment(definitions, H5), "<dl>\r\n  <dt>\u00c9l\u00e9ment<dd>Description\r\n</dl>\r\n");

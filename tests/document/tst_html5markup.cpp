@@ -1,5 +1,6 @@
 #include "document/bodytag.h"
 #include "document/html5markup.h"
+#include "document/pagecheck.h"
 #include "document/tagcommands.h"
 
 #include <QTest>
@@ -30,6 +31,7 @@ class TestHtml5Markup : public QObject
     void headStyleEdit_data();
     void headStyleEdit();
     void headStyleEditTwiceKeepsOneSheet();
+    void pageCheckFollowsTheKind();
 };
 
 void TestHtml5Markup::startTag_data()
@@ -274,6 +276,27 @@ void TestHtml5Markup::headStyleEditTwiceKeepsOneSheet()
         page.replace(edit.start, edit.length, edit.text);
     }
     QCOMPARE(page, QStringLiteral("<head>\r\n<style>\r\n  a:link { color: #222222; }\r\n</style>\r\n</head>\r\n<body>"));
+}
+
+void TestHtml5Markup::pageCheckFollowsTheKind()
+{
+    // The classic markup the commands write is HTML 4.01 Transitional: not reported in a
+    // classic page, reported in an HTML5 page.
+    const QString body = QStringLiteral("<html><head><title>t</title></head>\r\n<body bgcolor=\"#FFFFFF\">\r\n"
+                                        "<CENTER><FONT SIZE=\"+1\">x</FONT></CENTER>\r\n</body></html>\r\n");
+    const QString classic =
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n") + body;
+    auto messages = [](const QString &page) {
+        QStringList list;
+        for (const PageProblem &p : checkMarkup(page))
+            list << p.message;
+        return list;
+    };
+    QCOMPARE(messages(classic), QStringList());
+    QCOMPARE(messages(body), QStringList{QStringLiteral("missing <!DOCTYPE> declaration")});
+    const QStringList modern = messages(QStringLiteral("<!DOCTYPE html>\r\n") + body);
+    QVERIFY2(modern.contains(QStringLiteral("<font> element removed from HTML5")), qPrintable(modern.join('\n')));
+    QVERIFY2(modern.contains(QStringLiteral("<center> element removed from HTML5")), qPrintable(modern.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(TestHtml5Markup)

@@ -1,5 +1,6 @@
 #include "core/commands.h"
 #include "dialogfixture.h"
+#include "document/completion.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "settings/useroptions.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
 
@@ -39,6 +41,7 @@ class TestHtml5Pages : public QObject
     void commandsWithoutHtml5ElementExplainThemselves();
     void bodyDialogKeepsOneStyleElement();
     void newStandardFollowsThePreference();
+    void completionListsFollowTheKind();
 };
 
 void TestHtml5Pages::kindFollowsTheFirstLine()
@@ -181,6 +184,49 @@ void TestHtml5Pages::newStandardFollowsThePreference()
     QVERIFY(!modern->editor()->hasUnsavedChanges());
     QVERIFY(!modern->editor()->canUndo());
     QTRY_COMPARE(kindShown(), QStringLiteral("HTML5"));
+}
+
+void TestHtml5Pages::completionListsFollowTheKind()
+{
+    // The lists themselves: lower-case living-standard names in HTML5 pages, no obsolete ones.
+    const QStringList tags = CodeCompletion::tagEntries(PageKind::Html5);
+    for (const char *name : {"section", "nav", "article", "main", "header", "footer", "figure", "picture",
+                             "source", "video", "audio", "canvas", "template", "dialog", "details", "summary",
+                             "time", "mark", "svg"})
+        QVERIFY2(tags.contains(QLatin1String(name)), name);
+    for (const QString &tag : tags)
+        QCOMPARE(tag, tag.toLower());
+    for (const char *name : {"font", "center", "applet", "frameset", "blink"})
+        QVERIFY2(!tags.contains(QLatin1String(name)), name);
+    const QStringList closing = CodeCompletion::closingTagEntries(PageKind::Html5);
+    QVERIFY(closing.contains(QLatin1String("video>")));
+    QVERIFY(!closing.contains(QLatin1String("source>")));
+    const QStringList attributes = CodeCompletion::attributeEntries(PageKind::Html5);
+    QVERIFY(attributes.contains(QLatin1String("data-")));
+    QVERIFY(attributes.contains(QLatin1String("aria-")));
+    QVERIFY(attributes.contains(QLatin1String("controls ")));
+    QVERIFY(!attributes.contains(QLatin1String("bgcolor=\"\"")));
+    QCOMPARE(CodeCompletion::tagEntries(), CodeCompletion::tagEntries(PageKind::Classic));
+    QVERIFY(CodeCompletion::tagEntries().contains(QLatin1String("FONT")));
+
+    // In the window: the lists refill when the page's kind changes, and a prefix leaves the
+    // caret after it for the rest of the name.
+    fx->setText(QStringLiteral("<!DOCTYPE html>\n<p "), 21);
+    QListWidget *list = fx->doc->completion()->attributeList();
+    QTest::keyClick(fx->ed, Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(!list->findItems(QStringLiteral("aria-"), Qt::MatchExactly).isEmpty());
+    list->setCurrentItem(list->findItems(QStringLiteral("data-"), Qt::MatchExactly).constFirst());
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(fx->text(), QStringLiteral("<!DOCTYPE html>\n<p data-"));
+    QCOMPARE(fx->ed->caretOffset(), fx->ed->textLength());
+
+    fx->setText(QStringLiteral("<HTML>\n<P "), 11);
+    QTest::keyClick(fx->ed, Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(list->findItems(QStringLiteral("data-"), Qt::MatchExactly).isEmpty());
+    QVERIFY(!list->findItems(QStringLiteral("BGCOLOR=\"\""), Qt::MatchExactly).isEmpty());
+    QTest::keyClick(list, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestHtml5Pages)
