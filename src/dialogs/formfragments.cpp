@@ -103,9 +103,10 @@ QString html5OptionList(const OptionListFields &f)
     QString options;
     for (const QString &option : f.options)
         options += option + QLatin1String("\r\n");
-    // A list without options is dropped by checkers: it keeps one empty option to start from.
+    // A list without options is dropped by checkers: it gets one with the placeholder text
+    // the lists have.
     if (f.options.isEmpty())
-        options = QStringLiteral("<option value=\"\"></option>\r\n");
+        options = QStringLiteral("<option value=\"\">\u00c9l\u00e9ment</option>\r\n");
     buffer.addLine(options);
     buffer.append(QStringLiteral("</select>"));
     return buffer.text();
