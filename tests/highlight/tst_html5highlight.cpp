@@ -32,6 +32,7 @@ void TestHtml5Highlight::modernElements_data()
     QTest::newRow("track") << QByteArray("track") << false << QByteArray("IMG");
     QTest::newRow("template") << QByteArray("template") << false << QByteArray("DIV");
     QTest::newRow("svg") << QByteArray("svg") << false << QByteArray("DIV");
+    QTest::newRow("pre, missing from the classic list") << QByteArray("pre") << true << QByteArray("DIV");
     QTest::newRow("prefix of section") << QByteArray("sect") << false << QByteArray();
     QTest::newRow("section and more") << QByteArray("sections") << false << QByteArray();
     QTest::newRow("classic names unchanged") << QByteArray("div") << false << QByteArray("DIV");
