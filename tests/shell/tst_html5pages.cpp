@@ -7,6 +7,7 @@
 #include "shell/mainframe.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -42,6 +43,7 @@ class TestHtml5Pages : public QObject
     void bodyDialogKeepsOneStyleElement();
     void newStandardFollowsThePreference();
     void completionListsFollowTheKind();
+    void preferenceIsChosenInPreferences();
 };
 
 void TestHtml5Pages::kindFollowsTheFirstLine()
@@ -227,6 +229,23 @@ void TestHtml5Pages::completionListsFollowTheKind()
     QVERIFY(list->findItems(QStringLiteral("data-"), Qt::MatchExactly).isEmpty());
     QVERIFY(!list->findItems(QStringLiteral("BGCOLOR=\"\""), Qt::MatchExactly).isEmpty());
     QTest::keyClick(list, Qt::Key_Escape);
+}
+
+void TestHtml5Pages::preferenceIsChosenInPreferences()
+{
+    QCOMPARE(UserOptions::read(UserOptions::StandardNewDocument), QStringLiteral("classic"));
+    QCOMPARE(fx->run(Cmd::Preferences, [](QDialog *d) {
+        auto *box = DialogDriver::field<QComboBox>(d, "StandardDocumentKind");
+        QCOMPARE(box->currentText(), QStringLiteral("Classic"));
+        box->setCurrentIndex(box->findText(QStringLiteral("HTML5")));
+    }, "BitBtn5"),
+             QStringLiteral("PreferencesDialog"));
+    QCOMPARE(UserOptions::read(UserOptions::StandardNewDocument), QStringLiteral("html5"));
+    // Cancelled, nothing changes.
+    fx->run(Cmd::Preferences, [](QDialog *d) {
+        DialogDriver::field<QComboBox>(d, "StandardDocumentKind")->setCurrentIndex(0);
+    }, "BitBtn6");
+    QCOMPARE(UserOptions::read(UserOptions::StandardNewDocument), QStringLiteral("html5"));
 }
 
 QTEST_MAIN(TestHtml5Pages)
