@@ -28,6 +28,11 @@ struct TextOption {
 // New documents: what "New (standard)" gives, "classic" (the standard text) or "html5".
 inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"};
 
+// Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
+// takes the page's own language.
+inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
+inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
