@@ -3,6 +3,7 @@
 #include "core/services.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -10,8 +11,19 @@
 
 static const QLatin1String AnchorEnd("</A>");
 
-QString anchorFragment(const AnchorFields &f, const QString &selectedText)
+QString anchorEnd(PageKind kind)
 {
+    return kind == PageKind::Html5 ? QStringLiteral("</a>") : QString(AnchorEnd);
+}
+
+QString anchorFragment(const AnchorFields &f, const QString &selectedText, PageKind kind)
+{
+    if (kind == PageKind::Html5) {
+        // An empty id is not allowed: without a name the element stays a plain a.
+        const QString id = f.name.isEmpty() ? QString()
+                                            : QStringLiteral(" id=\"") + Html5Markup::attributeValue(f.name) + QLatin1Char('"');
+        return QStringLiteral("<a") + id + QLatin1Char('>') + selectedText + anchorEnd(kind);
+    }
     return QStringLiteral("<A NAME=\"") + DialogKit::attributeText(f.name) + QStringLiteral("\">") +
            selectedText + AnchorEnd;
 }
@@ -37,6 +49,7 @@ void runAnchorDialog(ActiveDocument &doc)
     AnchorDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(anchorFragment(dlg.fields(), doc.selectedText()));
-    doc.select(doc.caretOffset() - int(AnchorEnd.size()), 0);
+    const PageKind kind = doc.pageKind();
+    doc.replaceSelection(anchorFragment(dlg.fields(), doc.selectedText(), kind));
+    doc.select(doc.caretOffset() - int(anchorEnd(kind).size()), 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 class ActiveDocument;
@@ -10,7 +12,10 @@ struct AnchorFields {
 };
 
 // <A NAME="name">selected</A>
-QString anchorFragment(const AnchorFields &fields, const QString &selectedText);
+// In an HTML5 page the anchor is named by its id.
+QString anchorFragment(const AnchorFields &fields, const QString &selectedText, PageKind kind = PageKind::Classic);
+// The end tag the fragment closes with.
+QString anchorEnd(PageKind kind);
 
 class AnchorDialog : public ElementDialog
 {

@@ -173,6 +173,19 @@ void runBodyDialog(ActiveDocument &document)
     BodyDialog dialog(document, document.dialogParent());
     if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
         return;
-    for (const QString &piece : bodyTagPieces(dialog.fields()))
+    const PageKind kind = document.pageKind();
+    for (const QString &piece : bodyTagPieces(dialog.fields(), kind))
         document.replaceSelection(piece);
+    if (kind != PageKind::Html5)
+        return;
+    // The link colours are rules of the page's style sheet in its head; the caret stays after
+    // the body tag.
+    const TextEdit edit = headStyleEdit(document.text(), linkColourRules(dialog.fields()));
+    if (edit.start < 0)
+        return;
+    int caret = document.caretOffset();
+    document.replaceRange(edit.start, edit.length, edit.text);
+    if (edit.start < caret)
+        caret += int(edit.text.size()) - edit.length;
+    document.select(caret, 0);
 }

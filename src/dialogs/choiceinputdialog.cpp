@@ -45,7 +45,7 @@ void run(ActiveDocument &doc, ChoiceInputFields::Kind kind)
 {
     ChoiceInputDialog dlg(kind, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, choiceInputPieces(dlg.fields()));
+        insertPieces(doc, choiceInputPieces(dlg.fields(), doc.pageKind()));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,8 +14,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QStringList embedPieces(const EmbedFields &f)
+QStringList embedPieces(const EmbedFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        QString tag = QStringLiteral("<audio src=\"") + Html5Markup::urlValue(f.file) + QLatin1Char('"');
+        if (!f.hidePanel)
+            tag += QStringLiteral(" controls");
+        if (f.loop)
+            tag += QStringLiteral(" loop");
+        if (f.autostart)
+            tag += QStringLiteral(" autoplay");
+        return {tag + QStringLiteral("></audio>")};
+    }
     QStringList pieces{QStringLiteral("<EMBED SRC=\"") + DialogKit::attributeText(f.file) + QLatin1Char('"')};
     if (f.loop)
         pieces << QStringLiteral(" LOOP=true");
@@ -119,6 +130,6 @@ void runEmbedDialog(ActiveDocument &doc)
     EmbedDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    for (const QString &piece : embedPieces(dlg.fields()))
+    for (const QString &piece : embedPieces(dlg.fields(), doc.pageKind()))
         doc.replaceSelection(piece);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QStringList>
@@ -20,7 +22,8 @@ struct EmbedFields {
 };
 
 // The pieces inserted one after the other: "<EMBED SRC=...", the options that apply, ">".
-QStringList embedPieces(const EmbedFields &fields);
+// In an HTML5 page an audio element: controls unless the panel is hidden.
+QStringList embedPieces(const EmbedFields &fields, PageKind kind = PageKind::Classic);
 
 class EmbedDialog : public ElementDialog
 {

@@ -33,5 +33,5 @@ void runFileBoxDialog(ActiveDocument &doc)
 {
     FileBoxDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(fileBoxFragment(dlg.fields()));
+        doc.replaceSelection(fileBoxFragment(dlg.fields(), doc.pageKind()));
 }

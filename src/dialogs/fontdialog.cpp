@@ -6,6 +6,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -13,8 +14,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-QString fontFragment(const FontFields &fields, const QString &enclosed)
+QString fontEnd(PageKind kind)
 {
+    return kind == PageKind::Html5 ? QStringLiteral("</span>") : QStringLiteral("</FONT>");
+}
+
+QString fontFragment(const FontFields &fields, const QString &enclosed, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return Html5Markup::startTag(QStringLiteral("font"), {{QStringLiteral("size"), QString::number(fields.size)},
+                                                              {QStringLiteral("face"), fields.face},
+                                                              {QStringLiteral("color"), Colors::toHtml(fields.color)}}) +
+               enclosed + fontEnd(kind);
     return QLatin1String("<FONT COLOR=\"") + Colors::toHtml(fields.color) + QLatin1String("\" SIZE=") +
            QString::number(fields.size) + QLatin1String(" FACE=\"") + DialogKit::attributeText(fields.face) +
            QLatin1String("\">") + enclosed + QLatin1String("</FONT>");
@@ -108,7 +119,8 @@ void runFontDialog(ActiveDocument &document)
         return;
     // The selection goes inside the element and is selected again there.
     const QString enclosed = document.selectedText();
-    document.replaceSelection(fontFragment(dialog.fields(), enclosed));
-    const int closing = int(QStringLiteral("</FONT>").size());
+    const PageKind kind = document.pageKind();
+    document.replaceSelection(fontFragment(dialog.fields(), enclosed, kind));
+    const int closing = int(fontEnd(kind).size());
     document.select(document.caretOffset() - closing - int(enclosed.size()), int(enclosed.size()));
 }

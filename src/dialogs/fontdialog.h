@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QColor>
@@ -18,7 +20,9 @@ struct FontFields {
 };
 
 // The FONT element around the enclosed text (the selection, unchanged).
-QString fontFragment(const FontFields &fields, const QString &enclosed);
+// In an HTML5 page a span with the size, family and colour as style.
+QString fontFragment(const FontFields &fields, const QString &enclosed, PageKind kind = PageKind::Classic);
+QString fontEnd(PageKind kind);
 // The point size the preview shows for an HTML font size.
 int fontPreviewPointSize(int htmlSize);
 

@@ -30,5 +30,5 @@ void runFormButtonDialog(ActiveDocument &doc)
 {
     FormButtonDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(formButtonFragment(dlg.fields()));
+        doc.replaceSelection(formButtonFragment(dlg.fields(), doc.pageKind()));
 }

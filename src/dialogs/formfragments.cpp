@@ -1,6 +1,7 @@
 #include "dialogs/formfragments.h"
 
 #include "dialogs/dialogkit.h"
+#include "document/html5markup.h"
 
 namespace
 {
@@ -28,8 +29,129 @@ QStringList pieces(std::initializer_list<QString> list)
 
 } // namespace
 
-QStringList formPieces(const FormFields &f, const QString &selectedText)
+// The HTML5 writers: lower-case names, every value quoted and escaped for its place.
+namespace
 {
+
+using Html5Markup::Attributes;
+
+QString quoted(const QString &name, const QString &value)
+{
+    const bool address = name == QLatin1String("action");
+    return QStringLiteral(" ") + name + QStringLiteral("=\"") +
+           (address ? Html5Markup::urlValue(value) : Html5Markup::attributeValue(value)) + QLatin1Char('"');
+}
+
+// A control's name: left out when none is given (an empty name is not allowed).
+QString nameAttribute(const QString &name)
+{
+    return name.isEmpty() ? QString() : quoted(QStringLiteral("name"), name);
+}
+
+// Text inside an element whose content is text only (textarea, option): written so that it
+// shows as typed and cannot end the element.
+QString elementText(const QString &typed)
+{
+    QString text = typed;
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return text;
+}
+
+QStringList html5FormPieces(const FormFields &f, const QString &selectedText)
+{
+    QString encoding;
+    if (f.encoding == FormFields::Encoding::Mime)
+        encoding = QStringLiteral("application/x-www-form-urlencoded");
+    else if (f.encoding == FormFields::Encoding::Text)
+        encoding = QStringLiteral("text/plain");
+    // An empty action is not allowed: without one the form goes to its own page.
+    return pieces({QStringLiteral("<form") + (f.action.isEmpty() ? QString() : quoted(QStringLiteral("action"), f.action)),
+                   quoted(QStringLiteral("method"),
+                          f.method == FormFields::Method::Post ? QStringLiteral("post") : QStringLiteral("get")),
+                   encoding.isEmpty() ? QString() : quoted(QStringLiteral("enctype"), encoding),
+                   QStringLiteral(">"), selectedText, QStringLiteral("</form>")});
+}
+
+QString html5TextBox(const TextBoxFields &f)
+{
+    return QStringLiteral("<input type=\"") +
+           (f.password ? QStringLiteral("password") : QStringLiteral("text")) + QLatin1Char('"') +
+           nameAttribute(f.name) + quoted(QStringLiteral("size"), number(f.width)) +
+           quoted(QStringLiteral("maxlength"), number(f.maxLength)) +
+           quoted(QStringLiteral("value"), f.defaultText) + QLatin1Char('>');
+}
+
+QStringList html5TextArea(const TextAreaFields &f)
+{
+    QString text = f.defaultText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // A line break right after the start tag is dropped by the browser: keep a leading one.
+    if (text.startsWith(QLatin1String("\r\n")))
+        text.prepend(QLatin1String("\r\n"));
+    return pieces({QStringLiteral("<textarea") + nameAttribute(f.name) +
+                       quoted(QStringLiteral("cols"), number(f.width)) +
+                       quoted(QStringLiteral("rows"), number(f.lines)) + QLatin1Char('>'),
+                   elementText(text), QStringLiteral("</textarea>")});
+}
+
+QString html5OptionList(const OptionListFields &f)
+{
+    FragmentBuffer buffer;
+    QString tag = QStringLiteral("<select") + nameAttribute(f.name);
+    if (!f.scrolling) {
+        tag += quoted(QStringLiteral("size"), number(f.lines));
+        if (f.multiple)
+            tag += QStringLiteral(" multiple");
+    }
+    buffer.append(tag + QLatin1Char('>'));
+    QString options;
+    for (const QString &option : f.options)
+        options += option + QLatin1String("\r\n");
+    // A list without options is dropped by checkers: it gets one with the placeholder text
+    // the lists have.
+    if (f.options.isEmpty())
+        options = QStringLiteral("<option value=\"\">\u00c9l\u00e9ment</option>\r\n");
+    buffer.addLine(options);
+    buffer.append(QStringLiteral("</select>"));
+    return buffer.text();
+}
+
+QStringList html5FormImage(const FormImageFields &f)
+{
+    static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
+                                         "absmiddle", "absbottom", "baseline", "texttop"};
+    // A picture button needs a text for those who cannot see it.
+    const QString alt = !f.alt.isEmpty()    ? f.alt
+                        : !f.name.isEmpty() ? f.name
+                                            : QStringLiteral("Submit");
+    Attributes a{{QStringLiteral("type"), QStringLiteral("image")},
+                 {QStringLiteral("src"), f.image},
+                 {QStringLiteral("alt"), alt}};
+    if (!f.name.isEmpty())
+        a.insert(1, {QStringLiteral("name"), f.name});
+    if (f.width > 0)
+        a.append({QStringLiteral("width"), number(f.width)});
+    if (f.height > 0)
+        a.append({QStringLiteral("height"), number(f.height)});
+    if (f.border > 0)
+        a.append({QStringLiteral("border"), number(f.border)});
+    if (f.hspace > 0)
+        a.append({QStringLiteral("hspace"), number(f.hspace)});
+    if (f.vspace > 0)
+        a.append({QStringLiteral("vspace"), number(f.vspace)});
+    if (const char *align = aligns[int(f.align)])
+        a.append({QStringLiteral("align"), QLatin1String(align)});
+    return {Html5Markup::startTag(QStringLiteral("input"), a)};
+}
+
+} // namespace
+
+QStringList formPieces(const FormFields &f, const QString &selectedText, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return html5FormPieces(f, selectedText);
     QString encoding;
     if (f.encoding == FormFields::Encoding::Mime)
         encoding = QStringLiteral(" ENCTYPE=\"application/x-www-form-urlencoded\"");
@@ -41,16 +163,20 @@ QStringList formPieces(const FormFields &f, const QString &selectedText)
                    encoding, QStringLiteral(">"), selectedText, QStringLiteral("</FORM>")});
 }
 
-QString textBoxFragment(const TextBoxFields &f)
+QString textBoxFragment(const TextBoxFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5TextBox(f);
     return (f.password ? QStringLiteral("<INPUT TYPE=\"PASSWORD\" NAME=\"")
                        : QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"")) +
            attr(f.name) + QStringLiteral("\" SIZE=") + number(f.width) + QStringLiteral(" MAXLENGTH=") +
            number(f.maxLength) + QStringLiteral(" VALUE=\"") + attr(f.defaultText) + QStringLiteral("\">");
 }
 
-QStringList textAreaPieces(const TextAreaFields &f)
+QStringList textAreaPieces(const TextAreaFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5TextArea(f);
     QString text = f.defaultText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -59,35 +185,50 @@ QStringList textAreaPieces(const TextAreaFields &f)
                    text, QStringLiteral("</TEXTAREA>")});
 }
 
-QString formButtonFragment(const FormButtonFields &f)
+QString formButtonFragment(const FormButtonFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<input type=\"") + (f.reset ? QStringLiteral("reset") : QStringLiteral("submit")) +
+               QLatin1Char('"') + quoted(QStringLiteral("value"), f.caption) + QLatin1Char('>');
     return (f.reset ? QStringLiteral("<INPUT TYPE=\"RESET\" VALUE=\"")
                     : QStringLiteral("<INPUT TYPE=\"SUBMIT\" VALUE=\"")) +
            attr(f.caption) + QStringLiteral("\">");
 }
 
-QString hiddenFieldFragment(const HiddenFieldFields &f)
+QString hiddenFieldFragment(const HiddenFieldFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<input type=\"hidden\"") + nameAttribute(f.name) +
+               quoted(QStringLiteral("value"), f.value) + QLatin1Char('>');
     return QStringLiteral("<INPUT TYPE=\"hidden\" NAME=\"") + attr(f.name) + QStringLiteral("\" VALUE=\"") +
            attr(f.value) + QStringLiteral("\">");
 }
 
-QStringList choiceInputPieces(const ChoiceInputFields &f)
+QStringList choiceInputPieces(const ChoiceInputFields &f, PageKind kind)
 {
     const QString type =
         f.kind == ChoiceInputFields::Kind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
+    if (kind == PageKind::Html5)
+        return pieces({QStringLiteral("<input type=\"") + type + QLatin1Char('"') +
+                           nameAttribute(f.name) + quoted(QStringLiteral("value"), f.value),
+                       f.checked ? QStringLiteral(" checked") : QString(), QStringLiteral(">")});
     return pieces({QStringLiteral("<INPUT TYPE=\"") + type + QStringLiteral("\" NAME=\"") + attr(f.name) +
                        QStringLiteral("\" VALUE=\"") + attr(f.value) + QLatin1Char('"'),
                    f.checked ? QStringLiteral(" CHECKED") : QString(), QStringLiteral(">")});
 }
 
-QString optionLine(const QString &itemName, const QString &itemValue)
+QString optionLine(const QString &itemName, const QString &itemValue, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<option") + quoted(QStringLiteral("value"), itemName) + QLatin1Char('>') +
+               elementText(itemValue) + QStringLiteral("</option>");
     return QStringLiteral("<OPTION VALUE=\"") + attr(itemName) + QStringLiteral("\">") + itemValue;
 }
 
-QString optionListFragment(const OptionListFields &f)
+QString optionListFragment(const OptionListFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5OptionList(f);
     FragmentBuffer buffer;
     if (f.scrolling) {
         buffer.append(QStringLiteral("<SELECT NAME=\"") + attr(f.name) + QStringLiteral("\">"));
@@ -108,16 +249,21 @@ QString optionListFragment(const OptionListFields &f)
     return buffer.text();
 }
 
-QString fileBoxFragment(const FileBoxFields &f)
+QString fileBoxFragment(const FileBoxFields &f, PageKind kind)
 {
+    // A file box takes no size, length limit or starting text in HTML5: only its name.
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<input type=\"file\"") + nameAttribute(f.name) + QLatin1Char('>');
     return QStringLiteral("<INPUT TYPE=\"FILE\" NAME=\"") + attr(f.name) + QStringLiteral("\" SIZE=") +
            number(f.width) + QStringLiteral(" MAXLENGTH=") + number(f.maxLength) +
            QStringLiteral(" VALUE=\"") + attr(f.defaultText) +
            QStringLiteral("\" ENCTYPE=\"multipart/form-data\">");
 }
 
-QStringList formImagePieces(const FormImageFields &f)
+QStringList formImagePieces(const FormImageFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5FormImage(f);
     static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
                                          "absmiddle", "absbottom", "baseline", "texttop"};
     const char *align = aligns[int(f.align)];

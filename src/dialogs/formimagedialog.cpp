@@ -101,5 +101,5 @@ void runFormImageDialog(ActiveDocument &doc)
 {
     FormImageDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, formImagePieces(dlg.fields()));
+        insertPieces(doc, formImagePieces(dlg.fields(), doc.pageKind()));
 }

@@ -27,5 +27,5 @@ void runHiddenFieldDialog(ActiveDocument &doc)
 {
     HiddenFieldDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(hiddenFieldFragment(dlg.fields()));
+        doc.replaceSelection(hiddenFieldFragment(dlg.fields(), doc.pageKind()));
 }

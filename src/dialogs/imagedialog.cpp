@@ -1,6 +1,7 @@
 #include "dialogs/imagedialog.h"
 
 #include "dialogs/dialogkit.h"
+#include "document/html5markup.h"
 #include "document/activedocument.h"
 
 #include <QFormLayout>
@@ -20,8 +21,27 @@ QString imageAlignmentAttribute(ImageAlignment alignment)
     return v ? QStringLiteral(" ALIGN=\"%1\"").arg(QLatin1String(v)) : QString();
 }
 
-QStringList imagePieces(const ImageFields &f)
+QStringList imagePieces(const ImageFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
+                                             "absmiddle", "absbottom", "baseline", "texttop"};
+        Html5Markup::Attributes a{{QStringLiteral("src"), f.source}, {QStringLiteral("alt"), f.alt}};
+        if (a.last().second.isNull())
+            a.last().second = QStringLiteral("");
+        const auto add = [&a](const char *name, int value) {
+            if (value > 0)
+                a.append({QLatin1String(name), QString::number(value)});
+        };
+        add("width", f.width);
+        add("height", f.height);
+        add("border", f.border);
+        add("hspace", f.horizontalSpacing);
+        add("vspace", f.verticalSpacing);
+        if (const char *align = aligns[int(f.alignment)])
+            a.append({QStringLiteral("align"), QLatin1String(align)});
+        return {Html5Markup::startTag(QStringLiteral("img"), a)};
+    }
     QStringList pieces;
     pieces << QStringLiteral("<IMG SRC=\"%1\" BORDER=\"%2\" HEIGHT=\"%3\" WIDTH=\"%4\" ALT=\"%5\" "
                              "HSPACE=\"%6\" VSPACE=\"%7\"")
@@ -156,6 +176,6 @@ void runImageDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
     // One editing step per piece.
-    for (const QString &piece : imagePieces(dlg.fields()))
+    for (const QString &piece : imagePieces(dlg.fields(), doc.pageKind()))
         doc.replaceSelection(piece);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QStringList>
@@ -28,7 +30,9 @@ struct ImageFields {
 QString imageAlignmentAttribute(ImageAlignment alignment);
 // The pieces inserted one after the other: the IMG element up to its last attribute, the
 // alignment attribute when there is one, then ">".
-QStringList imagePieces(const ImageFields &fields);
+// In an HTML5 page: alt always present, the size only when known, border, spacing and
+// alignment as style.
+QStringList imagePieces(const ImageFields &fields, PageKind kind = PageKind::Classic);
 
 class ImageDialog : public ElementDialog
 {

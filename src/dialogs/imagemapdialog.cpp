@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,21 +15,46 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString circleArea(int x, int y, int radius, const QString &link)
+namespace
 {
+
+// An area of an HTML5 page: its link is also its text for those who cannot see the picture.
+QString html5Area(const char *shape, const QString &coords, const QString &link)
+{
+    const QString href = Html5Markup::urlValue(link);
+    return QStringLiteral("<area shape=\"%1\" coords=\"%2\" href=\"%3\" alt=\"%3\">")
+        .arg(QLatin1String(shape), coords, href);
+}
+
+} // namespace
+
+QString circleArea(int x, int y, int radius, const QString &link, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return html5Area("circle", QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(radius), link);
     return QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"%1,%2,%3\" HREF=\"%4\">")
         .arg(QString::number(x), QString::number(y), QString::number(radius), DialogKit::attributeText(link));
 }
 
-QString rectangleArea(int left, int top, int right, int bottom, const QString &link)
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5Area("rect", QStringLiteral("%1,%2,%3,%4").arg(left).arg(top).arg(right).arg(bottom), link);
     return QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"%1,%2,%3,%4\" HREF=\"%5\">")
         .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom),
              DialogKit::attributeText(link));
 }
 
-QString imageMapFragment(const ImageMapFields &f)
+QString imageMapFragment(const ImageMapFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        const QString name = Html5Markup::attributeValue(f.name);
+        QString text = QStringLiteral("<map name=\"") + name + QStringLiteral("\">");
+        for (const QString &area : f.areas)
+            text += area + QLatin1String("\r\n");
+        return text + QStringLiteral("</map><img src=\"") + Html5Markup::urlValue(f.source) +
+               QStringLiteral("\" alt=\"\" usemap=\"#") + name + QStringLiteral("\">");
+    }
     QString text = QStringLiteral("<MAP NAME=\"") + DialogKit::attributeText(f.name) + QStringLiteral("\">");
     for (const QString &area : f.areas)
         text += area + QLatin1String("\r\n");
@@ -142,7 +168,7 @@ void ImageMapDialog::browse()
 void ImageMapDialog::addCircle()
 {
     m_areas->addItem(circleArea(m_circleX->textValue(), m_circleY->textValue(), m_radius->textValue(),
-                                m_circleLink->text()));
+                                m_circleLink->text(), m_doc.pageKind()));
     m_circleLink->clear();
     for (SpinEdit *s : {m_circleX, m_radius, m_circleY})
         s->setValue(0);
@@ -151,7 +177,7 @@ void ImageMapDialog::addCircle()
 void ImageMapDialog::addRectangle()
 {
     m_areas->addItem(rectangleArea(m_left->textValue(), m_top->textValue(), m_right->textValue(),
-                                   m_bottom->textValue(), m_rectangleLink->text()));
+                                   m_bottom->textValue(), m_rectangleLink->text(), m_doc.pageKind()));
     m_rectangleLink->clear();
     for (SpinEdit *s : {m_left, m_top, m_right, m_bottom})
         s->setValue(0);
@@ -181,5 +207,5 @@ void runImageMapDialog(ActiveDocument &doc)
     ImageMapDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(imageMapFragment(dlg.fields()));
+    doc.replaceSelection(imageMapFragment(dlg.fields(), doc.pageKind()));
 }

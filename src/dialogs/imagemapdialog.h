@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QStringList>
@@ -18,10 +20,12 @@ struct ImageMapFields {
 };
 
 // Coordinates are written as entered, unsorted and unchecked.
-QString circleArea(int x, int y, int radius, const QString &link);
-QString rectangleArea(int left, int top, int right, int bottom, const QString &link);
+QString circleArea(int x, int y, int radius, const QString &link, PageKind kind = PageKind::Classic);
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link,
+                      PageKind kind = PageKind::Classic);
 // <MAP NAME="n">area\r\n...area\r\n</MAP><IMG SRC="s" USEMAP="#n">
-QString imageMapFragment(const ImageMapFields &fields);
+// In an HTML5 page the picture gets an empty alt (the areas carry the texts).
+QString imageMapFragment(const ImageMapFields &fields, PageKind kind = PageKind::Classic);
 
 class ImageMapDialog : public ElementDialog
 {

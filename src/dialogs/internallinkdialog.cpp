@@ -3,13 +3,17 @@
 #include "core/services.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText)
+QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<a href=\"") + Html5Markup::urlValue(f.page + QLatin1Char('#') + f.anchor) +
+               QStringLiteral("\">") + selectedText + QStringLiteral("</a>");
     return QStringLiteral("<A HREF=\"") + DialogKit::attributeText(f.page + QLatin1Char('#') + f.anchor) +
            QStringLiteral("\">") + selectedText + QStringLiteral("</A>");
 }
@@ -47,5 +51,5 @@ void runInternalLinkDialog(ActiveDocument &doc)
     InternalLinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(internalLinkFragment(dlg.fields(), doc.selectedText()));
+    doc.replaceSelection(internalLinkFragment(dlg.fields(), doc.selectedText(), doc.pageKind()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 class ActiveDocument;
@@ -11,7 +13,7 @@ struct InternalLinkFields {
 };
 
 // <A HREF="page#anchor">selected</A>; the "#" is always written.
-QString internalLinkFragment(const InternalLinkFields &fields, const QString &selectedText);
+QString internalLinkFragment(const InternalLinkFields &fields, const QString &selectedText, PageKind kind = PageKind::Classic);
 
 class InternalLinkDialog : public ElementDialog
 {

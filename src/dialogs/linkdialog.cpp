@@ -4,6 +4,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/fragmentbuffer.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -54,8 +55,17 @@ QString statusMessageLiteral(const QString &message)
     return s;
 }
 
-QString linkFragment(const LinkFields &f, const QString &selectedText)
+QString linkFragment(const LinkFields &f, const QString &selectedText, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        QString tag = QStringLiteral("<a href=\"") + Html5Markup::urlValue(f.address) + QLatin1Char('"');
+        if (f.frameTarget && !f.target.isEmpty())
+            tag += QStringLiteral(" target=\"") + Html5Markup::attributeValue(f.target) + QLatin1Char('"');
+        if (f.mouseOver)
+            tag += QStringLiteral(" onmouseover=\"window.status='") + statusMessageLiteral(f.message) +
+                   QStringLiteral("'; return true;\" onmouseout=\"window.status=''\"");
+        return tag + QLatin1Char('>') + selectedText + QStringLiteral("</a>");
+    }
     // The optional attributes continue one line, target first.
     FragmentBuffer attributes;
     if (f.frameTarget)
@@ -160,5 +170,5 @@ void runLinkDialog(ActiveDocument &doc)
     LinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(linkFragment(dlg.fields(), doc.selectedText()));
+    doc.replaceSelection(linkFragment(dlg.fields(), doc.selectedText(), doc.pageKind()));
 }

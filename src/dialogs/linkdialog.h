@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QString>
@@ -28,7 +30,7 @@ QString linkProtocolPrefix(LinkProtocol protocol);
 // "'" escaped for the script, '"' written as an entity so the attribute does not end early.
 QString statusMessageLiteral(const QString &message);
 // <A HREF="address" target="..." OnMouseOver="..." OnMouseOut="...">selected</A>, one line.
-QString linkFragment(const LinkFields &fields, const QString &selectedText);
+QString linkFragment(const LinkFields &fields, const QString &selectedText, PageKind kind = PageKind::Classic);
 
 class LinkDialog : public ElementDialog
 {

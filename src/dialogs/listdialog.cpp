@@ -98,5 +98,5 @@ void runListDialog(ActiveDocument &doc)
 {
     ListDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(listFragment(dlg.fields()));
+        doc.replaceSelection(listFragment(dlg.fields(), doc.pageKind()));
 }

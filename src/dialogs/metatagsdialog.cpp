@@ -3,13 +3,23 @@
 #include "core/services.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-QString metatagsFragment(const MetatagsFields &fields)
+QString metatagsFragment(const MetatagsFields &fields, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        FragmentBuffer buffer;
+        for (const auto &[name, content] : {std::pair{"description", fields.description},
+                                            std::pair{"keywords", fields.keywords},
+                                            std::pair{"author", fields.author}})
+            buffer.addLine(QStringLiteral("<meta name=\"") + QLatin1String(name) + QStringLiteral("\" content=\"") +
+                           Html5Markup::attributeValue(content) + QStringLiteral("\">"));
+        return buffer.text();
+    }
     FragmentBuffer buffer;
     buffer.addLine(QLatin1String("<META NAME=\"Description\" CONTENT=\"") +
                    DialogKit::attributeText(fields.description) + QLatin1String("\">"));
@@ -54,5 +64,5 @@ void runMetatagsDialog(ActiveDocument &document)
 {
     MetatagsDialog dialog(document.dialogParent());
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
-        document.replaceSelection(metatagsFragment(dialog.fields()));
+        document.replaceSelection(metatagsFragment(dialog.fields(), document.pageKind()));
 }

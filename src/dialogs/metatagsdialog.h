@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QString>
@@ -14,7 +16,8 @@ struct MetatagsFields {
 };
 
 // The three META lines, always all three and in this order, each followed by CR LF.
-QString metatagsFragment(const MetatagsFields &fields);
+// In an HTML5 page lower-case name and content pairs (the page has its own charset meta).
+QString metatagsFragment(const MetatagsFields &fields, PageKind kind = PageKind::Classic);
 
 class MetatagsDialog : public ElementDialog
 {

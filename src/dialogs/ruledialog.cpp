@@ -5,13 +5,22 @@
 #include "dialogs/colorswatch.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 
-QStringList rulePieces(const RuleFields &fields)
+QStringList rulePieces(const RuleFields &fields, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        Html5Markup::Attributes a{{QStringLiteral("width"), QString::number(fields.width) + QLatin1Char('%')},
+                                  {QStringLiteral("size"), QString::number(fields.thickness)},
+                                  {QStringLiteral("color"), Colors::toHtml(fields.color)}};
+        if (!fields.shaded)
+            a.append({QStringLiteral("noshade"), QString()});
+        return {Html5Markup::startTag(QStringLiteral("hr"), a)};
+    }
     // WIDTH unquoted and "size" in lower case: the element has always been written this way.
     QStringList pieces;
     pieces << QLatin1String("<HR WIDTH=") + QString::number(fields.width) + QLatin1String("% size=") +
@@ -58,6 +67,6 @@ void runRuleDialog(ActiveDocument &document)
     RuleDialog dialog(document.dialogParent());
     if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
         return;
-    for (const QString &piece : rulePieces(dialog.fields()))
+    for (const QString &piece : rulePieces(dialog.fields(), document.pageKind()))
         document.replaceSelection(piece);
 }

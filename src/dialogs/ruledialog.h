@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QColor>
@@ -18,7 +20,8 @@ struct RuleFields {
 };
 
 // The HR element in its insertion pieces: the attributes, NOSHADE when flat, then ">".
-QStringList rulePieces(const RuleFields &fields);
+// In an HTML5 page the width, thickness, colour and shading as style.
+QStringList rulePieces(const RuleFields &fields, PageKind kind = PageKind::Classic);
 
 class RuleDialog : public ElementDialog
 {

@@ -9,8 +9,30 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-QString styleSheetSample()
+QString styleSheetSample(PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        return QStringLiteral("<style>\r\n"
+                              "  body {\r\n"
+                              "    font: 10pt \"OCR A Extended\", \"Courier New\", monospace;\r\n"
+                              "    color: lime;\r\n"
+                              "  }\r\n"
+                              "  b {\r\n"
+                              "    font-weight: bold;\r\n"
+                              "    background: blue;\r\n"
+                              "  }\r\n"
+                              "  h1, h2 {\r\n"
+                              "    color: white;\r\n"
+                              "    text-align: center;\r\n"
+                              "  }\r\n"
+                              "  h1 {\r\n"
+                              "    font-size: 18pt;\r\n"
+                              "  }\r\n"
+                              "  h2 {\r\n"
+                              "    font-size: 11pt;\r\n"
+                              "  }\r\n"
+                              "</style>\r\n");
+    }
     // Kept exactly as users have always received it, tabs and odd indents included.
     static const char *const lines[] = {
         "", "<style type=\"text/css\">",
@@ -40,7 +62,7 @@ QString styleSheetSample()
     return text;
 }
 
-StyleSheetDialog::StyleSheetDialog(QWidget *parent)
+StyleSheetDialog::StyleSheetDialog(QWidget *parent, PageKind kind)
     : ElementDialog(tr("Style sheet sample"), QStringLiteral("css.htm"), parent)
 {
     m_text = new QPlainTextEdit(this);
@@ -48,7 +70,7 @@ StyleSheetDialog::StyleSheetDialog(QWidget *parent)
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QString sample = styleSheetSample();
+    QString sample = styleSheetSample(kind);
     sample.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_text->setPlainText(sample);
     const QFontMetrics metrics(m_text->font());
@@ -68,7 +90,7 @@ QString StyleSheetDialog::text() const
 
 void runStyleSheetDialog(ActiveDocument &document)
 {
-    StyleSheetDialog dialog(document.dialogParent());
+    StyleSheetDialog dialog(document.dialogParent(), document.pageKind());
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(dialog.text());
 }

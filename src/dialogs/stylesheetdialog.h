@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
 
 #include <QString>
@@ -8,7 +10,8 @@ class ActiveDocument;
 class QPlainTextEdit;
 
 // The sample style sheet the dialog opens with: its lines, each followed by CR LF.
-QString styleSheetSample();
+// In an HTML5 page a style element with valid CSS.
+QString styleSheetSample(PageKind kind = PageKind::Classic);
 
 // The sample in an editable box; what the box holds at OK is inserted.
 class StyleSheetDialog : public ElementDialog
@@ -16,7 +19,7 @@ class StyleSheetDialog : public ElementDialog
     Q_OBJECT
 
   public:
-    explicit StyleSheetDialog(QWidget *parent = nullptr);
+    explicit StyleSheetDialog(QWidget *parent = nullptr, PageKind kind = PageKind::Classic);
 
     // The box's whole text with CR LF line breaks.
     QString text() const;

@@ -151,6 +151,6 @@ void runTableDialog(ActiveDocument &doc)
         return;
     // The largest table is a million lines: say that we are busy while it is built and inserted.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    doc.replaceSelection(tableFragment(dlg.fields()));
+    doc.replaceSelection(tableFragment(dlg.fields(), doc.pageKind()));
     QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QColor>
 #include <QString>
 
@@ -22,9 +24,10 @@ struct TableFields {
     QString backgroundImage;
     bool headingRow = false;
 };
-// Lines separated by CR LF, no line break after "</TABLE>".
-QString tableFragment(const TableFields &fields);
+// Lines separated by CR LF, no line break after "</TABLE>". In an HTML5 page the table's
+// and the cells' presentation is in style attributes.
+QString tableFragment(const TableFields &fields, PageKind kind = PageKind::Classic);
 
 inline constexpr int TableTemplateCount = 10;
 // Template 1 to 10: each line followed by CR LF.
-QString tableTemplate(int number);
+QString tableTemplate(int number, PageKind kind = PageKind::Classic);

@@ -39,5 +39,5 @@ void runTextAreaDialog(ActiveDocument &doc)
 {
     TextAreaDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, textAreaPieces(dlg.fields()));
+        insertPieces(doc, textAreaPieces(dlg.fields(), doc.pageKind()));
 }

@@ -37,5 +37,5 @@ void runTextBoxDialog(ActiveDocument &doc)
 {
     TextBoxDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(textBoxFragment(dlg.fields()));
+        doc.replaceSelection(textBoxFragment(dlg.fields(), doc.pageKind()));
 }

@@ -28,6 +28,24 @@ bool ActiveDocument::isUntitled() const
     return doc && doc->isUntitled();
 }
 
+PageKind ActiveDocument::pageKind() const
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc ? doc->pageKind() : PageKind::Classic;
+}
+
+QString ActiveDocument::text() const
+{
+    SourceEditor *e = editor();
+    return e ? e->wholeText() : QString();
+}
+
+void ActiveDocument::replaceRange(int start, int length, const QString &text)
+{
+    if (SourceEditor *e = editor())
+        e->replaceRange(start, length, text);
+}
+
 QString ActiveDocument::selectedText() const
 {
     SourceEditor *e = editor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,6 +20,12 @@ class ActiveDocument
     // The document's full path, or the untitled marker "Untitled" until its first Save As.
     QString fileName() const;
     bool isUntitled() const;
+    // The page's kind, which decides the markup the commands write; Classic while none is open.
+    PageKind pageKind() const;
+    // The whole text, for the commands that update a part of the page away from the caret.
+    QString text() const;
+    // Replaces length characters from start, as one undo step.
+    void replaceRange(int start, int length, const QString &text);
     QString selectedText() const;
     int caretOffset() const;
     // Moves the caret to start (clamped) and selects length characters forward from it.

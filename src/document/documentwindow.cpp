@@ -77,6 +77,32 @@ QString standardTemplate()
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// The same for an HTML5 page: the metadata an HTML5 page needs, lower case.
+QString html5StandardTemplate()
+{
+    const QStringList lines = {
+        QStringLiteral("<!DOCTYPE html>"),
+        QStringLiteral("<html lang=\"en\">"),
+        QStringLiteral("<!-- Created with HTML Quillmere -->"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
+        QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+        QStringLiteral("<title>New page</title>"),
+        QStringLiteral("<meta name=\"generator\" content=\"%1\">").arg(QLatin1String(AppInfo::NameAndVersion)),
+        QStringLiteral("<meta name=\"description\" content=\"\">"),
+        QStringLiteral("<meta name=\"keywords\" content=\"\">"),
+        QStringLiteral("<meta name=\"author\" content=\"\">"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 QStringList saveFilters()
 {
     return {
@@ -541,9 +567,29 @@ void DocumentWindow::restoreText(const QByteArray &utf8)
     updateOwnActions();
 }
 
+QString DocumentWindow::standardText(PageKind kind)
+{
+    return kind == PageKind::Html5 ? html5StandardTemplate() : standardTemplate();
+}
+
+void DocumentWindow::startWithStandardText(PageKind kind)
+{
+    m_editor->loadUtf8(standardText(kind).toUtf8());
+    m_editor->setModified(false);
+    updateOwnActions();
+}
+
+PageKind DocumentWindow::pageKind() const
+{
+    if (m_editor->takeStartEdited())
+        m_pageKind = ::pageKind(m_editor->leadingText(SourceEditor::StartBytes));
+    return m_pageKind;
+}
+
 DocumentState DocumentWindow::state() const
 {
     DocumentState s;
+    s.pageKind = pageKind();
     s.modified = m_editor->hasUnsavedChanges();
     s.canUndo = m_editor->canUndo();
     s.canRedo = m_editor->canRedo();

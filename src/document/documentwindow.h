@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "core/textcodec.h"
 #include "settings/editorsettings.h"
 
@@ -37,6 +39,7 @@ struct DocumentState {
     int line = 0;   // 1-based
     int column = 0; // 1-based
     TextFormat format;
+    PageKind pageKind = PageKind::Classic;
 };
 
 // One open document: the editor on its "Edit" tab, its own "&File" and "E&dit" menus that
@@ -59,6 +62,12 @@ class DocumentWindow : public QWidget
     QString fileName() const { return m_fileName; }
     bool isUntitled() const { return m_fileName == Untitled; }
     TextFormat format() const { return m_format; }
+    // Classic or HTML5, from the start of the text; decided again whenever that start changes.
+    PageKind pageKind() const;
+    // The text a new document starts with: the classic standard text, or an HTML5 page.
+    static QString standardText(PageKind kind);
+    // Puts the standard text of that kind in place of the text, unmodified and with no undo.
+    void startWithStandardText(PageKind kind);
 
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *editMenu() const { return m_editMenu; }
@@ -207,6 +216,7 @@ class DocumentWindow : public QWidget
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
+    mutable PageKind m_pageKind = PageKind::Classic;
     struct FileSeen {
         QString path;
         qint64 size = -1;

@@ -95,6 +95,16 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         a.redo = action(QLatin1String(Cmd::RedoButton));
         m_commands = new DocumentCommands(a, m_panels, this);
         m_commands->addFormatPanels(statusBar());
+        // The page's kind, at the right end of the status bar.
+        auto *kind = new QLabel(statusBar());
+        kind->setObjectName(QStringLiteral("StatusPageKind"));
+        kind->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        kind->setMinimumWidth(60);
+        kind->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(kind);
+        m_commands->setPageKindLabel(kind);
+        for (const DocumentCommands::ClassicOnly &c : DocumentCommands::classicOnlyCommands())
+            m_commands->addClassicOnly(action(QLatin1String(c.name)), DocumentCommands::tr(c.reason));
     }
     for (const QList<DialogCommand> *commands :
          {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
@@ -978,7 +988,9 @@ void MainFrame::rebuildWindowList()
 
 void MainFrame::newStandardDocument()
 {
-    newDocument();
+    DocumentWindow *doc = newDocument();
+    if (UserOptions::read(UserOptions::StandardNewDocument) == QLatin1String("html5"))
+        doc->startWithStandardText(PageKind::Html5);
 }
 
 void MainFrame::showOpenFileDialog()
