@@ -88,6 +88,9 @@ inline constexpr char PopupCopy[] = "Copy2";
 inline constexpr char PopupPaste[] = "Paste2";
 inline constexpr char PopupDelete[] = "Supprimer2";
 inline constexpr char PopupSelectAll[] = "Slectionnertout2";
+// Editing the element at the caret in its dialog: Edit menu and editor pop-up
+inline constexpr char EditTag[] = "EditTagItem";
+inline constexpr char PopupEditTag[] = "EditTag2";
 
 } // namespace Cmd
 

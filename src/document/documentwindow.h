@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textcodec.h"
+#include "document/tageditcommand.h"
 #include "settings/editorsettings.h"
 
 #include <QDateTime>
@@ -73,6 +74,13 @@ class DocumentWindow : public QWidget
     void restoreText(const QByteArray &utf8);
     // Where the unsaved edits go on disk until they are saved.
     RecoveryJournal *journal() const { return m_journal; }
+
+    // What "Edit tag" opens; without one the command only says that nothing can be edited.
+    void setTagEditCommand(const TagEditCommand &command) { m_tagEdit = command; }
+    // The element "Edit tag" would open at the caret (Kind::None when there is none).
+    TagAtCaret tagAtCaret() const;
+    // Opens the dialog of the element at the caret, or says in the status bar why not.
+    void editTag();
 
     // The sub-window that holds this document in the frame.
     QMdiSubWindow *subWindow() const { return m_sub; }
@@ -161,6 +169,7 @@ class DocumentWindow : public QWidget
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    TagEditCommand m_tagEdit;
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;

@@ -225,6 +225,7 @@ struct Edit {
     int from; // offsets in tagText
     int to;
     QString text;
+    int order = 0; // edits at one place go in in this order
 };
 
 } // namespace
@@ -269,7 +270,10 @@ QString patchStartTag(const QString &tagText, const StartTag &tag, const QList<A
                 if (to < tagText.size() && tagText[to] == QLatin1Char('>'))
                     from = nameEndOfTag;
             }
-            edits.append({from, to, QString()});
+            // An attribute glued to the next one (name='x'next=...) leaves a blank between them.
+            const bool glued = to < tagText.size() && !isBlank(tagText[to]) && tagText[to] != QLatin1Char('>') &&
+                               tagText[to] != QLatin1Char('/') && from < a->nameOffset - base;
+            edits.append({from, to, glued ? QStringLiteral(" ") : QString()});
             break;
         }
         case AttributeChange::Kind::SetNoValue:
@@ -289,7 +293,12 @@ QString patchStartTag(const QString &tagText, const StartTag &tag, const QList<A
             --at;
         edits.append({at, at, added});
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit &x, const Edit &y) { return x.from > y.from; });
+    for (int i = 0; i < edits.size(); ++i)
+        edits[i].order = i;
+    // From the end of the tag backwards, so each edit's offsets still hold when it is made.
+    std::sort(edits.begin(), edits.end(), [](const Edit &x, const Edit &y) {
+        return x.from > y.from || (x.from == y.from && x.order > y.order);
+    });
     QString result = tagText;
     int limit = int(result.size());
     for (const Edit &e : edits) {

@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "dialogs/dialogcommands.h"
+#include "dialogs/elementedit.h"
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
@@ -764,6 +765,7 @@ DocumentWindow *MainFrame::createDocumentWindow()
     for (const auto &f : forwarded)
         connect(doc->action(f.own), &QAction::triggered, action(QLatin1String(f.frame)), &QAction::trigger);
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
+    doc->setTagEditCommand(tagEditCommand());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms

@@ -169,6 +169,8 @@ void TestStartTag::patchesOnlyChangedAttributes_data()
     QTest::newRow("remove absent") << "<A HREF=\"x\">" << "-target" << "<A HREF=\"x\">";
     QTest::newRow("several") << "<img src=a width=1 height=2 class=k>" << "-width | height=5 | alt=y"
                              << "<img src=a height=5 class=k alt=\"y\">";
+    QTest::newRow("remove before a glued attribute") << "<a x=1 b='x'c=y>" << "-b" << "<a x=1 c=y>";
+    QTest::newRow("set and add at one place") << "<b[r/>" << "[r=v | new=n" << "<b[r=\"v\" new=\"n\"/>";
     QTest::newRow("unknown attributes keep order and case")
         << "<Table Data-X='1' border=0 onClick=\"f()\">" << "border=3"
         << "<Table Data-X='1' border=3 onClick=\"f()\">";

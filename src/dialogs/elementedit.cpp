@@ -1,0 +1,80 @@
+#include "dialogs/elementedit.h"
+
+#include "dialogs/anchordialog.h"
+#include "dialogs/imagedialog.h"
+#include "dialogs/internallinkdialog.h"
+#include "dialogs/linkdialog.h"
+#include "dialogs/tabledialog.h"
+#include "document/activedocument.h"
+
+namespace
+{
+
+std::optional<TextReplacement> editLinkElement(ActiveDocument &doc, const QString &text, const TagAtCaret &found)
+{
+    // One element, three dialogs: chosen by what the tag holds.
+    const StartTag &tag = found.tag;
+    if (!tag.has(u"href"))
+        return editAnchorTag(doc, text, tag);
+    if (isInternalLink(tag.value(u"href")))
+        return editInternalLinkTag(doc, text, tag);
+    return editLinkTag(doc, text, tag);
+}
+
+std::optional<TextReplacement> editImageElement(ActiveDocument &doc, const QString &text, const TagAtCaret &found)
+{
+    return editImageTag(doc, text, found.tag);
+}
+
+std::optional<TextReplacement> editTableElement(ActiveDocument &doc, const QString &text, const TagAtCaret &found)
+{
+    return editTableTag(doc, text, found.tag);
+}
+
+struct ElementEditor {
+    const char *element; // lower case
+    ElementEditFunction edit;
+};
+
+const ElementEditor editors[] = {
+    {"a", &editLinkElement},
+    {"img", &editImageElement},
+    {"table", &editTableElement},
+};
+
+} // namespace
+
+ElementEditFunction elementEditFunction(const StartTag &tag)
+{
+    for (const ElementEditor &e : editors)
+        if (tag.name.compare(QLatin1String(e.element), Qt::CaseInsensitive) == 0)
+            return e.edit;
+    return nullptr;
+}
+
+bool elementHasDialog(const StartTag &tag)
+{
+    return elementEditFunction(tag) != nullptr;
+}
+
+void runElementEdit(ActiveDocument &document, const TagAtCaret &found)
+{
+    ElementEditFunction edit = nullptr;
+    if (found.kind == TagAtCaret::Kind::Element)
+        edit = elementEditFunction(found.tag);
+    if (!edit || !document.isOpen())
+        return;
+    const QString text = document.text();
+    const std::optional<TextReplacement> r = edit(document, text, found);
+    if (!r || QStringView(text).mid(r->offset, r->length) == r->text)
+        return;
+    document.replaceRange(r->offset, r->length, r->text);
+}
+
+TagEditCommand tagEditCommand()
+{
+    TagEditCommand command;
+    command.hasDialog = &elementHasDialog;
+    command.run = &runElementEdit;
+    return command;
+}

@@ -1,0 +1,293 @@
+// "Edit tag" in the real frame: the element at the caret opens its dialog filled from the tag;
+// OK rewrites only what changed, as one undo step; Cancel and an unchanged OK leave the page
+// byte for byte and unmodified.
+#include "core/commands.h"
+#include "dialogfixture.h"
+#include "document/documentwindow.h"
+#include "document/sourceeditor.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace
+{
+
+// "name=value" sets a line edit or a number field; "name" alone clicks a button or box.
+void change(QDialog *d, const QString &what)
+{
+    const QString name = what.section(QLatin1Char('='), 0, 0);
+    const QString value = what.section(QLatin1Char('='), 1);
+    if (auto *spin = d->findChild<QSpinBox *>(name)) {
+        auto *edit = spin->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, value);
+    } else if (auto *edit = d->findChild<QLineEdit *>(name)) {
+        edit->setText(value);
+    } else if (auto *button = d->findChild<QAbstractButton *>(name)) {
+        button->click();
+    } else {
+        qFatal("no field %s in %s", qPrintable(name), d->metaObject()->className());
+    }
+}
+
+// What a field shows: a line edit's text, a number, or "on"/"off" for a box.
+QString shown(QDialog *d, const QString &name)
+{
+    if (auto *spin = d->findChild<QSpinBox *>(name))
+        return QString::number(spin->value());
+    if (auto *edit = d->findChild<QLineEdit *>(name))
+        return edit->text();
+    if (auto *button = d->findChild<QAbstractButton *>(name))
+        return button->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return QStringLiteral("<no field %1>").arg(name);
+}
+
+} // namespace
+
+class TestElementEdit : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void editsOnlyWhatChanged_data();
+    void editsOnlyWhatChanged();
+    void fillsFieldsFromTag_data();
+    void fillsFieldsFromTag();
+    void cancelLeavesPageUntouched();
+    void changeIsOneUndoStep();
+    void nothingToEditSaysSo();
+    void brokenTagSaysWhere();
+    void contextMenuNamesElement();
+    void tableGreysItsContent();
+
+  private:
+    // The page with the caret at "|"; the rest as in the text.
+    static void load(DialogFixture &f, QString page)
+    {
+        const int caret = int(page.indexOf(QLatin1Char('|')));
+        page.remove(caret, 1);
+        f.setText(page, caret);
+    }
+    static void editTag(DialogFixture &f) { f.doc->action(Cmd::EditTag)->trigger(); }
+};
+
+void TestElementEdit::editsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("page");     // "|" is the caret
+    QTest::addColumn<QString>("dialog");   // the class opened
+    QTest::addColumn<QStringList>("changes"); // see change(); none: OK unchanged
+    QTest::addColumn<QString>("expected"); // empty: the page as it was
+
+    const QString link = QStringLiteral("<P>See <a  href='old.html' class=x\n   TITLE=\"T\">th|is</a> now</P>");
+    QTest::newRow("link unchanged") << link << "LinkDialog" << QStringList() << QString();
+    QTest::newRow("link address") << link << "LinkDialog" << QStringList{"Edit1=new.html"}
+                                  << "<P>See <a  href='new.html' class=x\n   TITLE=\"T\">this</a> now</P>";
+    QTest::newRow("link target added") << link << "LinkDialog" << QStringList{"CheckBox2", "edit3=_top"}
+                                       << "<P>See <a  href='old.html' class=x\n   TITLE=\"T\" target=\"_top\">this</a> now</P>";
+    QTest::newRow("link quote typed") << "<A HREF=x>|t</A>" << "LinkDialog" << QStringList{"Edit1=a\"b"}
+                                      << "<A HREF=a&quot;b>t</A>";
+    const QString status = QStringLiteral(
+        "<A HREF=\"x\" OnMouseOver=\"window.status='Go'; return true;\" OnMouseOut=\"window.status=''\">|t</A>");
+    QTest::newRow("status message unchanged") << status << "LinkDialog" << QStringList() << QString();
+    QTest::newRow("status message changed")
+        << status << "LinkDialog" << QStringList{"Edit2=It's"}
+        << "<A HREF=\"x\" OnMouseOver=\"window.status='It\\'s'; return true;\" OnMouseOut=\"window.status=''\">t</A>";
+    QTest::newRow("status message off") << status << "LinkDialog" << QStringList{"CheckBox1"}
+                                        << "<A HREF=\"x\">t</A>";
+    QTest::newRow("internal link") << "<a href=\"page.html#top\">|up</a>" << "InternalLinkDialog"
+                                   << QStringList{"Edit2=bottom"} << "<a href=\"page.html#bottom\">up</a>";
+    QTest::newRow("internal link same page") << "<A HREF=#top>u|p</A>" << "InternalLinkDialog" << QStringList()
+                                             << QString();
+    QTest::newRow("anchor") << "<A NAME=\"here\">|</A>" << "AnchorDialog" << QStringList{"edit1=there"}
+                            << "<A NAME=\"there\"></A>";
+    QTest::newRow("modern anchor") << "<a id=here>|x</a>" << "AnchorDialog" << QStringList{"edit1=there"}
+                                   << "<a id=there>x</a>";
+
+    const QString img = QStringLiteral("<IMG SRC=\"a.gif\" WIDTH=2000 height='20' ALT=\"A &amp; B\" data-k=1\n"
+                                       "     ALIGN=left|>");
+    QTest::newRow("image unchanged, width over the field's range") << img << "ImageDialog" << QStringList() << QString();
+    QTest::newRow("image height") << img << "ImageDialog" << QStringList{"SpinEdit1=35"}
+                                  << "<IMG SRC=\"a.gif\" WIDTH=2000 height='35' ALT=\"A &amp; B\" data-k=1\n"
+                                     "     ALIGN=left>";
+    QTest::newRow("image border added") << img << "ImageDialog" << QStringList{"SpinEdit3=2"}
+                                        << "<IMG SRC=\"a.gif\" WIDTH=2000 height='20' ALT=\"A &amp; B\" data-k=1\n"
+                                           "     ALIGN=left BORDER=\"2\">";
+    QTest::newRow("image alignment back to bottom") << img << "ImageDialog" << QStringList{"RadioButton1"}
+                                                    << "<IMG SRC=\"a.gif\" WIDTH=2000 height='20' ALT=\"A &amp; B\" data-k=1>";
+    QTest::newRow("lower-case image new attribute") << "<img src=a.gif|>" << "ImageDialog"
+                                                    << QStringList{"Edit2=Logo"} << "<img src=a.gif alt=\"Logo\">";
+
+    const QString table = QStringLiteral("<TABLE BORDER=0 WIDTH=\"80%\" BGCOLOR=#ffffff>\n<TR><TD>c|ell</TD></TR>\n</TABLE>");
+    QTest::newRow("table unchanged") << table << "TableDialog" << QStringList() << QString();
+    QTest::newRow("table border") << table << "TableDialog" << QStringList{"SpinEdit5=3"}
+                                  << "<TABLE BORDER=3 WIDTH=\"80%\" BGCOLOR=#ffffff>\n<TR><TD>cell</TD></TR>\n</TABLE>";
+    QTest::newRow("table width in pixels") << table << "TableDialog" << QStringList{"CheckBox1"}
+                                           << "<TABLE BORDER=0 WIDTH=\"80\" BGCOLOR=#ffffff>\n<TR><TD>cell</TD></TR>\n</TABLE>";
+    QTest::newRow("table padding added") << table << "TableDialog" << QStringList{"SpinEdit4=6"}
+                                         << "<TABLE BORDER=0 WIDTH=\"80%\" BGCOLOR=#ffffff CELLPADDING=\"6\">\n"
+                                            "<TR><TD>cell</TD></TR>\n</TABLE>";
+}
+
+void TestElementEdit::editsOnlyWhatChanged()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, expected);
+    DialogFixture f;
+    load(f, page);
+    const QString before = f.rawText();
+    f.prompts.dialogAnswers << DialogDriver::answer([changes](QDialog *d) {
+        for (const QString &c : changes)
+            change(d, c);
+    });
+    editTag(f);
+    QCOMPARE(f.prompts.dialogs, QStringList{dialog});
+    if (expected.isEmpty()) {
+        QCOMPARE(f.rawText(), before);
+        QVERIFY(!f.ed->hasUnsavedChanges());
+        QVERIFY(!f.ed->canUndo());
+    } else {
+        QCOMPARE(f.text(), expected);
+        QVERIFY(f.ed->hasUnsavedChanges());
+    }
+}
+
+void TestElementEdit::fillsFieldsFromTag_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("fields"); // "name=shown"
+
+    QTest::newRow("link") << "<A HREF=\"mailto:me@x.org\" target='main'>|m</A>"
+                          << QStringList{"Edit1=mailto:me@x.org", "RadioButton3=on", "CheckBox2=on", "edit3=main",
+                                         "CheckBox1=off"};
+    QTest::newRow("link status") << "<a href=ftp://h OnMouseOver=\"window.status='say &quot;hi&quot;'; return true;\">|f</a>"
+                                 << QStringList{"RadioButton4=on", "CheckBox1=on", "Edit2=say \"hi\""};
+    QTest::newRow("image") << "<img\n src='p.png' alt=Pic width=40 HEIGHT=\"30\" border=1 hspace=2 vspace=3 align=ABSMIDDLE|>"
+                           << QStringList{"Edit1=p.png", "Edit2=Pic", "SpinEdit1=30", "SpinEdit2=40", "SpinEdit3=1",
+                                          "SpinEdit5=2", "SpinEdit4=3", "RadioButton6=on"};
+    QTest::newRow("table") << "<table width=300 height=50% cellspacing=4 cellpadding=5 border=2 background=bg.gif>\n"
+                              "<tr><td>a</td><td>b</td><td>c|</td></tr>\n<tr><td><table><tr><td>x</td><td>y</td><td>z</td>"
+                              "<td>w</td></tr></table></td></tr>\n</table>"
+                           << QStringList{"SpinEdit1=2",  "SpinEdit2=3",  "SpinEdit3=4", "SpinEdit4=5",
+                                          "SpinEdit5=2",  "SpinEdit6=300", "CheckBox1=off", "SpinEdit7=50",
+                                          "CheckBox2=on", "Edit2=bg.gif"};
+}
+
+void TestElementEdit::fillsFieldsFromTag()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, fields);
+    DialogFixture f;
+    load(f, page);
+    QStringList seen;
+    f.prompts.dialogAnswers << [&seen, fields](QDialog *d) {
+        for (const QString &field : fields)
+            seen << field.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') + shown(d, field.section(QLatin1Char('='), 0, 0));
+        return int(QDialog::Rejected);
+    };
+    editTag(f);
+    QCOMPARE(seen, fields);
+}
+
+void TestElementEdit::cancelLeavesPageUntouched()
+{
+    DialogFixture f;
+    load(f, QStringLiteral("<IMG SRC=a.gif|>"));
+    f.prompts.dialogAnswers << DialogDriver::answer([](QDialog *d) { change(d, QStringLiteral("Edit1=b.gif")); },
+                                                    "cancelButton");
+    editTag(f);
+    QCOMPARE(f.text(), QStringLiteral("<IMG SRC=a.gif>"));
+    QVERIFY(!f.ed->hasUnsavedChanges());
+}
+
+void TestElementEdit::changeIsOneUndoStep()
+{
+    DialogFixture f;
+    load(f, QStringLiteral("x <A HREF=\"a.html\" NAME=n>li|nk</A> y"));
+    f.prompts.dialogAnswers << DialogDriver::answer([](QDialog *d) {
+        change(d, QStringLiteral("Edit1=b.html"));
+        change(d, QStringLiteral("CheckBox2"));
+        change(d, QStringLiteral("edit3=_blank"));
+    });
+    editTag(f);
+    QCOMPARE(f.text(), QStringLiteral("x <A HREF=\"b.html\" NAME=n TARGET=\"_blank\">link</A> y"));
+    // The caret stays in the link's text.
+    QCOMPARE(f.ed->caretOffset(), f.text().indexOf(QLatin1String("nk</A>")));
+    f.ed->undo();
+    QCOMPARE(f.text(), QStringLiteral("x <A HREF=\"a.html\" NAME=n>link</A> y"));
+}
+
+void TestElementEdit::nothingToEditSaysSo()
+{
+    DialogFixture f;
+    load(f, QStringLiteral("<P>plain | text</P>"));
+    // The menu shows the item greyed; the key still works and says why nothing opens.
+    emit f.doc->editMenu()->aboutToShow();
+    QVERIFY(!f.doc->action(Cmd::EditTag)->isEnabled());
+    emit f.doc->editMenu()->aboutToHide();
+    QVERIFY(f.doc->action(Cmd::EditTag)->isEnabled());
+    QTest::keyClick(f.ed, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QVERIFY2(f.panel(7).contains(QLatin1String("No element")), qPrintable(f.panel(7)));
+    QCOMPARE(f.text(), QStringLiteral("<P>plain  text</P>"));
+}
+
+void TestElementEdit::brokenTagSaysWhere()
+{
+    DialogFixture f;
+    load(f, QStringLiteral("<BODY>\n<IMG SRC=\"a.gif ALT=x|>\n<P CLASS=\"y\">"));
+    emit f.doc->editMenu()->aboutToShow();
+    QVERIFY(f.doc->action(Cmd::EditTag)->isEnabled());
+    emit f.doc->editMenu()->aboutToHide();
+    editTag(f);
+    QVERIFY(f.prompts.dialogs.isEmpty());
+    QVERIFY2(f.panel(7).contains(QLatin1String("<IMG>")) && f.panel(7).contains(QLatin1String("line 2, column 10")) &&
+                 f.panel(7).contains(QLatin1String("quote")),
+             qPrintable(f.panel(7)));
+}
+
+void TestElementEdit::contextMenuNamesElement()
+{
+    DialogFixture f;
+    QAction *item = f.doc->action(Cmd::PopupEditTag);
+    QVERIFY(f.doc->contextMenu()->actions().contains(item));
+    const struct {
+        const char *page;
+        const char *caption;
+        bool enabled;
+    } rows[] = {{"<IMG SRC=a.gif|>", "Edit <IMG> ...", true},
+                {"<a href=x>te|xt</a>", "Edit <a> ...", true},
+                {"pl|ain", "Edit tag ...", false}};
+    for (const auto &row : rows) {
+        load(f, QString::fromUtf8(row.page));
+        emit f.doc->contextMenu()->aboutToShow();
+        QCOMPARE(item->text(), QString::fromUtf8(row.caption));
+        QCOMPARE(item->isEnabled(), row.enabled);
+    }
+    // The pop-up item opens the same dialog.
+    load(f, QStringLiteral("<IMG SRC=a.gif|>"));
+    emit f.doc->contextMenu()->aboutToShow();
+    f.prompts.dialogAnswers << DialogDriver::answer(nullptr, "cancelButton");
+    item->trigger();
+    QCOMPARE(f.prompts.dialogs, QStringList{QStringLiteral("ImageDialog")});
+}
+
+void TestElementEdit::tableGreysItsContent()
+{
+    DialogFixture f;
+    load(f, QStringLiteral("<TABLE|>\n<TR><TD>a</TD></TR>\n</TABLE>"));
+    QStringList greyed;
+    f.prompts.dialogAnswers << [&greyed](QDialog *d) {
+        for (const char *name : {"SpinEdit1", "SpinEdit2", "Edit1", "CheckBox3", "SpinEdit5", "Edit2"})
+            if (!d->findChild<QWidget *>(QLatin1String(name))->isEnabled())
+                greyed << QLatin1String(name);
+        return int(QDialog::Rejected);
+    };
+    editTag(f);
+    QCOMPARE(greyed, (QStringList{"SpinEdit1", "SpinEdit2", "Edit1", "CheckBox3"}));
+}
+
+QTEST_MAIN(TestElementEdit)
+#include "tst_elementedit.moc"
