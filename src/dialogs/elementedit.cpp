@@ -1,9 +1,12 @@
 #include "dialogs/elementedit.h"
 
 #include "dialogs/anchordialog.h"
+#include "dialogs/bodydialog.h"
+#include "dialogs/fontdialog.h"
 #include "dialogs/imagedialog.h"
 #include "dialogs/internallinkdialog.h"
 #include "dialogs/linkdialog.h"
+#include "dialogs/ruledialog.h"
 #include "dialogs/tabledialog.h"
 #include "document/activedocument.h"
 
@@ -31,15 +34,27 @@ std::optional<TextReplacement> editTableElement(ActiveDocument &doc, const QStri
     return editTableTag(doc, text, found.tag);
 }
 
+// The single-tag dialogs: the tag found is all they need.
+template <std::optional<TextReplacement> (*edit)(ActiveDocument &, const QString &, const StartTag &)>
+std::optional<TextReplacement> editTag(ActiveDocument &doc, const QString &text, const TagAtCaret &found)
+{
+    return edit(doc, text, found.tag);
+}
+
 struct ElementEditor {
     const char *element; // lower case
     ElementEditFunction edit;
+    bool (*accepts)(const StartTag &) = nullptr; // nullptr: every tag of that name
 };
 
 const ElementEditor editors[] = {
     {"a", &editLinkElement},
     {"img", &editImageElement},
     {"table", &editTableElement},
+    {"font", &editTag<editFontTag>},
+    {"span", &editTag<editFontTag>, &isFontSpan},
+    {"hr", &editTag<editRuleTag>},
+    {"body", &editTag<editBodyTag>},
 };
 
 } // namespace
@@ -47,7 +62,7 @@ const ElementEditor editors[] = {
 ElementEditFunction elementEditFunction(const StartTag &tag)
 {
     for (const ElementEditor &e : editors)
-        if (tag.name.compare(QLatin1String(e.element), Qt::CaseInsensitive) == 0)
+        if (tag.name.compare(QLatin1String(e.element), Qt::CaseInsensitive) == 0 && (!e.accepts || e.accepts(tag)))
             return e.edit;
     return nullptr;
 }

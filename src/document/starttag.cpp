@@ -271,8 +271,9 @@ QString patchStartTag(const QString &tagText, const StartTag &tag, const QList<A
                     from = nameEndOfTag;
             }
             // An attribute glued to the next one (name='x'next=...) leaves a blank between them.
-            const bool glued = to < tagText.size() && !isBlank(tagText[to]) && tagText[to] != QLatin1Char('>') &&
-                               tagText[to] != QLatin1Char('/') && from < a->nameOffset - base;
+            const bool tagEnds = to < tagText.size() && (tagText[to] == QLatin1Char('>') ||
+                                                          QStringView(tagText).mid(to).startsWith(u"/>"));
+            const bool glued = to < tagText.size() && !isBlank(tagText[to]) && !tagEnds && from < a->nameOffset - base;
             edits.append({from, to, glued ? QStringLiteral(" ") : QString()});
             break;
         }

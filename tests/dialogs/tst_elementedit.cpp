@@ -3,10 +3,12 @@
 // byte for byte and unmodified.
 #include "core/commands.h"
 #include "dialogfixture.h"
+#include "dialogs/colorswatch.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -22,6 +24,10 @@ void change(QDialog *d, const QString &what)
         auto *edit = spin->findChild<QLineEdit *>();
         edit->selectAll();
         QTest::keyClicks(edit, value);
+    } else if (auto *swatch = d->findChild<ColorSwatch *>(name)) {
+        swatch->setColor(QColor(value));
+    } else if (auto *combo = d->findChild<QComboBox *>(name)) {
+        combo->setCurrentText(value);
     } else if (auto *edit = d->findChild<QLineEdit *>(name)) {
         edit->setText(value);
     } else if (auto *button = d->findChild<QAbstractButton *>(name)) {
@@ -36,6 +42,10 @@ QString shown(QDialog *d, const QString &name)
 {
     if (auto *spin = d->findChild<QSpinBox *>(name))
         return QString::number(spin->value());
+    if (auto *swatch = d->findChild<ColorSwatch *>(name))
+        return swatch->color().name().toUpper();
+    if (auto *combo = d->findChild<QComboBox *>(name))
+        return combo->currentText();
     if (auto *edit = d->findChild<QLineEdit *>(name))
         return edit->text();
     if (auto *button = d->findChild<QAbstractButton *>(name))
@@ -127,6 +137,36 @@ void TestElementEdit::editsOnlyWhatChanged_data()
     QTest::newRow("table padding added") << table << "TableDialog" << QStringList{"SpinEdit4=6"}
                                          << "<TABLE BORDER=0 WIDTH=\"80%\" BGCOLOR=#ffffff CELLPADDING=\"6\">\n"
                                             "<TR><TD>cell</TD></TR>\n</TABLE>";
+
+    const QString font = QStringLiteral("<FONT COLOR=\"#ff0000\" SIZE=+2 FACE='Times'>Re|d</FONT>");
+    QTest::newRow("font unchanged") << font << "FontDialog" << QStringList() << QString();
+    QTest::newRow("font face") << font << "FontDialog" << QStringList{"ComboBox1=Courier"}
+                               << "<FONT COLOR=\"#ff0000\" SIZE=+2 FACE='Courier'>Red</FONT>";
+    QTest::newRow("font colour") << font << "FontDialog" << QStringList{"Memo2=#0000ff"}
+                                 << "<FONT COLOR=\"#0000FF\" SIZE=+2 FACE='Times'>Red</FONT>";
+    const QString span = QStringLiteral("<span class=k style=\"color: #008000; font-size: large; margin: 0\">gr|een</span>");
+    QTest::newRow("font span unchanged") << span << "FontDialog" << QStringList() << QString();
+    QTest::newRow("font span size") << span << "FontDialog" << QStringList{"SpinEdit1=6"}
+                                    << "<span class=k style=\"color: #008000; font-size: xx-large; margin: 0\">green</span>";
+    QTest::newRow("plain span is not a font") << "<body><span class=k>te|xt</span>" << "BodyDialog" << QStringList()
+                                              << QString();
+
+    const QString rule = QStringLiteral("<HR WIDTH=50% size=3 COLOR=\"#000000\" NOSHADE|>");
+    QTest::newRow("rule unchanged") << rule << "RuleDialog" << QStringList() << QString();
+    QTest::newRow("rule shaded again") << rule << "RuleDialog" << QStringList{"CheckBox1"}
+                                       << "<HR WIDTH=50% size=3 COLOR=\"#000000\">";
+    QTest::newRow("rule width") << rule << "RuleDialog" << QStringList{"SpinEdit2=75"}
+                                << "<HR WIDTH=75% size=3 COLOR=\"#000000\" NOSHADE>";
+    QTest::newRow("modern rule flat") << "<hr|>" << "RuleDialog" << QStringList{"CheckBox1"} << "<hr noshade>";
+
+    const QString body = QStringLiteral("<body bgcolor=white text=\"#000000\" onload=\"init()\">\n<p>te|xt</p>\n</body>");
+    QTest::newRow("body unchanged") << body << "BodyDialog" << QStringList() << QString();
+    QTest::newRow("body link colour added") << body << "BodyDialog" << QStringList{"Memo2=#ff0000"}
+                                            << "<body bgcolor=white text=\"#000000\" onload=\"init()\" link=\"#FF0000\">\n"
+                                               "<p>text</p>\n</body>";
+    QTest::newRow("body watermark") << body << "BodyDialog" << QStringList{"CheckBox1"}
+                                    << "<body bgcolor=white text=\"#000000\" onload=\"init()\" bgproperties=\"fixed\">\n"
+                                       "<p>text</p>\n</body>";
 }
 
 void TestElementEdit::editsOnlyWhatChanged()
@@ -173,6 +213,14 @@ void TestElementEdit::fillsFieldsFromTag_data()
                            << QStringList{"SpinEdit1=2",  "SpinEdit2=3",  "SpinEdit3=4", "SpinEdit4=5",
                                           "SpinEdit5=2",  "SpinEdit6=300", "CheckBox1=off", "SpinEdit7=50",
                                           "CheckBox2=on", "Edit2=bg.gif"};
+    QTest::newRow("font") << "<font size=5 color=navy face=\"Courier New\">|x</font>"
+                          << QStringList{"SpinEdit1=5", "Memo2=#000080", "ComboBox1=Courier New"};
+    QTest::newRow("font span") << "<span style=\"font-family: 'Liberation Serif', serif; color: rgb(255, 0, 0)\">|x</span>"
+                               << QStringList{"SpinEdit1=1", "ComboBox1=Liberation Serif"};
+    QTest::newRow("rule") << "<hr size=4 width='30%' color=#00ff00|>"
+                          << QStringList{"SpinEdit1=4", "SpinEdit2=30", "Memo1=#00FF00", "CheckBox1=on"};
+    QTest::newRow("body") << "<BODY BGCOLOR=\"#FFFFCC\" BACKGROUND=\"tile.gif\" BGPROPERTIES=fixed TOPMARGIN=0>|"
+                          << QStringList{"Memo4=#FFFFCC", "Edit1=tile.gif", "CheckBox1=on", "SpinEdit1=0", "SpinEdit2=10"};
 }
 
 void TestElementEdit::fillsFieldsFromTag()
