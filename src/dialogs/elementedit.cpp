@@ -2,11 +2,15 @@
 
 #include "dialogs/anchordialog.h"
 #include "dialogs/bodydialog.h"
+#include "dialogs/commentdialog.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/imagedialog.h"
 #include "dialogs/internallinkdialog.h"
 #include "dialogs/linkdialog.h"
+#include "dialogs/listdialog.h"
+#include "dialogs/metatagsdialog.h"
 #include "dialogs/ruledialog.h"
+#include "dialogs/stylesheetdialog.h"
 #include "dialogs/tabledialog.h"
 #include "document/activedocument.h"
 
@@ -55,6 +59,10 @@ const ElementEditor editors[] = {
     {"span", &editTag<editFontTag>, &isFontSpan},
     {"hr", &editTag<editRuleTag>},
     {"body", &editTag<editBodyTag>},
+    {"ul", &editTag<editListTag>},
+    {"ol", &editTag<editListTag>},
+    {"meta", &editTag<editMetatags>, &isMetatag},
+    {"style", &editTag<editStyleSheet>},
 };
 
 } // namespace
@@ -74,13 +82,16 @@ bool elementHasDialog(const StartTag &tag)
 
 void runElementEdit(ActiveDocument &document, const TagAtCaret &found)
 {
-    ElementEditFunction edit = nullptr;
-    if (found.kind == TagAtCaret::Kind::Element)
-        edit = elementEditFunction(found.tag);
-    if (!edit || !document.isOpen())
+    if (!document.isOpen())
         return;
     const QString text = document.text();
-    const std::optional<TextReplacement> r = edit(document, text, found);
+    std::optional<TextReplacement> r;
+    if (found.kind == TagAtCaret::Kind::Comment) {
+        r = editComment(document, text, found.commentOffset, found.commentLength);
+    } else if (found.kind == TagAtCaret::Kind::Element) {
+        if (ElementEditFunction edit = elementEditFunction(found.tag))
+            r = edit(document, text, found);
+    }
     if (!r || QStringView(text).mid(r->offset, r->length) == r->text)
         return;
     document.replaceRange(r->offset, r->length, r->text);

@@ -270,10 +270,12 @@ QString patchStartTag(const QString &tagText, const StartTag &tag, const QList<A
                 if (to < tagText.size() && tagText[to] == QLatin1Char('>'))
                     from = nameEndOfTag;
             }
-            // An attribute glued to the next one (name='x'next=...) leaves a blank between them.
+            // An attribute glued to what follows it (name='x'next=...) leaves a blank in its place
+            // when what stays before it is not a blank either.
             const bool tagEnds = to < tagText.size() && (tagText[to] == QLatin1Char('>') ||
                                                           QStringView(tagText).mid(to).startsWith(u"/>"));
-            const bool glued = to < tagText.size() && !isBlank(tagText[to]) && !tagEnds && from < a->nameOffset - base;
+            const bool glued = to < tagText.size() && !isBlank(tagText[to]) && !tagEnds && from > 0 &&
+                               !isBlank(tagText[from - 1]);
             edits.append({from, to, glued ? QStringLiteral(" ") : QString()});
             break;
         }

@@ -47,6 +47,20 @@ class CommentsBehind
     int m_end = 0;
 };
 
+// Whether offset lies in the content of a STYLE or SCRIPT element, where "<!--" starts no
+// comment (style sheets are often wrapped in one for old browsers).
+bool insideRawText(QStringView text, int offset)
+{
+    for (const char *name : {"style", "script"}) {
+        const QString open = QLatin1Char('<') + QLatin1String(name);
+        const QString close = QLatin1String("</") + QLatin1String(name);
+        const qsizetype opened = text.left(offset).lastIndexOf(open, -1, Qt::CaseInsensitive);
+        if (opened >= 0 && text.left(offset).lastIndexOf(close, -1, Qt::CaseInsensitive) < opened)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isVoidElement(QStringView name)
@@ -71,7 +85,7 @@ TagAtCaret findTagAtCaret(QStringView text, int caret, const std::function<bool(
     if (open >= 0) {
         const qsizetype close = text.indexOf(CommentClose, open + 4);
         const int end = close < 0 ? int(text.size()) : int(close) + 3;
-        if (caret > open && caret < end) {
+        if (caret > open && caret < end && !insideRawText(text, int(open))) {
             if (comments && close >= 0) {
                 found.kind = TagAtCaret::Kind::Comment;
                 found.commentOffset = int(open);

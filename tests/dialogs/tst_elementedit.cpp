@@ -26,6 +26,8 @@ void change(QDialog *d, const QString &what)
         QTest::keyClicks(edit, value);
     } else if (auto *swatch = d->findChild<ColorSwatch *>(name)) {
         swatch->setColor(QColor(value));
+    } else if (auto *memo = d->findChild<QPlainTextEdit *>(name)) {
+        memo->setPlainText(value);
     } else if (auto *combo = d->findChild<QComboBox *>(name)) {
         combo->setCurrentText(value);
     } else if (auto *edit = d->findChild<QLineEdit *>(name)) {
@@ -46,6 +48,8 @@ QString shown(QDialog *d, const QString &name)
         return swatch->color().name().toUpper();
     if (auto *combo = d->findChild<QComboBox *>(name))
         return combo->currentText();
+    if (auto *memo = d->findChild<QPlainTextEdit *>(name))
+        return memo->toPlainText();
     if (auto *edit = d->findChild<QLineEdit *>(name))
         return edit->text();
     if (auto *button = d->findChild<QAbstractButton *>(name))
@@ -167,6 +171,43 @@ void TestElementEdit::editsOnlyWhatChanged_data()
     QTest::newRow("body watermark") << body << "BodyDialog" << QStringList{"CheckBox1"}
                                     << "<body bgcolor=white text=\"#000000\" onload=\"init()\" bgproperties=\"fixed\">\n"
                                        "<p>text</p>\n</body>";
+
+    const QString list = QStringLiteral("<UL CLASS=menu>\n<LI>o|ne\n</UL>\n<ul><li>x</ul>");
+    QTest::newRow("list unchanged") << list << "ListDialog" << QStringList() << QString();
+    QTest::newRow("bullets become numbers") << list << "ListDialog" << QStringList{"RadioButton2"}
+                                            << "<OL CLASS=menu>\n<LI>one\n</OL>\n<ul><li>x</ul>";
+    QTest::newRow("bullets become letters") << list << "ListDialog" << QStringList{"RadioButton2", "RadioButton7"}
+                                            << "<OL CLASS=menu TYPE=\"A\">\n<LI>one\n</OL>\n<ul><li>x</ul>";
+    QTest::newRow("letters become roman") << "<ol type='a' start=3>|<li>x</ol>" << "ListDialog"
+                                          << QStringList{"RadioButton11"} << "<ol type='I' start=3><li>x</ol>";
+    QTest::newRow("letters become numbers") << "<ol type='a' start=3>|<li>x</ol>" << "ListDialog"
+                                            << QStringList{"RadioButton6"} << "<ol start=3><li>x</ol>";
+    QTest::newRow("numbers become bullets") << "<ol>\n<li>a<ol><li>b</ol>|\n</ol>" << "ListDialog"
+                                            << QStringList{"RadioButton1"} << "<ul>\n<li>a<ol><li>b</ol>\n</ul>";
+
+    const QString meta = QStringLiteral("<HEAD>\n<META NAME=\"Description\" CONTENT=\"Old\"|>\n"
+                                        "<meta http-equiv=refresh content=5>\n<META NAME=keywords CONTENT='a, b'>\n</HEAD>");
+    QTest::newRow("metatags unchanged") << meta << "MetatagsDialog" << QStringList() << QString();
+    QTest::newRow("metatags keywords") << meta << "MetatagsDialog" << QStringList{"Edit2=a, c"}
+                                       << "<HEAD>\n<META NAME=\"Description\" CONTENT=\"Old\">\n"
+                                          "<meta http-equiv=refresh content=5>\n<META NAME=keywords CONTENT='a, c'>\n</HEAD>";
+    QTest::newRow("metatags author added") << meta << "MetatagsDialog" << QStringList{"Edit3=Me"}
+                                           << "<HEAD>\n<META NAME=\"Description\" CONTENT=\"Old\">\n"
+                                              "<meta http-equiv=refresh content=5>\n<META NAME=keywords CONTENT='a, b'>\n"
+                                              "<META NAME=\"Author\" CONTENT=\"Me\">\n</HEAD>";
+    QTest::newRow("other meta has no dialog") << "<meta http-equiv=refresh content=|5>" << "" << QStringList() << QString();
+
+    const QString comment = QStringLiteral("<P>a<!-- first\nno|te -->b</P>");
+    QTest::newRow("comment unchanged") << comment << "CommentDialog" << QStringList() << QString();
+    QTest::newRow("comment text") << comment << "CommentDialog" << QStringList{"Memo1=other\nlines"}
+                                  << "<P>a<!-- other\nlines -->b</P>";
+    QTest::newRow("comment without blanks") << "<!--x|-->" << "CommentDialog" << QStringList{"Memo1=y"} << "<!--y-->";
+
+    const QString style = QStringLiteral("<HEAD><STYLE TYPE=\"text/css\">\n<!--\n\tBODY { co|lor: red }\n-->\n</STYLE></HEAD>");
+    QTest::newRow("style sheet unchanged") << style << "StyleSheetDialog" << QStringList() << QString();
+    QTest::newRow("style sheet rewritten") << style << "StyleSheetDialog"
+                                           << QStringList{"Memo1=<STYLE>\nP { margin: 0 }\n</STYLE>"}
+                                           << "<HEAD><STYLE>\nP { margin: 0 }\n</STYLE></HEAD>";
 }
 
 void TestElementEdit::editsOnlyWhatChanged()
@@ -183,7 +224,7 @@ void TestElementEdit::editsOnlyWhatChanged()
             change(d, c);
     });
     editTag(f);
-    QCOMPARE(f.prompts.dialogs, QStringList{dialog});
+    QCOMPARE(f.prompts.dialogs, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     if (expected.isEmpty()) {
         QCOMPARE(f.rawText(), before);
         QVERIFY(!f.ed->hasUnsavedChanges());

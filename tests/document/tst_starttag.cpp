@@ -232,6 +232,7 @@ void TestStartTag::findsTagAtCaret_data()
     QTest::newRow("less-than in text") << "<body>a < b |c" << "body";
     QTest::newRow("nothing") << "plain |text" << "";
     QTest::newRow("style content") << "<style>\r\nbody { co|lor: red }\r\n</style>" << "style";
+    QTest::newRow("comment marks inside style") << "<style>\r\n<!--\r\nbody { co|lor: red }\r\n-->\r\n</style>" << "style";
     QTest::newRow("caret at start") << "|<a href=x>" << "";
     QTest::newRow("caret at end") << "<a href=x>text|" << "a";
 }
