@@ -4,6 +4,7 @@
 #include "dialogs/bodydialog.h"
 #include "dialogs/commentdialog.h"
 #include "dialogs/fontdialog.h"
+#include "dialogs/formedit.h"
 #include "dialogs/imagedialog.h"
 #include "dialogs/internallinkdialog.h"
 #include "dialogs/linkdialog.h"
@@ -63,6 +64,10 @@ const ElementEditor editors[] = {
     {"ol", &editTag<editListTag>},
     {"meta", &editTag<editMetatags>, &isMetatag},
     {"style", &editTag<editStyleSheet>},
+    {"form", &editTag<editFormTag>},
+    {"input", &editTag<editInputTag>, &formControlHasDialog},
+    {"textarea", &editTag<editTextAreaTag>},
+    {"select", &editTag<editSelectTag>},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ class OptionListDialog : public ElementDialog
   public:
     explicit OptionListDialog(bool scrolling, QWidget *parent = nullptr);
     OptionListFields fields() const;
+    void setFields(const OptionListFields &fields);
 
     void addItem();    // the item fields become an option line; both are emptied
     void deleteItem(); // the selected option line, if any

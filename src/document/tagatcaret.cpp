@@ -112,7 +112,10 @@ TagAtCaret findTagAtCaret(QStringView text, int caret, const std::function<bool(
         }
         const QString endName = endTagName(text, lt);
         if (!endName.isEmpty()) {
-            ++closedLater[endName];
+            // The caret inside an end tag is inside its element.
+            const qsizetype gt = text.indexOf(QLatin1Char('>'), lt);
+            if (!(nearest && (gt < 0 || caret <= gt)))
+                ++closedLater[endName];
             nearest = false;
             continue;
         }

@@ -79,8 +79,9 @@ class TestElementEdit : public QObject
     // The page with the caret at "|"; the rest as in the text.
     static void load(DialogFixture &f, QString page)
     {
-        const int caret = int(page.indexOf(QLatin1Char('|')));
-        page.remove(caret, 1);
+        // The editor holds CR LF line breaks: the caret's offset counts them as two characters.
+        const int caret = int(QString(page).replace(QLatin1String("\n"), QLatin1String("\r\n")).indexOf(QLatin1Char('|')));
+        page.remove(page.indexOf(QLatin1Char('|')), 1);
         f.setText(page, caret);
     }
     static void editTag(DialogFixture &f) { f.doc->action(Cmd::EditTag)->trigger(); }
@@ -208,6 +209,45 @@ void TestElementEdit::editsOnlyWhatChanged_data()
     QTest::newRow("style sheet rewritten") << style << "StyleSheetDialog"
                                            << QStringList{"Memo1=<STYLE>\nP { margin: 0 }\n</STYLE>"}
                                            << "<HEAD><STYLE>\nP { margin: 0 }\n</STYLE></HEAD>";
+
+    const QString form = QStringLiteral("<FORM ACTION=\"/cgi/send\" METHOD=post id=f>\n<INPUT NAME=q|>\n</FORM>");
+    QTest::newRow("form unchanged") << "<FORM ACTION=\"/cgi/send\" METHOD=post id=f|>\n<INPUT NAME=q>\n</FORM>"
+                                    << "FormCreatorDialog" << QStringList() << QString();
+    QTest::newRow("form method") << "<FORM ACTION=\"/cgi/send\" METHOD=post id=f>|\n</FORM>" << "FormCreatorDialog"
+                                 << QStringList{"RadioButton4"} << "<FORM ACTION=\"/cgi/send\" METHOD=GET id=f>\n</FORM>";
+    QTest::newRow("text box unchanged") << form << "TextBoxDialog" << QStringList() << QString();
+    QTest::newRow("text box becomes password") << form << "TextBoxDialog" << QStringList{"RadioButton2"}
+                                               << "<FORM ACTION=\"/cgi/send\" METHOD=post id=f>\n"
+                                                  "<INPUT NAME=q TYPE=\"PASSWORD\">\n</FORM>";
+    QTest::newRow("submit caption") << "<input type=submit value='Send'|>" << "FormButtonDialog"
+                                    << QStringList{"Edit1=Go"} << "<input type=submit value='Go'>";
+    QTest::newRow("hidden value") << "<INPUT TYPE=hidden NAME=id VALUE=7|>" << "HiddenFieldDialog"
+                                  << QStringList{"Edit2=8"} << "<INPUT TYPE=hidden NAME=id VALUE=8>";
+    QTest::newRow("checkbox unchanged") << "<input type=checkbox name=ok checked|>" << "ChoiceInputDialog"
+                                        << QStringList() << QString();
+    QTest::newRow("radio name") << "<input type=radio name=a value=1|>" << "ChoiceInputDialog"
+                                << QStringList{"Edit1=b"} << "<input type=radio name=b value=1>";
+    QTest::newRow("file box width") << "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=30|>" << "FileBoxDialog"
+                                    << QStringList{"SpinEdit2=40"} << "<INPUT TYPE=\"FILE\" NAME=\"up\" SIZE=40>";
+    QTest::newRow("form image alt") << "<input type=image src=go.gif name=go|>" << "FormImageDialog"
+                                    << QStringList{"Edit2=Go"} << "<input type=image src=go.gif name=go alt=\"Go\">";
+    QTest::newRow("unknown input type") << "<input type=range name=r|>" << "" << QStringList() << QString();
+    const QString area = QStringLiteral("<TEXTAREA NAME=t ROWS=3|>line one\n  two</TEXTAREA>");
+    QTest::newRow("text area unchanged") << area << "TextAreaDialog" << QStringList() << QString();
+    QTest::newRow("text area name") << area << "TextAreaDialog" << QStringList{"Edit1=u"}
+                                    << "<TEXTAREA NAME=u ROWS=3>line one\n  two</TEXTAREA>";
+    QTest::newRow("text area text") << area << "TextAreaDialog" << QStringList{"Memo1=new\ntext"}
+                                    << "<TEXTAREA NAME=t ROWS=3>new\ntext</TEXTAREA>";
+    const QString select = QStringLiteral("<SELECT NAME=\"fruit\" SIZE=3>\n<OPTION VALUE=\"a\">Apple\n"
+                                          "  <option>Pear</option>\n</SELE|CT>");
+    QTest::newRow("list box unchanged") << select << "OptionListDialog" << QStringList() << QString();
+    QTest::newRow("list box multiple") << select << "OptionListDialog" << QStringList{"CheckBox1"}
+                                       << "<SELECT NAME=\"fruit\" SIZE=3 MULTIPLE>\n<OPTION VALUE=\"a\">Apple\n"
+                                          "  <option>Pear</option>\n</SELECT>";
+    QTest::newRow("list box option added") << select << "OptionListDialog"
+                                           << QStringList{"Edit2=p", "Edit3=Plum", "Button1"}
+                                           << "<SELECT NAME=\"fruit\" SIZE=3>\n<OPTION VALUE=\"a\">Apple\n"
+                                              "<option>Pear</option>\n<OPTION VALUE=\"p\">Plum\n</SELECT>";
 }
 
 void TestElementEdit::editsOnlyWhatChanged()

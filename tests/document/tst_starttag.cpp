@@ -233,6 +233,8 @@ void TestStartTag::findsTagAtCaret_data()
     QTest::newRow("nothing") << "plain |text" << "";
     QTest::newRow("style content") << "<style>\r\nbody { co|lor: red }\r\n</style>" << "style";
     QTest::newRow("comment marks inside style") << "<style>\r\n<!--\r\nbody { co|lor: red }\r\n-->\r\n</style>" << "style";
+    QTest::newRow("inside the end tag") << "<a href=x>text</|a>" << "a";
+    QTest::newRow("after the end tag") << "<a href=x>text</a>|" << "";
     QTest::newRow("caret at start") << "|<a href=x>" << "";
     QTest::newRow("caret at end") << "<a href=x>text|" << "a";
 }
