@@ -1,11 +1,16 @@
 #include "dialogs/elementedit.h"
 
 #include "dialogs/anchordialog.h"
+#include "dialogs/appletdialog.h"
 #include "dialogs/bodydialog.h"
 #include "dialogs/commentdialog.h"
+#include "dialogs/embeddialog.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/formedit.h"
+#include "dialogs/framedialog.h"
+#include "dialogs/framesetdialog.h"
 #include "dialogs/imagedialog.h"
+#include "dialogs/imagemapdialog.h"
 #include "dialogs/internallinkdialog.h"
 #include "dialogs/linkdialog.h"
 #include "dialogs/listdialog.h"
@@ -68,6 +73,12 @@ const ElementEditor editors[] = {
     {"input", &editTag<editInputTag>, &formControlHasDialog},
     {"textarea", &editTag<editTextAreaTag>},
     {"select", &editTag<editSelectTag>},
+    {"map", &editTag<editImageMapTag>},
+    {"embed", &editTag<editEmbedTag>},
+    {"audio", &editTag<editEmbedTag>},
+    {"applet", &editTag<editAppletTag>},
+    {"frameset", &editTag<editFramesetTag>},
+    {"frame", &editTag<editFrameTag>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -28,6 +29,7 @@ class EmbedDialog : public ElementDialog
   public:
     EmbedDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     EmbedFields fields() const;
+    void setFields(const EmbedFields &fields);
 
   private:
     void browse();
@@ -45,3 +47,8 @@ class EmbedDialog : public ElementDialog
 };
 
 void runEmbedDialog(ActiveDocument &doc);
+
+// Editing an EMBED, or the audio element of a modern page (loop, autoplay, controls).
+EmbedFields embedFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> embedTagChanges(const StartTag &tag, const EmbedFields &before, const EmbedFields &after);
+std::optional<TextReplacement> editEmbedTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

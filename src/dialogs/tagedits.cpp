@@ -97,3 +97,20 @@ TextReplacement patchedTag(const QString &text, const StartTag &tag, const QList
     const QString old = text.mid(tag.offset, tag.length);
     return {tag.offset, tag.length, patchStartTag(old, tag, changes)};
 }
+
+QStringList contentLines(QStringView content)
+{
+    QStringList lines;
+    for (QStringView line : content.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed().toString();
+    return lines;
+}
+
+QString contentFromLines(const QStringList &lines, bool leadingBreak)
+{
+    QString text = leadingBreak ? QStringLiteral("\r\n") : QString();
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}

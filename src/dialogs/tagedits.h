@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -72,3 +73,9 @@ editTagInDialog(Dialog &dialog, const QString &text, const StartTag &tag, const 
         return std::nullopt;
     return patchedTag(text, tag, changes(tag, before, dialog.fields()));
 }
+
+// The lines of an element's content, trimmed, empty ones left out (OPTION, PARAM, AREA lines).
+QStringList contentLines(QStringView content);
+// Content rebuilt from such lines as the dialogs write it: each line followed by CR LF, after a
+// line break of its own when leadingBreak.
+QString contentFromLines(const QStringList &lines, bool leadingBreak);

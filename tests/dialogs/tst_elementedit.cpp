@@ -248,6 +248,50 @@ void TestElementEdit::editsOnlyWhatChanged_data()
                                            << QStringList{"Edit2=p", "Edit3=Plum", "Button1"}
                                            << "<SELECT NAME=\"fruit\" SIZE=3>\n<OPTION VALUE=\"a\">Apple\n"
                                               "<option>Pear</option>\n<OPTION VALUE=\"p\">Plum\n</SELECT>";
+
+    const QString map = QStringLiteral("<MAP NAME=\"m\"|>\n<AREA SHAPE=\"RECT\" COORDS=\"0,0,9,9\" HREF=\"a.html\">\n"
+                                       "</MAP><IMG SRC=\"p.gif\" USEMAP=\"#m\" ALT=x>");
+    QTest::newRow("image map unchanged") << map << "ImageMapDialog" << QStringList() << QString();
+    QTest::newRow("image map renamed") << map << "ImageMapDialog" << QStringList{"Edit1=nav"}
+                                       << "<MAP NAME=\"nav\">\n<AREA SHAPE=\"RECT\" COORDS=\"0,0,9,9\" HREF=\"a.html\">\n"
+                                          "</MAP><IMG SRC=\"p.gif\" USEMAP=\"#nav\" ALT=x>";
+    QTest::newRow("image map picture from an area") << map.left(map.indexOf(QLatin1Char('|'))) + map.mid(map.indexOf(QLatin1Char('|')) + 1).replace(QLatin1String("a.html"), QLatin1String("a.ht|ml"))
+                                                    << "ImageMapDialog" << QStringList{"Edit2=q.png"}
+                                                    << "<MAP NAME=\"m\">\n<AREA SHAPE=\"RECT\" COORDS=\"0,0,9,9\" HREF=\"a.html\">\n"
+                                                       "</MAP><IMG SRC=\"q.png\" USEMAP=\"#m\" ALT=x>";
+    QTest::newRow("image map circle added") << map << "ImageMapDialog"
+                                            << QStringList{"SpinEdit1=5", "SpinEdit2=6", "SpinEdit3=7", "Edit3=c.html", "Button2"}
+                                            << "<MAP NAME=\"m\"><AREA SHAPE=\"RECT\" COORDS=\"0,0,9,9\" HREF=\"a.html\">\n"
+                                               "<AREA SHAPE=\"CIRCLE\" COORDS=\"5,6,7\" HREF=\"c.html\">\n"
+                                               "</MAP><IMG SRC=\"p.gif\" USEMAP=\"#m\" ALT=x>";
+
+    const QString embed = QStringLiteral("<EMBED SRC=\"a.mid\" LOOP=true WIDTH=145 HEIGHT=60 CONTROLS=largeconsole|>");
+    QTest::newRow("embed unchanged") << embed << "EmbedDialog" << QStringList() << QString();
+    QTest::newRow("embed once") << embed << "EmbedDialog" << QStringList{"RadioButton1"}
+                                << "<EMBED SRC=\"a.mid\" WIDTH=145 HEIGHT=60 CONTROLS=largeconsole>";
+    QTest::newRow("embed small panel") << embed << "EmbedDialog" << QStringList{"RadioButton3"}
+                                       << "<EMBED SRC=\"a.mid\" LOOP=true WIDTH=145 HEIGHT=16 CONTROLS=largeconsole>";
+    QTest::newRow("audio autoplay") << "<audio src=\"a.ogg\" controls|></audio>" << "EmbedDialog"
+                                    << QStringList{"CheckBox2"} << "<audio src=\"a.ogg\" controls autoplay></audio>";
+
+    const QString applet = QStringLiteral("<APPLET CODE=\"Clock.class\" WIDTH=\"100\"|>\n"
+                                          "<PARAM NAME=\"tz\" VALUE=\"UTC\">\n</APPLET>");
+    QTest::newRow("applet unchanged") << applet << "AppletDialog" << QStringList() << QString();
+    QTest::newRow("applet parameter added") << applet << "AppletDialog" << QStringList{"Edit5=fg", "Edit6=red", "Button2"}
+                                            << "<APPLET CODE=\"Clock.class\" WIDTH=\"100\">\n"
+                                               "<PARAM NAME=\"tz\" VALUE=\"UTC\">\n<PARAM NAME=\"fg\" VALUE=\"red\">\n</APPLET>";
+
+    const QString frameset = QStringLiteral("<FRAMESET COLS=\"30%,*\"|>\n<FRAME NAME=\"nav\" SRC=\"nav.html\" NORESIZE>\n"
+                                            "</FRAMESET>");
+    QTest::newRow("frameset unchanged") << frameset << "FramesetDialog" << QStringList() << QString();
+    QTest::newRow("frameset in rows") << frameset << "FramesetDialog" << QStringList{"RadioButton2"}
+                                      << "<FRAMESET ROWS=\"30%,*\">\n<FRAME NAME=\"nav\" SRC=\"nav.html\" NORESIZE>\n</FRAMESET>";
+    const QString frame = QStringLiteral("<FRAMESET COLS=\"30%,*\">\n<FRAME NAME=\"nav\" SRC=\"nav.html\" NO|RESIZE>\n"
+                                         "</FRAMESET>");
+    QTest::newRow("frame unchanged") << frame << "FrameDialog" << QStringList() << QString();
+    QTest::newRow("frame resizable, no scrolling") << frame << "FrameDialog" << QStringList{"CheckBox2", "RadioButton5"}
+                                                   << "<FRAMESET COLS=\"30%,*\">\n<FRAME NAME=\"nav\" SRC=\"nav.html\" "
+                                                      "SCROLLING=\"NO\">\n</FRAMESET>";
 }
 
 void TestElementEdit::editsOnlyWhatChanged()
