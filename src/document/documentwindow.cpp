@@ -382,7 +382,7 @@ void DocumentWindow::createMenus()
     connect(m_editMenu, &QMenu::aboutToHide, this, [editTag] { editTag->setEnabled(true); });
     connect(m_contextMenu, &QMenu::aboutToShow, this, [this, editTag2] {
         const TagAtCaret at = tagAtCaret();
-        editTag2->setEnabled(at.kind == TagAtCaret::Kind::Element || at.kind == TagAtCaret::Kind::Comment);
+        editTag2->setEnabled(at.kind != TagAtCaret::Kind::None);
         if (at.kind == TagAtCaret::Kind::Element)
             editTag2->setText(tr("Edit <%1> ...").arg(at.tag.name));
         else if (at.kind == TagAtCaret::Kind::Comment)
@@ -396,6 +396,13 @@ TagAtCaret DocumentWindow::tagAtCaret() const
 {
     if (!m_tagEdit.hasDialog)
         return {};
+    // Opening a menu must stay instant: on a huge page the items stay live without a look at
+    // the text, and the command itself says when there is nothing to edit.
+    if (m_editor->textLength() > MenuLookLimit) {
+        TagAtCaret unknown;
+        unknown.kind = TagAtCaret::Kind::Broken;
+        return unknown;
+    }
     return findTagAtCaret(m_editor->wholeText(), m_editor->caretOffset(), m_tagEdit.hasDialog);
 }
 

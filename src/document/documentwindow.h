@@ -77,8 +77,11 @@ class DocumentWindow : public QWidget
 
     // What "Edit tag" opens; without one the command only says that nothing can be edited.
     void setTagEditCommand(const TagEditCommand &command) { m_tagEdit = command; }
-    // The element "Edit tag" would open at the caret (Kind::None when there is none).
+    // The element "Edit tag" would open at the caret (Kind::None when there is none); on a
+    // page longer than MenuLookLimit characters it is not looked for (Kind::Broken: the
+    // command stays live and tells).
     TagAtCaret tagAtCaret() const;
+    static constexpr int MenuLookLimit = 8 * 1024 * 1024;
     // Opens the dialog of the element at the caret, or says in the status bar why not.
     void editTag();
 
