@@ -7,6 +7,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libqscin
           libgl-dev fonts-dejavu-core python3 tidy libtidy-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev)
 # The image dialogs measure WebP and SVG pictures through these plugins.
 packages+=(qt6-image-formats-plugins libqt6svg6)
+# Spelling: the Hunspell library and the English and French dictionaries.
+packages+=(libhunspell-dev hunspell-en-us hunspell-fr)
 # "--packages-only pkg...": also install these, and stop before configuring and building.
 packages_only=0
 if [ "${1:-}" = "--packages-only" ]; then

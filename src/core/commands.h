@@ -25,6 +25,8 @@ inline constexpr char WordWrap[] = "wordwrapitem";
 inline constexpr char AutoIndent[] = "autoindentitem";
 inline constexpr char BackIndent[] = "backindentitem";
 inline constexpr char CodeCompletion[] = "codeitem";
+inline constexpr char CheckSpelling[] = "spellcheckitem";
+inline constexpr char SpellingLanguage[] = "spelllanguagemenu";
 // Frame, Tools, Window and Help menus
 inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
 inline constexpr char CheckPage[] = "CheckPageItem";

@@ -8,11 +8,13 @@
 #include "document/activedocument.h"
 #include "document/busyprogress.h"
 #include "document/documentprinter.h"
+#include "document/editorspelling.h"
 #include "document/pageview.h"
 #include "document/previewfile.h"
 #include "document/recoveryjournal.h"
 #include "document/sourceeditor.h"
 #include "document/specialcharacters.h"
+#include "document/spelling.h"
 #include "document/workspace.h"
 #include "documentfile.h"
 #include "findreplace.h"
@@ -211,12 +213,24 @@ DocumentWindow::DocumentWindow(Workspace &workspace, HtmlHighlighter &highlighte
     // After the key has done its work, so the overwrite mode shown is the one in force.
     connect(m_editor, &SourceEditor::keyReleased, this, &DocumentWindow::updateOwnActions);
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_editor, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { m_contextMenu->popup(m_editor->mapToGlobal(p)); });
+    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        // The point is in the text area's coordinates, as Scintilla's are.
+        const long pos = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT,
+                                                 static_cast<unsigned long>(qMax(0, p.x())), long(qMax(0, p.y())));
+        prepareContextMenu(m_editor->posToChar(int(pos)));
+        m_contextMenu->popup(m_editor->mapToGlobal(p));
+    });
+    // From the keyboard: the caret's word, the menu just below its line.
+    connect(m_editor, &SourceEditor::menuKeyPressed, this, [this] {
+        prepareContextMenu(m_editor->caretOffset());
+        m_contextMenu->popup(m_editor->viewport()->mapToGlobal(m_editor->caretPoint() +
+                                                                QPoint(0, m_editor->LineHeight())));
+    });
     m_findReplace = new FindReplace(this);
     // After the window's own key handling: completion keys come last.
     m_completion = new CodeCompletion(this);
     m_diskWatch = new DiskWatch(this);
+    m_spelling = new EditorSpelling(m_editor, Spelling::instance(), this);
 
     m_fileName = Untitled;
     setWindowTitle(QStringLiteral("Untitled%1.html").arg(untitledNumber));
@@ -240,6 +254,45 @@ DocumentWindow::~DocumentWindow() = default;
 QAction *DocumentWindow::action(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void DocumentWindow::prepareContextMenu(int offset)
+{
+    qDeleteAll(m_spellingItems);
+    m_spellingItems.clear();
+    const EditorSpelling::Word word = m_spelling->misspelledAt(offset);
+    if (!word.isValid())
+        return;
+    auto item = [this](const char *name, const QString &caption) {
+        auto *a = new QAction(caption, m_contextMenu);
+        a->setObjectName(QLatin1String(name));
+        m_spellingItems << a;
+        return a;
+    };
+    auto separator = [this] {
+        auto *a = new QAction(m_contextMenu);
+        a->setSeparator(true);
+        m_spellingItems << a;
+    };
+    const QStringList suggestions = m_spelling->suggestions(word);
+    for (const QString &s : suggestions) {
+        QAction *a = item("spellsuggestion", s);
+        QFont f = a->font();
+        f.setBold(true);
+        a->setFont(f);
+        connect(a, &QAction::triggered, this, [this, word, s] { m_spelling->replace(word, s); });
+    }
+    if (suggestions.isEmpty())
+        item("spellnosuggestion", tr("(No suggestions)"))->setEnabled(false);
+    separator();
+    const QString text = word.text;
+    connect(item("spelladd", tr("Add to dictionary")), &QAction::triggered, this,
+            [text] { Spelling::instance().addToPersonalList(text); });
+    connect(item("spellignore", tr("Ignore")), &QAction::triggered, this,
+            [text] { Spelling::instance().ignore(text); });
+    separator();
+    // Before the editing items.
+    m_contextMenu->insertActions(m_contextMenu->actions().value(0), m_spellingItems);
 }
 
 void DocumentWindow::createColourNote()

@@ -16,6 +16,7 @@ class QSplitter;
 class QTabWidget;
 class CodeCompletion;
 class DiskWatch;
+class EditorSpelling;
 class FindReplace;
 class HtmlHighlighter;
 class PageView;
@@ -65,6 +66,10 @@ class DocumentWindow : public QWidget
     Workspace &workspace() const { return m_workspace; }
     FindReplace *findReplace() const { return m_findReplace; }
     CodeCompletion *completion() const { return m_completion; }
+    EditorSpelling *spelling() const { return m_spelling; }
+    // Fills the context menu for a click (or the menu key) at offset: a misspelled word there
+    // puts its suggestions, "Add to dictionary" and "Ignore" before the editing items.
+    void prepareContextMenu(int offset);
 
     // Reads the file into the editor; false (with *error set) when it cannot be read.
     bool loadFile(const QString &path, QString *error);
@@ -185,4 +190,6 @@ class DocumentWindow : public QWidget
     FileSeen m_loadedFrom; // the file as it was when the text was read from it or saved to it
     bool m_closeAnnounced = false;
     DiskWatch *m_diskWatch = nullptr;
+    EditorSpelling *m_spelling = nullptr;
+    QList<QAction *> m_spellingItems; // at the head of the context menu while they apply
 };

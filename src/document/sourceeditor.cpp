@@ -151,6 +151,40 @@ SourceEditor::SourceEditor(QWidget *parent)
         keepStreamSelection();
         checkSelMove();
     });
+
+    SendScintilla(SCI_INDICSETSTYLE, static_cast<unsigned long>(SpellingIndicator),
+                  static_cast<long>(INDIC_SQUIGGLEPIXMAP));
+    SendScintilla(SCI_INDICSETFORE, static_cast<unsigned long>(SpellingIndicator), spellingColor());
+}
+
+void SourceEditor::clearSpellingMarks(long from, long to)
+{
+    if (to <= from)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(SpellingIndicator));
+    SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+}
+
+void SourceEditor::markMisspelled(long pos, long length)
+{
+    if (length <= 0)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(SpellingIndicator));
+    SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(pos), length);
+}
+
+bool SourceEditor::misspelledAt(long pos, long *start, long *end) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (long at : {pos, pos - 1}) {
+        if (at < 0 || at >= length ||
+            !SendScintilla(SCI_INDICATORVALUEAT, static_cast<unsigned long>(SpellingIndicator), at))
+            continue;
+        *start = SendScintilla(SCI_INDICATORSTART, static_cast<unsigned long>(SpellingIndicator), at);
+        *end = SendScintilla(SCI_INDICATOREND, static_cast<unsigned long>(SpellingIndicator), at);
+        return *end > *start;
+    }
+    return false;
 }
 
 void SourceEditor::applyDocumentSettings()
@@ -1084,6 +1118,14 @@ void SourceEditor::mousePressEvent(QMouseEvent *e)
 
 void SourceEditor::keyPressEvent(QKeyEvent *e)
 {
+    // The context menu from the keyboard belongs to the caret's place.
+    if (contextMenuPolicy() == Qt::CustomContextMenu &&
+        ((e->key() == Qt::Key_Menu && e->modifiers() == Qt::NoModifier) ||
+         (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier))) {
+        e->accept();
+        emit menuKeyPressed();
+        return;
+    }
     WaitCursorWhile busy(longLineInView());
     m_keyConsumed = false;
     emit keyPressed(e);

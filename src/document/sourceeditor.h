@@ -146,6 +146,15 @@ class SourceEditor : public QsciScintilla
     // A key handler connected to keyPressed or charTyped may take the key for itself.
     void consumeKey() { m_keyConsumed = true; }
 
+    // Misspelled words, underlined with a squiggle of their own colour. Positions here are
+    // QScintilla's (bytes, as charToPos gives): the spelling check reads the text as bytes.
+    static constexpr int SpellingIndicator = 8;
+    static QColor spellingColor() { return QColor(0xD0, 0x10, 0x10); }
+    void clearSpellingMarks(long from, long to);
+    void markMisspelled(long pos, long length);
+    // The marked word that holds pos or ends at it: false when there is none.
+    bool misspelledAt(long pos, long *start, long *end) const;
+
   signals:
     // The modified flag was set or cleared from outside (a load, a save).
     void modifiedChanged();
@@ -160,6 +169,8 @@ class SourceEditor : public QsciScintilla
     void keyReleased(QKeyEvent *event);
     void returnPressed();
     void clicked();
+    // Shift+F10 or the Menu key asked for the context menu at the caret.
+    void menuKeyPressed();
 
   protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -25,6 +25,11 @@ struct TextOption {
 
 // Each feature adds its options here, grouped by where they show.
 
+// Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
+// takes the page's own language.
+inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
+inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);

@@ -7,6 +7,8 @@
 #include "dialogs/elementedit.h"
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
+#include "document/spelldictionary.h"
+#include "document/spelling.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
 #include "highlight/htmlpalettes.h"
@@ -24,6 +26,7 @@
 #include "shell/toolcommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -370,6 +373,7 @@ void MainFrame::createMenus()
     m_optionsMenu->addSeparator();
     m_optionsMenu->addAction(action(QLatin1String(Cmd::CodeCompletion)));
     connect(m_optionsMenu, &QMenu::aboutToShow, this, &MainFrame::syncOptionChecks);
+    createSpellingItems();
 
     createInsertMenu();
 
@@ -1016,6 +1020,45 @@ void MainFrame::syncInsertMenu()
     const bool enabled = action(QLatin1String(Cmd::Bold))->isEnabled();
     for (QAction *a : m_insertMenu->actions())
         a->setEnabled(enabled);
+}
+
+void MainFrame::createSpellingItems()
+{
+    Spelling &spelling = Spelling::instance();
+    QAction *check = makeAction(Cmd::CheckSpelling, tr("Check spelling"), QKeySequence(),
+                                tr("Underline the misspelled words of the page's text"));
+    check->setCheckable(true);
+    check->setChecked(spelling.isEnabled());
+    connect(check, &QAction::triggered, this, [](bool on) { Spelling::instance().setEnabled(on); });
+    connect(&spelling, &Spelling::changed, check, [check] { check->setChecked(Spelling::instance().isEnabled()); });
+    connect(&spelling, &Spelling::notice, this,
+            [this](const QString &text) { setStatusPanel(int(StatusPanel::Hint), text); });
+
+    auto *languages = new QMenu(tr("Spelling language"), this);
+    languages->setObjectName(QLatin1String(Cmd::SpellingLanguage));
+    connect(languages, &QMenu::aboutToShow, this, [languages] {
+        languages->clear();
+        auto *group = new QActionGroup(languages);
+        Spelling &spelling = Spelling::instance();
+        auto add = [&](const QString &caption, const QString &code) {
+            QAction *a = languages->addAction(caption);
+            a->setObjectName(QStringLiteral("spelllanguage_") + (code.isEmpty() ? QStringLiteral("auto") : code));
+            a->setCheckable(true);
+            a->setChecked(spelling.languageChoice() == code);
+            group->addAction(a);
+            QObject::connect(a, &QAction::triggered, languages, [code] { Spelling::instance().setLanguageChoice(code); });
+        };
+        add(tr("The page's language"), QString());
+        languages->addSeparator();
+        const QList<SpellDictionary::Installed> installed = SpellDictionary::installed();
+        for (const SpellDictionary::Installed &d : installed)
+            add(SpellDictionary::displayName(d.code), d.code);
+        if (installed.isEmpty())
+            languages->addAction(tr("(No dictionary is installed)"))->setEnabled(false);
+    });
+    m_optionsMenu->addSeparator();
+    m_optionsMenu->addAction(check);
+    m_optionsMenu->addMenu(languages);
 }
 
 void MainFrame::syncOptionChecks()

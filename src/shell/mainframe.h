@@ -111,6 +111,8 @@ class MainFrame : public QMainWindow, public Workspace
     void writeViewOptions();
     void createActions();
     void createMenus();
+    // "Check spelling" and the language menu, whose dictionaries are listed each time it opens.
+    void createSpellingItems();
     void createInsertMenu();
     void createMainToolbar();
     void createStatusBar();
