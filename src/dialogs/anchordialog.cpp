@@ -53,3 +53,41 @@ void runAnchorDialog(ActiveDocument &doc)
     doc.replaceSelection(anchorFragment(dlg.fields(), doc.selectedText(), kind));
     doc.select(doc.caretOffset() - int(anchorEnd(kind).size()), 0);
 }
+
+void AnchorDialog::setFields(const AnchorFields &f)
+{
+    m_name->setText(f.name);
+}
+
+namespace
+{
+
+// The attribute that holds the anchor's name: the one the tag has, else the tag's style's.
+QString anchorNameAttribute(const StartTag &tag)
+{
+    if (tag.has(u"name"))
+        return QStringLiteral("NAME");
+    if (tag.has(u"id") || !tag.isUpperCase())
+        return QStringLiteral("id");
+    return QStringLiteral("NAME");
+}
+
+} // namespace
+
+AnchorFields anchorFieldsFromTag(const StartTag &tag)
+{
+    return {tag.value(anchorNameAttribute(tag))};
+}
+
+QList<AttributeChange> anchorTagChanges(const StartTag &tag, const AnchorFields &before, const AnchorFields &after)
+{
+    TagEdits edits;
+    edits.text(anchorNameAttribute(tag), before.name, after.name);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editAnchorTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    AnchorDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, anchorFieldsFromTag(tag), &anchorTagChanges);
+}

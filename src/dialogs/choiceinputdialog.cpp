@@ -58,3 +58,10 @@ void runCheckboxDialog(ActiveDocument &doc)
 {
     run(doc, ChoiceInputFields::Kind::Checkbox);
 }
+
+void ChoiceInputDialog::setFields(const ChoiceInputFields &f)
+{
+    m_name->setText(f.name);
+    m_value->setText(f.value);
+    m_checked->setChecked(f.checked);
+}

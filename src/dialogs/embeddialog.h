@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -31,6 +32,7 @@ class EmbedDialog : public ElementDialog
   public:
     EmbedDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     EmbedFields fields() const;
+    void setFields(const EmbedFields &fields);
 
   private:
     void browse();
@@ -48,3 +50,8 @@ class EmbedDialog : public ElementDialog
 };
 
 void runEmbedDialog(ActiveDocument &doc);
+
+// Editing an EMBED, or the audio element of a modern page (loop, autoplay, controls).
+EmbedFields embedFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> embedTagChanges(const StartTag &tag, const EmbedFields &before, const EmbedFields &after);
+std::optional<TextReplacement> editEmbedTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -35,3 +35,11 @@ void runFileBoxDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
         doc.replaceSelection(fileBoxFragment(dlg.fields(), doc.pageKind()));
 }
+
+void FileBoxDialog::setFields(const FileBoxFields &f)
+{
+    m_name->setText(f.name);
+    m_text->setText(f.defaultText);
+    m_maxLength->setValue(f.maxLength);
+    m_width->setValue(f.width);
+}

@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QColor>
 #include <QString>
@@ -35,6 +36,7 @@ class FontDialog : public ElementDialog
     explicit FontDialog(QWidget *parent = nullptr);
 
     FontFields fields() const;
+    void setFields(const FontFields &fields);
 
   private:
     void updatePreview();
@@ -46,3 +48,10 @@ class FontDialog : public ElementDialog
 };
 
 void runFontDialog(ActiveDocument &document);
+
+// Editing a FONT element already in the page, or the span with a font style a modern page has
+// instead: its size, colour and face. A span keeps its other style declarations.
+bool isFontSpan(const StartTag &tag);
+FontFields fontFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> fontTagChanges(const StartTag &tag, const FontFields &before, const FontFields &after);
+std::optional<TextReplacement> editFontTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/html5markup.h"
+#include "dialogs/tagedits.h"
 
 namespace
 {
@@ -275,4 +276,221 @@ QStringList formImagePieces(const FormImageFields &f, PageKind kind)
                        QStringLiteral("\" VSPACE=\"") + number(f.vspace) + QLatin1Char('"'),
                    align ? QStringLiteral(" ALIGN=\"") + QLatin1String(align) + QLatin1Char('"') : QString(),
                    QStringLiteral(">")});
+}
+
+using namespace TagValues;
+
+FormFields formFieldsFromTag(const StartTag &tag)
+{
+    FormFields f;
+    f.action = tag.value(u"action");
+    f.method = tag.value(u"method").trimmed().compare(QLatin1String("post"), Qt::CaseInsensitive) == 0
+                   ? FormFields::Method::Post
+                   : FormFields::Method::Get;
+    const QString enctype = tag.value(u"enctype").trimmed();
+    f.encoding = enctype.compare(QLatin1String("application/x-www-form-urlencoded"), Qt::CaseInsensitive) == 0
+                     ? FormFields::Encoding::Mime
+                 : enctype.compare(QLatin1String("text/plain"), Qt::CaseInsensitive) == 0 ? FormFields::Encoding::Text
+                                                                                            : FormFields::Encoding::None;
+    return f;
+}
+
+QList<AttributeChange> formTagChanges(const StartTag &, const FormFields &before, const FormFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("ACTION"), before.action, after.action);
+    if (before.method != after.method)
+        edits.set(QStringLiteral("METHOD"), after.method == FormFields::Method::Post ? QStringLiteral("POST")
+                                                                                     : QStringLiteral("GET"));
+    if (before.encoding != after.encoding) {
+        if (after.encoding == FormFields::Encoding::None)
+            edits.remove(QStringLiteral("ENCTYPE"));
+        else
+            edits.set(QStringLiteral("ENCTYPE"), after.encoding == FormFields::Encoding::Mime
+                                                     ? QStringLiteral("application/x-www-form-urlencoded")
+                                                     : QStringLiteral("text/plain"));
+    }
+    return edits.changes();
+}
+
+TextBoxFields textBoxFieldsFromTag(const StartTag &tag)
+{
+    TextBoxFields f;
+    f.password = tag.value(u"type").trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0;
+    f.name = tag.value(u"name");
+    f.defaultText = tag.value(u"value");
+    f.maxLength = number(tag, u"maxlength", f.maxLength);
+    f.width = number(tag, u"size", f.width);
+    return f;
+}
+
+QList<AttributeChange> textBoxTagChanges(const StartTag &, const TextBoxFields &before, const TextBoxFields &after)
+{
+    TagEdits edits;
+    if (before.password != after.password)
+        edits.set(QStringLiteral("TYPE"), after.password ? QStringLiteral("PASSWORD") : QStringLiteral("TEXT"));
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.number(QStringLiteral("SIZE"), before.width, after.width);
+    edits.number(QStringLiteral("MAXLENGTH"), before.maxLength, after.maxLength);
+    edits.text(QStringLiteral("VALUE"), before.defaultText, after.defaultText);
+    return edits.changes();
+}
+
+TextAreaFields textAreaFieldsFromTag(const StartTag &tag)
+{
+    TextAreaFields f;
+    f.name = tag.value(u"name");
+    f.lines = number(tag, u"rows", f.lines);
+    f.width = number(tag, u"cols", f.width);
+    return f;
+}
+
+QList<AttributeChange> textAreaTagChanges(const StartTag &, const TextAreaFields &before, const TextAreaFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.number(QStringLiteral("COLS"), before.width, after.width);
+    edits.number(QStringLiteral("ROWS"), before.lines, after.lines);
+    return edits.changes();
+}
+
+FormButtonFields formButtonFieldsFromTag(const StartTag &tag)
+{
+    FormButtonFields f;
+    f.reset = tag.value(u"type").trimmed().compare(QLatin1String("reset"), Qt::CaseInsensitive) == 0;
+    f.caption = tag.value(u"value");
+    return f;
+}
+
+QList<AttributeChange> formButtonTagChanges(const StartTag &, const FormButtonFields &before,
+                                            const FormButtonFields &after)
+{
+    TagEdits edits;
+    if (before.reset != after.reset)
+        edits.set(QStringLiteral("TYPE"), after.reset ? QStringLiteral("RESET") : QStringLiteral("SUBMIT"));
+    edits.text(QStringLiteral("VALUE"), before.caption, after.caption);
+    return edits.changes();
+}
+
+HiddenFieldFields hiddenFieldFieldsFromTag(const StartTag &tag)
+{
+    return {tag.value(u"name"), tag.value(u"value")};
+}
+
+QList<AttributeChange> hiddenFieldTagChanges(const StartTag &, const HiddenFieldFields &before,
+                                             const HiddenFieldFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.text(QStringLiteral("VALUE"), before.value, after.value);
+    return edits.changes();
+}
+
+ChoiceInputFields choiceInputFieldsFromTag(const StartTag &tag)
+{
+    ChoiceInputFields f;
+    f.kind = tag.value(u"type").trimmed().compare(QLatin1String("checkbox"), Qt::CaseInsensitive) == 0
+                 ? ChoiceInputFields::Kind::Checkbox
+                 : ChoiceInputFields::Kind::Radio;
+    f.name = tag.value(u"name");
+    f.value = tag.value(u"value");
+    f.checked = tag.has(u"checked");
+    return f;
+}
+
+QList<AttributeChange> choiceInputTagChanges(const StartTag &, const ChoiceInputFields &before,
+                                             const ChoiceInputFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.text(QStringLiteral("VALUE"), before.value, after.value);
+    edits.flag(QStringLiteral("CHECKED"), before.checked, after.checked);
+    return edits.changes();
+}
+
+OptionListFields optionListFieldsFromTag(const StartTag &tag)
+{
+    OptionListFields f;
+    f.scrolling = !tag.has(u"size");
+    f.name = tag.value(u"name");
+    f.lines = number(tag, u"size", f.lines);
+    f.multiple = tag.has(u"multiple");
+    return f;
+}
+
+QList<AttributeChange> optionListTagChanges(const StartTag &, const OptionListFields &before,
+                                            const OptionListFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    if (!after.scrolling) {
+        edits.number(QStringLiteral("SIZE"), before.lines, after.lines);
+        edits.flag(QStringLiteral("MULTIPLE"), before.multiple, after.multiple);
+    }
+    return edits.changes();
+}
+
+FileBoxFields fileBoxFieldsFromTag(const StartTag &tag)
+{
+    FileBoxFields f;
+    f.name = tag.value(u"name");
+    f.defaultText = tag.value(u"value");
+    f.maxLength = number(tag, u"maxlength", f.maxLength);
+    f.width = number(tag, u"size", f.width);
+    return f;
+}
+
+QList<AttributeChange> fileBoxTagChanges(const StartTag &, const FileBoxFields &before, const FileBoxFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.number(QStringLiteral("SIZE"), before.width, after.width);
+    edits.number(QStringLiteral("MAXLENGTH"), before.maxLength, after.maxLength);
+    edits.text(QStringLiteral("VALUE"), before.defaultText, after.defaultText);
+    return edits.changes();
+}
+
+namespace
+{
+const char *const formImageAligns[] = {"bottom",    "middle",    "top",      "left",   "right",
+                                       "absmiddle", "absbottom", "baseline", "texttop"};
+}
+
+FormImageFields formImageFieldsFromTag(const StartTag &tag)
+{
+    FormImageFields f;
+    f.image = tag.value(u"src");
+    f.alt = tag.value(u"alt");
+    f.name = tag.value(u"name");
+    f.border = number(tag, u"border", 0);
+    f.hspace = number(tag, u"hspace", 0);
+    f.vspace = number(tag, u"vspace", 0);
+    f.height = number(tag, u"height", 0);
+    f.width = number(tag, u"width", 0);
+    const QString align = tag.value(u"align").trimmed();
+    for (int i = 0; i < 9; ++i)
+        if (align.compare(QLatin1String(formImageAligns[i]), Qt::CaseInsensitive) == 0)
+            f.align = FormImageFields::Align(i);
+    return f;
+}
+
+QList<AttributeChange> formImageTagChanges(const StartTag &, const FormImageFields &before,
+                                           const FormImageFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.text(QStringLiteral("SRC"), before.image, after.image);
+    edits.number(QStringLiteral("BORDER"), before.border, after.border);
+    edits.number(QStringLiteral("HEIGHT"), before.height, after.height);
+    edits.number(QStringLiteral("WIDTH"), before.width, after.width);
+    edits.text(QStringLiteral("ALT"), before.alt, after.alt);
+    edits.number(QStringLiteral("HSPACE"), before.hspace, after.hspace);
+    edits.number(QStringLiteral("VSPACE"), before.vspace, after.vspace);
+    if (before.align != after.align) {
+        if (after.align == FormImageFields::Align::Bottom)
+            edits.remove(QStringLiteral("ALIGN"));
+        else
+            edits.set(QStringLiteral("ALIGN"), QLatin1String(formImageAligns[int(after.align)]));
+    }
+    return edits.changes();
 }

@@ -2,6 +2,7 @@
 
 #include "document/pagekind.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -83,3 +84,34 @@ struct FormImageFields {
     Align align = Align::Bottom;
 };
 QStringList formImagePieces(const FormImageFields &fields, PageKind kind = PageKind::Classic);
+
+// Editing form markup already in the page: the fields a tag holds, and the attribute changes
+// for the fields that differ. A field the tag leaves out reads as the dialog's default.
+struct StartTag;
+struct AttributeChange;
+FormFields formFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> formTagChanges(const StartTag &tag, const FormFields &before, const FormFields &after);
+TextBoxFields textBoxFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> textBoxTagChanges(const StartTag &tag, const TextBoxFields &before, const TextBoxFields &after);
+// The default text is the element's content: read by the caller.
+TextAreaFields textAreaFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> textAreaTagChanges(const StartTag &tag, const TextAreaFields &before,
+                                          const TextAreaFields &after);
+FormButtonFields formButtonFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> formButtonTagChanges(const StartTag &tag, const FormButtonFields &before,
+                                            const FormButtonFields &after);
+HiddenFieldFields hiddenFieldFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> hiddenFieldTagChanges(const StartTag &tag, const HiddenFieldFields &before,
+                                             const HiddenFieldFields &after);
+ChoiceInputFields choiceInputFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> choiceInputTagChanges(const StartTag &tag, const ChoiceInputFields &before,
+                                             const ChoiceInputFields &after);
+// The options are the element's content lines: read by the caller.
+OptionListFields optionListFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> optionListTagChanges(const StartTag &tag, const OptionListFields &before,
+                                            const OptionListFields &after);
+FileBoxFields fileBoxFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> fileBoxTagChanges(const StartTag &tag, const FileBoxFields &before, const FileBoxFields &after);
+FormImageFields formImageFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> formImageTagChanges(const StartTag &tag, const FormImageFields &before,
+                                           const FormImageFields &after);

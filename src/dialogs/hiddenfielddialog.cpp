@@ -29,3 +29,9 @@ void runHiddenFieldDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
         doc.replaceSelection(hiddenFieldFragment(dlg.fields(), doc.pageKind()));
 }
+
+void HiddenFieldDialog::setFields(const HiddenFieldFields &f)
+{
+    m_name->setText(f.name);
+    m_value->setText(f.value);
+}

@@ -179,3 +179,54 @@ void runImageDialog(ActiveDocument &doc)
     for (const QString &piece : imagePieces(dlg.fields(), doc.pageKind()))
         doc.replaceSelection(piece);
 }
+
+namespace
+{
+
+const char *const alignmentValues[] = {"bottom",    "middle",    "top",      "left",   "right",
+                                       "absmiddle", "absbottom", "baseline", "texttop"};
+
+} // namespace
+
+ImageFields imageFieldsFromTag(const StartTag &tag)
+{
+    ImageFields f;
+    f.source = tag.value(u"src");
+    f.alt = tag.value(u"alt");
+    f.height = TagValues::number(tag, u"height", 0);
+    f.width = TagValues::number(tag, u"width", 0);
+    f.border = TagValues::number(tag, u"border", 0);
+    f.horizontalSpacing = TagValues::number(tag, u"hspace", 0);
+    f.verticalSpacing = TagValues::number(tag, u"vspace", 0);
+    const QString align = tag.value(u"align").trimmed();
+    for (int i = 0; i < 9; ++i)
+        if (align.compare(QLatin1String(alignmentValues[i]), Qt::CaseInsensitive) == 0)
+            f.alignment = ImageAlignment(i);
+    return f;
+}
+
+QList<AttributeChange> imageTagChanges(const StartTag &, const ImageFields &before, const ImageFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("SRC"), before.source, after.source);
+    edits.text(QStringLiteral("ALT"), before.alt, after.alt);
+    edits.number(QStringLiteral("HEIGHT"), before.height, after.height);
+    edits.number(QStringLiteral("WIDTH"), before.width, after.width);
+    edits.number(QStringLiteral("BORDER"), before.border, after.border);
+    edits.number(QStringLiteral("HSPACE"), before.horizontalSpacing, after.horizontalSpacing);
+    edits.number(QStringLiteral("VSPACE"), before.verticalSpacing, after.verticalSpacing);
+    if (before.alignment != after.alignment) {
+        // Bottom is what a picture without ALIGN does.
+        if (after.alignment == ImageAlignment::Bottom)
+            edits.remove(QStringLiteral("ALIGN"));
+        else
+            edits.set(QStringLiteral("ALIGN"), QLatin1String(alignmentValues[int(after.alignment)]));
+    }
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editImageTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    ImageDialog dlg(doc, doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, imageFieldsFromTag(tag), &imageTagChanges);
+}

@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -58,3 +59,8 @@ class ImageDialog : public ElementDialog
 };
 
 void runImageDialog(ActiveDocument &doc);
+
+// Editing a picture already in the page.
+ImageFields imageFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> imageTagChanges(const StartTag &tag, const ImageFields &before, const ImageFields &after);
+std::optional<TextReplacement> editImageTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -3,6 +3,7 @@
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
 #include "document/html5markup.h"
+#include "document/tagatcaret.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -208,4 +209,60 @@ void runImageMapDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
     doc.replaceSelection(imageMapFragment(dlg.fields(), doc.pageKind()));
+}
+
+void ImageMapDialog::setFields(const ImageMapFields &f)
+{
+    m_name->setText(f.name);
+    m_source->setText(f.source);
+    m_areas->clear();
+    m_areas->addItems(f.areas);
+}
+
+std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    const int end = findEndTag(text, tag.end(), tag.name);
+    const int contentEnd = end < 0 ? tag.end() : end;
+    const QString content = text.mid(tag.end(), contentEnd - tag.end());
+    ImageMapFields fields;
+    fields.name = tag.value(u"name");
+    fields.areas = contentLines(content);
+    // The picture that uses the map.
+    StartTag picture;
+    for (qsizetype p = text.indexOf(QLatin1String("<img"), 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(QLatin1String("<img"), p + 1, Qt::CaseInsensitive)) {
+        const StartTag t = readStartTag(text, int(p));
+        if (t.valid && !fields.name.isEmpty() &&
+            t.value(u"usemap").trimmed().compare(QLatin1Char('#') + fields.name, Qt::CaseInsensitive) == 0) {
+            picture = t;
+            fields.source = t.value(u"src");
+            break;
+        }
+    }
+    ImageMapDialog dlg(doc, doc.dialogParent());
+    dlg.setFields(fields);
+    const ImageMapFields before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const ImageMapFields after = dlg.fields();
+
+    TagEdits mapEdits;
+    mapEdits.text(QStringLiteral("NAME"), before.name, after.name);
+    QString map = patchStartTag(text.mid(tag.offset, tag.length), tag, mapEdits.changes());
+    map += after.areas == before.areas ? content : contentFromLines(after.areas, false);
+    if (!picture.valid)
+        return TextReplacement{tag.offset, contentEnd - tag.offset, map};
+    TagEdits pictureEdits;
+    pictureEdits.text(QStringLiteral("SRC"), before.source, after.source);
+    if (before.name != after.name)
+        pictureEdits.set(QStringLiteral("USEMAP"), QLatin1Char('#') + after.name);
+    const QString img = patchStartTag(text.mid(picture.offset, picture.length), picture, pictureEdits.changes());
+    // One piece of text from the first of the two to the end of the other.
+    if (picture.offset >= contentEnd)
+        return TextReplacement{tag.offset, picture.end() - tag.offset,
+                               map + text.mid(contentEnd, picture.offset - contentEnd) + img};
+    if (picture.end() <= tag.offset)
+        return TextReplacement{picture.offset, contentEnd - picture.offset,
+                               img + text.mid(picture.end(), tag.offset - picture.end()) + map};
+    return TextReplacement{tag.offset, contentEnd - tag.offset, map};
 }

@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -33,6 +34,7 @@ class ImageMapDialog : public ElementDialog
   public:
     ImageMapDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     ImageMapFields fields() const;
+    void setFields(const ImageMapFields &fields);
 
   private:
     void browse();
@@ -57,3 +59,7 @@ class ImageMapDialog : public ElementDialog
 };
 
 void runImageMapDialog(ActiveDocument &doc);
+
+// Editing an image map already in the page: the MAP start tag, its AREA lines and the SRC and
+// USEMAP of the picture that uses it ("#" + the map's name).
+std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

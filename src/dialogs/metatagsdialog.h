@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ class MetatagsDialog : public ElementDialog
     explicit MetatagsDialog(QWidget *parent = nullptr);
 
     MetatagsFields fields() const;
+    void setFields(const MetatagsFields &fields);
 
   private:
     QLineEdit *m_description = nullptr;
@@ -35,3 +37,9 @@ class MetatagsDialog : public ElementDialog
 };
 
 void runMetatagsDialog(ActiveDocument &document);
+
+// Editing the page's metatags: a META tag named "Description", "Keywords" or "Author" opens the
+// dialog with all three read from the page; OK rewrites the CONTENT of those that changed and
+// adds a line after the last of them for one the page did not have.
+bool isMetatag(const StartTag &tag);
+std::optional<TextReplacement> editMetatags(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -108,3 +108,14 @@ void runScrollingListBoxDialog(ActiveDocument &doc)
 {
     run(doc, true);
 }
+
+void OptionListDialog::setFields(const OptionListFields &f)
+{
+    m_name->setText(f.name);
+    if (m_lines)
+        m_lines->setValue(f.lines);
+    if (m_multiple)
+        m_multiple->setChecked(f.multiple);
+    m_options->clear();
+    m_options->addItems(f.options);
+}

@@ -18,6 +18,7 @@ class OptionListDialog : public ElementDialog
     OptionListFields fields() const;
     // The kind of page the option lines are written for (Classic unless set).
     void setPageKind(PageKind kind) { m_kind = kind; }
+    void setFields(const OptionListFields &fields);
 
     void addItem();    // the item fields become an option line; both are emptied
     void deleteItem(); // the selected option line, if any

@@ -70,3 +70,38 @@ void runRuleDialog(ActiveDocument &document)
     for (const QString &piece : rulePieces(dialog.fields(), document.pageKind()))
         document.replaceSelection(piece);
 }
+
+void RuleDialog::setFields(const RuleFields &f)
+{
+    m_thickness->setValue(f.thickness);
+    m_width->setValue(f.width);
+    m_color->setColor(f.color);
+    m_shaded->setChecked(f.shaded);
+}
+
+RuleFields ruleFieldsFromTag(const StartTag &tag)
+{
+    RuleFields f;
+    f.thickness = TagValues::number(tag, u"size", f.thickness);
+    f.width = TagValues::number(tag, u"width", f.width);
+    f.color = TagValues::color(tag, u"color", f.color);
+    f.shaded = !tag.has(u"noshade");
+    return f;
+}
+
+QList<AttributeChange> ruleTagChanges(const StartTag &, const RuleFields &before, const RuleFields &after)
+{
+    TagEdits edits;
+    edits.number(QStringLiteral("size"), before.thickness, after.thickness);
+    edits.text(QStringLiteral("WIDTH"), QString::number(before.width) + QLatin1Char('%'),
+               QString::number(after.width) + QLatin1Char('%'));
+    edits.color(QStringLiteral("COLOR"), before.color, after.color);
+    edits.flag(QStringLiteral("NOSHADE"), !before.shaded, !after.shaded);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editRuleTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    RuleDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, ruleFieldsFromTag(tag), &ruleTagChanges);
+}

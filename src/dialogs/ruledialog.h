@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QColor>
 #include <QStringList>
@@ -31,6 +32,7 @@ class RuleDialog : public ElementDialog
     explicit RuleDialog(QWidget *parent = nullptr);
 
     RuleFields fields() const;
+    void setFields(const RuleFields &fields);
 
   private:
     SpinEdit *m_thickness = nullptr;
@@ -40,3 +42,8 @@ class RuleDialog : public ElementDialog
 };
 
 void runRuleDialog(ActiveDocument &document);
+
+// Editing a rule already in the page.
+RuleFields ruleFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> ruleTagChanges(const StartTag &tag, const RuleFields &before, const RuleFields &after);
+std::optional<TextReplacement> editRuleTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

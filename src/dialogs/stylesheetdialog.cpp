@@ -3,6 +3,7 @@
 #include "core/services.h"
 #include "core/typedtext.h"
 #include "document/activedocument.h"
+#include "document/tagatcaret.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -93,4 +94,24 @@ void runStyleSheetDialog(ActiveDocument &document)
     StyleSheetDialog dialog(document.dialogParent(), document.pageKind());
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(dialog.text());
+}
+
+void StyleSheetDialog::setText(const QString &text)
+{
+    QString t = text;
+    m_text->setPlainText(t.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+std::optional<TextReplacement> editStyleSheet(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    const int end = findEndTag(text, tag.end(), tag.name);
+    const qsizetype close = end < 0 ? -1 : text.indexOf(QLatin1Char('>'), end);
+    const int length = (close < 0 ? tag.end() : int(close) + 1) - tag.offset;
+    StyleSheetDialog dlg(doc.dialogParent());
+    dlg.setText(text.mid(tag.offset, length));
+    const QString before = dlg.text();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const QString after = dlg.text();
+    return TextReplacement{tag.offset, length, after == before ? text.mid(tag.offset, length) : after};
 }

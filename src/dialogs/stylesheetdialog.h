@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QString>
 
@@ -23,9 +24,15 @@ class StyleSheetDialog : public ElementDialog
 
     // The box's whole text with CR LF line breaks.
     QString text() const;
+    // Replaces the sample, line breaks as CR LF.
+    void setText(const QString &text);
 
   private:
     QPlainTextEdit *m_text = nullptr;
 };
 
 void runStyleSheetDialog(ActiveDocument &document);
+
+// Editing a style sheet already in the page: the whole STYLE element, from its start tag to its
+// end tag, as the dialog writes it; OK rewrites that text.
+std::optional<TextReplacement> editStyleSheet(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/html5markup.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -303,4 +304,52 @@ QString tableTemplate(int number, PageKind kind)
     }
     lines << QStringLiteral("</TABLE>");
     return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+TableFields tableFieldsFromTag(const StartTag &tag, QStringView text)
+{
+    const TableFields d;
+    TableFields f;
+    f.width = TagValues::number(tag, u"width", d.width);
+    f.widthPercent = tag.has(u"width") ? TagValues::isPercent(tag, u"width") : d.widthPercent;
+    f.height = TagValues::number(tag, u"height", 0);
+    f.heightPercent = TagValues::isPercent(tag, u"height");
+    f.border = TagValues::number(tag, u"border", d.border);
+    f.padding = TagValues::number(tag, u"cellpadding", d.padding);
+    f.spacing = TagValues::number(tag, u"cellspacing", d.spacing);
+    f.background = TagValues::color(tag, u"bgcolor", d.background);
+    f.borderColor = TagValues::color(tag, u"bordercolor", d.borderColor);
+    f.darkColor = TagValues::color(tag, u"bordercolordark", d.darkColor);
+    f.lightColor = TagValues::color(tag, u"bordercolorlight", d.lightColor);
+    f.backgroundImage = tag.value(u"background");
+    if (text.isEmpty())
+        return f;
+    // Rows and the cells of the widest row, up to the table's end; nested tables skipped.
+    int depth = 0, rows = 0, cells = 0, widest = 0;
+    for (qsizetype p = text.indexOf(QLatin1Char('<'), tag.end()); p >= 0; p = text.indexOf(QLatin1Char('<'), p + 1)) {
+        const bool closing = p + 1 < text.size() && text[p + 1] == QLatin1Char('/');
+        QString name;
+        if (closing) {
+            qsizetype e = p + 2;
+            while (e < text.size() && text[e].isLetterOrNumber())
+                ++e;
+            name = text.mid(p + 2, e - p - 2).toString().toLower();
+        } else if (const StartTag t = readStartTag(text, int(p)); t.valid) {
+            name = t.name.toLower();
+        }
+        if (name == QLatin1String("table")) {
+            if (closing && depth-- == 0)
+                break;
+            if (!closing)
+                ++depth;
+        } else if (depth == 0 && !closing && name == QLatin1String("tr")) {
+            ++rows;
+            cells = 0;
+        } else if (depth == 0 && !closing && (name == QLatin1String("td") || name == QLatin1String("th"))) {
+            widest = qMax(widest, ++cells);
+        }
+    }
+    f.rows = qMax(1, rows);
+    f.columns = qMax(1, widest);
+    return f;
 }

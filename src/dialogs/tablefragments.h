@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+struct StartTag;
+
 // The markup of the table dialog and of the table templates, from their fields alone.
 
 struct TableFields {
@@ -31,3 +33,7 @@ QString tableFragment(const TableFields &fields, PageKind kind = PageKind::Class
 inline constexpr int TableTemplateCount = 10;
 // Template 1 to 10: each line followed by CR LF.
 QString tableTemplate(int number, PageKind kind = PageKind::Classic);
+
+// The fields a table's start tag holds; rows and columns are counted in the table's text (text
+// from the start tag's end, nested tables left out).
+TableFields tableFieldsFromTag(const StartTag &tag, QStringView text = {});

@@ -41,3 +41,12 @@ void runTextAreaDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
         insertPieces(doc, textAreaPieces(dlg.fields(), doc.pageKind()));
 }
+
+void TextAreaDialog::setFields(const TextAreaFields &f)
+{
+    m_name->setText(f.name);
+    m_lines->setValue(f.lines);
+    m_width->setValue(f.width);
+    QString text = f.defaultText;
+    m_text->setPlainText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}

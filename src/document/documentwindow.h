@@ -3,6 +3,7 @@
 #include "document/pagekind.h"
 
 #include "core/textcodec.h"
+#include "document/tageditcommand.h"
 #include "settings/editorsettings.h"
 
 #include <QDateTime>
@@ -112,6 +113,16 @@ class DocumentWindow : public QWidget
     // Where the unsaved edits go on disk until they are saved.
     RecoveryJournal *journal() const { return m_journal; }
 
+    // What "Edit tag" opens; without one the command only says that nothing can be edited.
+    void setTagEditCommand(const TagEditCommand &command) { m_tagEdit = command; }
+    // The element "Edit tag" would open at the caret (Kind::None when there is none); on a
+    // page longer than MenuLookLimit characters it is not looked for (Kind::Broken: the
+    // command stays live and tells).
+    TagAtCaret tagAtCaret() const;
+    static constexpr int MenuLookLimit = 8 * 1024 * 1024;
+    // Opens the dialog of the element at the caret, or says in the status bar why not.
+    void editTag();
+
     // The sub-window that holds this document in the frame.
     QMdiSubWindow *subWindow() const { return m_sub; }
     void setSubWindow(QMdiSubWindow *sub) { m_sub = sub; }
@@ -213,6 +224,7 @@ class DocumentWindow : public QWidget
     QMenu *m_reopenEncodingMenu = nullptr;
     QMenu *m_saveEncodingMenu = nullptr;
     QMenu *m_lineEndsMenu = nullptr;
+    TagEditCommand m_tagEdit;
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;

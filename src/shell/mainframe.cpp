@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "dialogs/dialogcommands.h"
+#include "dialogs/elementedit.h"
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
 #include "document/spelldictionary.h"
@@ -799,6 +800,7 @@ DocumentWindow *MainFrame::createDocumentWindow()
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
     connect(doc, &DocumentWindow::previewInBrowserWanted, this,
             [this, doc] { ToolCommands::previewInBrowser(*doc, this); });
+    doc->setTagEditCommand(tagEditCommand());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms
