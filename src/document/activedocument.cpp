@@ -34,18 +34,6 @@ PageKind ActiveDocument::pageKind() const
     return doc ? doc->pageKind() : PageKind::Classic;
 }
 
-QString ActiveDocument::text() const
-{
-    SourceEditor *e = editor();
-    return e ? e->wholeText() : QString();
-}
-
-void ActiveDocument::replaceRange(int start, int length, const QString &text)
-{
-    if (SourceEditor *e = editor())
-        e->replaceRange(start, length, text);
-}
-
 QString ActiveDocument::selectedText() const
 {
     SourceEditor *e = editor();

@@ -22,10 +22,6 @@ class ActiveDocument
     bool isUntitled() const;
     // The page's kind, which decides the markup the commands write; Classic while none is open.
     PageKind pageKind() const;
-    // The whole text, for the commands that update a part of the page away from the caret.
-    QString text() const;
-    // Replaces length characters from start, as one undo step.
-    void replaceRange(int start, int length, const QString &text);
     QString selectedText() const;
     int caretOffset() const;
     // Moves the caret to start (clamped) and selects length characters forward from it.
