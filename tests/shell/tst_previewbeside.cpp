@@ -143,10 +143,11 @@ void TestPreviewBeside::tabPreviewFollowsTypingToo()
     f.ed->replaceSelection(QStringLiteral("c"));
     QTRY_COMPARE(g_views[0]->shown.size(), 2);
     QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("HTMLtmp.htm"))), QByteArray("<P>cb</P>"));
-    // Back to the text unchanged and to the tab again: nothing to reload.
+    // Back to the text unchanged and to the tab again: the page loads again all the same, since
+    // a style sheet or picture beside it may have changed.
     f.doc->showEditPage();
     f.doc->showPreviewPage();
-    QCOMPARE(g_views[0]->shown.size(), 2);
+    QCOMPARE(g_views[0]->shown.size(), 3);
 }
 
 void TestPreviewBeside::untitled_data()
