@@ -409,8 +409,10 @@ void TestFrame::menuBarMerging()
     QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == f.frame->fileMenu());
     DocumentWindow *doc = f.frame->newDocument();
     QCOMPARE(menuBarTitles(f.frame),
-             (QStringList{"&File", "Reopen", "E&dit", "Options", "Insert", "&Tools", "&Window", "Help"}));
+             (QStringList{"&File", "Reopen", "E&dit", "&View", "Options", "Insert", "&Tools", "&Window", "Help"}));
     QVERIFY(f.frame->menuBar()->actions().constFirst()->menu() == doc->fileMenu());
+    // The document's View menu (zoom, folds) follows its Edit menu.
+    QVERIFY(f.frame->menuBar()->actions().at(3)->menu() == doc->viewMenu());
     doc->closeWindow();
     QCOMPARE(menuBarTitles(f.frame), without);
 }
