@@ -78,7 +78,7 @@ void TestFormFragments::singlePieceControls_data()
         << textBoxFragment({}) << "<INPUT TYPE=\"TEXT\" NAME=\"\" SIZE=30 MAXLENGTH=30 VALUE=\"\">";
     QTest::newRow("password box, size and length apart")
         << textBoxFragment({true, "pw", "a \"b\" & <c>", 8, 12})
-        << "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=12 MAXLENGTH=8 VALUE=\"a \"b\" & <c>\">";
+        << "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=12 MAXLENGTH=8 VALUE=\"a &quot;b&quot; & <c>\">";
     QTest::newRow("send button") << formButtonFragment({false, "Go"})
                                  << "<INPUT TYPE=\"SUBMIT\" VALUE=\"Go\">";
     QTest::newRow("reset button, no caption")
