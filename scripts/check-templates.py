@@ -48,6 +48,10 @@ CATALOGUE = [
     ("professionnel/modèle1", ["index.htm"]),
     ("professionnel/modèle2", ["index.htm"]),
     ("professionnel/modèle3", ["index.htm"]),
+    ("html5/blank", ["index.htm"]),
+    ("html5/layout", ["index.htm"]),
+    ("html5/grid", ["index.htm"]),
+    ("html5/contact", ["index.htm"]),
 ]
 
 # Attributes that make a browser load something as soon as the page is shown.

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target into build-fuzz/ and runs it from its committed seeds.
-#   scripts/fuzz.sh inifile|textcodec|htmlscanner [seconds, default 600] [more libFuzzer options]
+#   scripts/fuzz.sh inifile|textcodec|htmlscanner|starttag [seconds, default 600] [more libFuzzer options]
 # The corpus grows in build-fuzz/corpus/<target>/; crash inputs land in build-fuzz/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-target=${1:?"which target: inifile, textcodec or htmlscanner"}
+target=${1:?"which target: inifile, textcodec, htmlscanner or starttag"}
 seconds=${2:-600}
 shift $(($# < 2 ? $# : 2))
 
 "$root/scripts/setup.sh" --packages-only clang-14 libclang-rt-14-dev
 
 case "$target" in
-  inifile | textcodec) seeds="$root/tests/fuzz/seeds/$target" dir=tests/fuzz ;;
+  inifile | textcodec | starttag) seeds="$root/tests/fuzz/seeds/$target" dir=tests/fuzz ;;
   htmlscanner) seeds="$root/tests/highlight/fuzz_seeds" dir=tests/highlight ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;
 esac

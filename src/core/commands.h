@@ -116,6 +116,9 @@ inline constexpr char ShowFoldMargin[] = "foldmarginitem";
 inline constexpr char ShowBlanks[] = "showblanksitem";
 inline constexpr char MarkMatchingTags[] = "matchtagsitem";
 inline constexpr char AutoCloseTags[] = "autocloseitem";
+// Editing the element at the caret in its dialog: Edit menu and editor pop-up
+inline constexpr char EditTag[] = "EditTagItem";
+inline constexpr char PopupEditTag[] = "EditTag2";
 
 } // namespace Cmd
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/tagatcaret.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -161,4 +162,59 @@ void runAppletDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
     doc.replaceSelection(appletFragment(dlg.fields()));
+}
+
+void AppletDialog::setFields(const AppletFields &f)
+{
+    m_code->setText(f.code);
+    m_base->setText(f.base);
+    m_name->setText(f.name);
+    m_alt->setText(f.alt);
+    m_height->setValue(f.height);
+    m_width->setValue(f.width);
+    m_parameters->clear();
+    m_parameters->addItems(f.parameters);
+}
+
+AppletFields appletFieldsFromTag(const StartTag &tag)
+{
+    AppletFields f;
+    f.code = tag.value(u"code");
+    f.base = tag.value(u"codebase");
+    f.name = tag.value(u"name");
+    f.alt = tag.value(u"alt");
+    f.height = TagValues::number(tag, u"height", 0);
+    f.width = TagValues::number(tag, u"width", 0);
+    return f;
+}
+
+QList<AttributeChange> appletTagChanges(const StartTag &, const AppletFields &before, const AppletFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("CODEBASE"), before.base, after.base);
+    edits.text(QStringLiteral("CODE"), before.code, after.code);
+    edits.text(QStringLiteral("ALT"), before.alt, after.alt);
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.number(QStringLiteral("HEIGHT"), before.height, after.height, true);
+    edits.number(QStringLiteral("WIDTH"), before.width, after.width, true);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editAppletTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    const int end = findEndTag(text, tag.end(), tag.name);
+    const int contentEnd = end < 0 ? tag.end() : end;
+    const QString content = text.mid(tag.end(), contentEnd - tag.end());
+    AppletFields fields = appletFieldsFromTag(tag);
+    fields.parameters = contentLines(content);
+    AppletDialog dlg(doc, doc.dialogParent());
+    dlg.setFields(fields);
+    const AppletFields before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const AppletFields after = dlg.fields();
+    TextReplacement r = patchedTag(text, tag, appletTagChanges(tag, before, after));
+    r.text += after.parameters == before.parameters ? content : contentFromLines(after.parameters, true);
+    r.length = contentEnd - tag.offset;
+    return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -31,6 +32,7 @@ class AppletDialog : public ElementDialog
   public:
     AppletDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     AppletFields fields() const;
+    void setFields(const AppletFields &fields);
 
   private:
     void browse();
@@ -50,3 +52,8 @@ class AppletDialog : public ElementDialog
 };
 
 void runAppletDialog(ActiveDocument &doc);
+
+// Editing an applet already in the page: its start tag and its PARAM lines.
+AppletFields appletFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> appletTagChanges(const StartTag &tag, const AppletFields &before, const AppletFields &after);
+std::optional<TextReplacement> editAppletTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

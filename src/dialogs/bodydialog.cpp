@@ -173,6 +173,74 @@ void runBodyDialog(ActiveDocument &document)
     BodyDialog dialog(document, document.dialogParent());
     if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
         return;
-    for (const QString &piece : bodyTagPieces(dialog.fields()))
+    const PageKind kind = document.pageKind();
+    for (const QString &piece : bodyTagPieces(dialog.fields(), kind))
         document.replaceSelection(piece);
+    if (kind != PageKind::Html5)
+        return;
+    // The link colours are rules of the page's style sheet in its head; the caret stays after
+    // the body tag.
+    const TextEdit edit = headStyleEdit(document.text(), linkColourRules(dialog.fields()));
+    if (edit.start < 0)
+        return;
+    int caret = document.caretOffset();
+    document.replaceRange(edit.start, edit.length, edit.text);
+    if (edit.start < caret)
+        caret += int(edit.text.size()) - edit.length;
+    document.select(caret, 0);
+}
+
+void BodyDialog::setFields(const BodyTag &f)
+{
+    // The swatches repaint the preview as they change.
+    m_background->setColor(f.background);
+    m_image->setText(f.backgroundImage);
+    m_text->setColor(f.text);
+    m_link->setColor(f.link);
+    m_activeLink->setColor(f.activeLink);
+    m_visitedLink->setColor(f.visitedLink);
+    m_watermark->setChecked(f.watermark);
+    m_topMargin->setValue(f.topMargin);
+    m_leftMargin->setValue(f.leftMargin);
+}
+
+BodyTag bodyFieldsFromTag(const StartTag &tag)
+{
+    BodyTag f;
+    f.background = TagValues::color(tag, u"bgcolor", f.background);
+    f.backgroundImage = tag.value(u"background");
+    f.text = TagValues::color(tag, u"text", f.text);
+    f.link = TagValues::color(tag, u"link", f.link);
+    f.activeLink = TagValues::color(tag, u"alink", f.activeLink);
+    f.visitedLink = TagValues::color(tag, u"vlink", f.visitedLink);
+    f.watermark = tag.value(u"bgproperties").trimmed().compare(QLatin1String("fixed"), Qt::CaseInsensitive) == 0;
+    f.topMargin = TagValues::number(tag, u"topmargin", f.topMargin);
+    f.leftMargin = TagValues::number(tag, u"leftmargin", f.leftMargin);
+    return f;
+}
+
+QList<AttributeChange> bodyTagChanges(const StartTag &, const BodyTag &before, const BodyTag &after)
+{
+    TagEdits edits;
+    edits.color(QStringLiteral("BGCOLOR"), before.background, after.background);
+    edits.text(QStringLiteral("BACKGROUND"), before.backgroundImage, after.backgroundImage);
+    edits.color(QStringLiteral("TEXT"), before.text, after.text);
+    edits.color(QStringLiteral("LINK"), before.link, after.link);
+    edits.color(QStringLiteral("ALINK"), before.activeLink, after.activeLink);
+    edits.color(QStringLiteral("VLINK"), before.visitedLink, after.visitedLink);
+    if (before.watermark != after.watermark) {
+        if (after.watermark)
+            edits.set(QStringLiteral("BGPROPERTIES"), QStringLiteral("fixed"));
+        else
+            edits.remove(QStringLiteral("BGPROPERTIES"));
+    }
+    edits.number(QStringLiteral("TOPMARGIN"), before.topMargin, after.topMargin);
+    edits.number(QStringLiteral("LEFTMARGIN"), before.leftMargin, after.leftMargin);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editBodyTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    BodyDialog dlg(doc, doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, bodyFieldsFromTag(tag), &bodyTagChanges);
 }

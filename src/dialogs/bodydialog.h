@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 #include "document/bodytag.h"
 
 class ActiveDocument;
@@ -20,6 +21,7 @@ class BodyDialog : public ElementDialog
     BodyDialog(ActiveDocument &document, QWidget *parent = nullptr);
 
     BodyTag fields() const;
+    void setFields(const BodyTag &fields);
 
   private:
     enum class Word { Text, Link, ActiveLink, VisitedLink };
@@ -44,3 +46,8 @@ class BodyDialog : public ElementDialog
 };
 
 void runBodyDialog(ActiveDocument &document);
+
+// Editing the page's BODY start tag.
+BodyTag bodyFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> bodyTagChanges(const StartTag &tag, const BodyTag &before, const BodyTag &after);
+std::optional<TextReplacement> editBodyTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -45,7 +45,7 @@ void run(ActiveDocument &doc, ChoiceInputFields::Kind kind)
 {
     ChoiceInputDialog dlg(kind, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, choiceInputPieces(dlg.fields()));
+        insertPieces(doc, choiceInputPieces(dlg.fields(), doc.pageKind()));
 }
 } // namespace
 
@@ -57,4 +57,11 @@ void runRadioButtonDialog(ActiveDocument &doc)
 void runCheckboxDialog(ActiveDocument &doc)
 {
     run(doc, ChoiceInputFields::Kind::Checkbox);
+}
+
+void ChoiceInputDialog::setFields(const ChoiceInputFields &f)
+{
+    m_name->setText(f.name);
+    m_value->setText(f.value);
+    m_checked->setChecked(f.checked);
 }

@@ -14,6 +14,7 @@ class ChoiceInputDialog : public ElementDialog
   public:
     explicit ChoiceInputDialog(ChoiceInputFields::Kind kind, QWidget *parent = nullptr);
     ChoiceInputFields fields() const;
+    void setFields(const ChoiceInputFields &fields);
 
   private:
     ChoiceInputFields::Kind m_kind;

@@ -37,3 +37,25 @@ void runCommentDialog(ActiveDocument &document)
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(commentFragment(dialog.text()));
 }
+
+void CommentDialog::setText(const QString &text)
+{
+    QString t = text;
+    m_text->setPlainText(t.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+std::optional<TextReplacement> editComment(ActiveDocument &doc, const QString &text, int offset, int length)
+{
+    int from = offset + 4, to = offset + length - 3;
+    if (from < to && text[from] == QLatin1Char(' '))
+        ++from;
+    if (from < to && text[to - 1] == QLatin1Char(' '))
+        --to;
+    CommentDialog dlg(doc.dialogParent());
+    dlg.setText(text.mid(from, to - from));
+    const QString before = dlg.text();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const QString after = dlg.text();
+    return TextReplacement{from, to - from, after == before ? text.mid(from, to - from) : after};
+}

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,8 +14,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QStringList embedPieces(const EmbedFields &f)
+QStringList embedPieces(const EmbedFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        QString tag = QStringLiteral("<audio src=\"") + Html5Markup::urlValue(f.file) + QLatin1Char('"');
+        if (!f.hidePanel)
+            tag += QStringLiteral(" controls");
+        if (f.loop)
+            tag += QStringLiteral(" loop");
+        if (f.autostart)
+            tag += QStringLiteral(" autoplay");
+        return {tag + QStringLiteral("></audio>")};
+    }
     QStringList pieces{QStringLiteral("<EMBED SRC=\"") + DialogKit::attributeText(f.file) + QLatin1Char('"')};
     if (f.loop)
         pieces << QStringLiteral(" LOOP=true");
@@ -119,6 +130,80 @@ void runEmbedDialog(ActiveDocument &doc)
     EmbedDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    for (const QString &piece : embedPieces(dlg.fields()))
+    for (const QString &piece : embedPieces(dlg.fields(), doc.pageKind()))
         doc.replaceSelection(piece);
+}
+
+void EmbedDialog::setFields(const EmbedFields &f)
+{
+    m_file->setText(f.file);
+    (f.loop ? m_loop : m_once)->setChecked(true);
+    m_autostart->setChecked(f.autostart);
+    (f.bigPanel ? m_big : m_small)->setChecked(true);
+    m_hidePanel->setChecked(f.hidePanel);
+}
+
+namespace
+{
+
+bool isAudio(const StartTag &tag)
+{
+    return tag.name.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0;
+}
+
+bool isTrue(const StartTag &tag, QStringView name)
+{
+    return tag.value(name).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+EmbedFields embedFieldsFromTag(const StartTag &tag)
+{
+    EmbedFields f;
+    f.file = tag.value(u"src");
+    if (isAudio(tag)) {
+        f.loop = tag.has(u"loop");
+        f.autostart = tag.has(u"autoplay");
+        f.hidePanel = !tag.has(u"controls");
+        return f;
+    }
+    f.loop = isTrue(tag, u"loop");
+    f.autostart = isTrue(tag, u"autostart");
+    f.hidePanel = isTrue(tag, u"hidden");
+    f.bigPanel = TagValues::number(tag, u"height", 60) != 16;
+    return f;
+}
+
+QList<AttributeChange> embedTagChanges(const StartTag &tag, const EmbedFields &before, const EmbedFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("SRC"), before.file, after.file);
+    if (isAudio(tag)) {
+        edits.flag(QStringLiteral("loop"), before.loop, after.loop);
+        edits.flag(QStringLiteral("autoplay"), before.autostart, after.autostart);
+        edits.flag(QStringLiteral("controls"), !before.hidePanel, !after.hidePanel);
+        return edits.changes();
+    }
+    // An option switched off goes, as the new-embed writer leaves it out.
+    const auto option = [&edits](const QString &name, bool was, bool is) {
+        if (was == is)
+            return;
+        if (is)
+            edits.set(name, QStringLiteral("true"));
+        else
+            edits.remove(name);
+    };
+    option(QStringLiteral("LOOP"), before.loop, after.loop);
+    option(QStringLiteral("AUTOSTART"), before.autostart, after.autostart);
+    option(QStringLiteral("HIDDEN"), before.hidePanel, after.hidePanel);
+    if (before.bigPanel != after.bigPanel)
+        edits.set(QStringLiteral("HEIGHT"), after.bigPanel ? QStringLiteral("60") : QStringLiteral("16"));
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editEmbedTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    EmbedDialog dlg(doc, doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, embedFieldsFromTag(tag), &embedTagChanges);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -20,7 +23,8 @@ struct EmbedFields {
 };
 
 // The pieces inserted one after the other: "<EMBED SRC=...", the options that apply, ">".
-QStringList embedPieces(const EmbedFields &fields);
+// In an HTML5 page an audio element: controls unless the panel is hidden.
+QStringList embedPieces(const EmbedFields &fields, PageKind kind = PageKind::Classic);
 
 class EmbedDialog : public ElementDialog
 {
@@ -28,6 +32,7 @@ class EmbedDialog : public ElementDialog
   public:
     EmbedDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     EmbedFields fields() const;
+    void setFields(const EmbedFields &fields);
 
   private:
     void browse();
@@ -45,3 +50,8 @@ class EmbedDialog : public ElementDialog
 };
 
 void runEmbedDialog(ActiveDocument &doc);
+
+// Editing an EMBED, or the audio element of a modern page (loop, autoplay, controls).
+EmbedFields embedFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> embedTagChanges(const StartTag &tag, const EmbedFields &before, const EmbedFields &after);
+std::optional<TextReplacement> editEmbedTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -33,5 +33,13 @@ void runFileBoxDialog(ActiveDocument &doc)
 {
     FileBoxDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(fileBoxFragment(dlg.fields()));
+        doc.replaceSelection(fileBoxFragment(dlg.fields(), doc.pageKind()));
+}
+
+void FileBoxDialog::setFields(const FileBoxFields &f)
+{
+    m_name->setText(f.name);
+    m_text->setText(f.defaultText);
+    m_maxLength->setValue(f.maxLength);
+    m_width->setValue(f.width);
 }

@@ -14,6 +14,7 @@ class FileBoxDialog : public ElementDialog
   public:
     explicit FileBoxDialog(QWidget *parent = nullptr);
     FileBoxFields fields() const;
+    void setFields(const FileBoxFields &fields);
 
   private:
     QLineEdit *m_name, *m_text;

@@ -6,6 +6,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -13,8 +14,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-QString fontFragment(const FontFields &fields, const QString &enclosed)
+QString fontEnd(PageKind kind)
 {
+    return kind == PageKind::Html5 ? QStringLiteral("</span>") : QStringLiteral("</FONT>");
+}
+
+QString fontFragment(const FontFields &fields, const QString &enclosed, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return Html5Markup::startTag(QStringLiteral("font"), {{QStringLiteral("size"), QString::number(fields.size)},
+                                                              {QStringLiteral("face"), fields.face},
+                                                              {QStringLiteral("color"), Colors::toHtml(fields.color)}}) +
+               enclosed + fontEnd(kind);
     return QLatin1String("<FONT COLOR=\"") + Colors::toHtml(fields.color) + QLatin1String("\" SIZE=") +
            QString::number(fields.size) + QLatin1String(" FACE=\"") + DialogKit::attributeText(fields.face) +
            QLatin1String("\">") + enclosed + QLatin1String("</FONT>");
@@ -108,7 +119,119 @@ void runFontDialog(ActiveDocument &document)
         return;
     // The selection goes inside the element and is selected again there.
     const QString enclosed = document.selectedText();
-    document.replaceSelection(fontFragment(dialog.fields(), enclosed));
-    const int closing = int(QStringLiteral("</FONT>").size());
+    const PageKind kind = document.pageKind();
+    document.replaceSelection(fontFragment(dialog.fields(), enclosed, kind));
+    const int closing = int(fontEnd(kind).size());
     document.select(document.caretOffset() - closing - int(enclosed.size()), int(enclosed.size()));
+}
+
+void FontDialog::setFields(const FontFields &f)
+{
+    m_size->setValue(f.size);
+    m_color->setColor(f.color);
+    m_face->setCurrentText(f.face);
+}
+
+namespace
+{
+
+// The CSS keywords of the seven HTML font sizes.
+const char *const cssSizes[] = {"x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large"};
+
+// A style attribute's declarations, in their order: "name: value" pairs.
+QList<QPair<QString, QString>> declarations(const QString &style)
+{
+    QList<QPair<QString, QString>> list;
+    for (const QString &part : style.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            list.append({part.left(colon).trimmed().toLower(), part.mid(colon + 1).trimmed()});
+    }
+    return list;
+}
+
+QString declarationValue(const QList<QPair<QString, QString>> &list, const QString &name)
+{
+    for (const auto &d : list)
+        if (d.first == name)
+            return d.second;
+    return QString();
+}
+
+void setDeclaration(QList<QPair<QString, QString>> &list, const QString &name, const QString &value)
+{
+    for (auto &d : list)
+        if (d.first == name) {
+            d.second = value;
+            return;
+        }
+    list.append({name, value});
+}
+
+} // namespace
+
+bool isFontSpan(const StartTag &tag)
+{
+    if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) != 0)
+        return false;
+    const auto list = declarations(tag.value(u"style"));
+    return !declarationValue(list, QStringLiteral("font-family")).isEmpty() ||
+           !declarationValue(list, QStringLiteral("font-size")).isEmpty() ||
+           !declarationValue(list, QStringLiteral("color")).isEmpty();
+}
+
+FontFields fontFieldsFromTag(const StartTag &tag)
+{
+    FontFields f;
+    if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) == 0) {
+        const auto list = declarations(tag.value(u"style"));
+        const QString size = declarationValue(list, QStringLiteral("font-size"));
+        for (int i = 0; i < 7; ++i)
+            if (size.compare(QLatin1String(cssSizes[i]), Qt::CaseInsensitive) == 0)
+                f.size = i + 1;
+        const QColor color(declarationValue(list, QStringLiteral("color")));
+        if (color.isValid())
+            f.color = color;
+        const QString face = declarationValue(list, QStringLiteral("font-family"));
+        if (!face.isEmpty())
+            f.face = face.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('"')).remove(QLatin1Char('\'')).trimmed();
+        return f;
+    }
+    f.size = TagValues::number(tag, u"size", f.size);
+    f.color = TagValues::color(tag, u"color", f.color);
+    f.face = TagValues::text(tag, u"face", f.face);
+    return f;
+}
+
+QList<AttributeChange> fontTagChanges(const StartTag &tag, const FontFields &before, const FontFields &after)
+{
+    TagEdits edits;
+    if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) == 0) {
+        if (before.size == after.size && before.color == after.color && before.face == after.face)
+            return {};
+        auto list = declarations(tag.value(u"style"));
+        if (before.face != after.face)
+            setDeclaration(list, QStringLiteral("font-family"),
+                           after.face.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + after.face + QLatin1Char('\'')
+                                                                 : after.face);
+        if (before.size != after.size)
+            setDeclaration(list, QStringLiteral("font-size"), QLatin1String(cssSizes[qBound(1, after.size, 7) - 1]));
+        if (before.color != after.color)
+            setDeclaration(list, QStringLiteral("color"), DialogKit::htmlColor(after.color));
+        QStringList parts;
+        for (const auto &d : list)
+            parts << d.first + QStringLiteral(": ") + d.second;
+        edits.set(QStringLiteral("style"), parts.join(QStringLiteral("; ")));
+        return edits.changes();
+    }
+    edits.number(QStringLiteral("SIZE"), before.size, after.size);
+    edits.color(QStringLiteral("COLOR"), before.color, after.color);
+    edits.text(QStringLiteral("FACE"), before.face, after.face);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editFontTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    FontDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, fontFieldsFromTag(tag), &fontTagChanges);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QColor>
 #include <QString>
@@ -18,7 +21,9 @@ struct FontFields {
 };
 
 // The FONT element around the enclosed text (the selection, unchanged).
-QString fontFragment(const FontFields &fields, const QString &enclosed);
+// In an HTML5 page a span with the size, family and colour as style.
+QString fontFragment(const FontFields &fields, const QString &enclosed, PageKind kind = PageKind::Classic);
+QString fontEnd(PageKind kind);
 // The point size the preview shows for an HTML font size.
 int fontPreviewPointSize(int htmlSize);
 
@@ -31,6 +36,7 @@ class FontDialog : public ElementDialog
     explicit FontDialog(QWidget *parent = nullptr);
 
     FontFields fields() const;
+    void setFields(const FontFields &fields);
 
   private:
     void updatePreview();
@@ -42,3 +48,10 @@ class FontDialog : public ElementDialog
 };
 
 void runFontDialog(ActiveDocument &document);
+
+// Editing a FONT element already in the page, or the span with a font style a modern page has
+// instead: its size, colour and face. A span keeps its other style declarations.
+bool isFontSpan(const StartTag &tag);
+FontFields fontFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> fontTagChanges(const StartTag &tag, const FontFields &before, const FontFields &after);
+std::optional<TextReplacement> editFontTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

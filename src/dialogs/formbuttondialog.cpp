@@ -30,5 +30,11 @@ void runFormButtonDialog(ActiveDocument &doc)
 {
     FormButtonDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(formButtonFragment(dlg.fields()));
+        doc.replaceSelection(formButtonFragment(dlg.fields(), doc.pageKind()));
+}
+
+void FormButtonDialog::setFields(const FormButtonFields &f)
+{
+    m_types[f.reset ? 1 : 0]->setChecked(true);
+    m_caption->setText(f.caption);
 }

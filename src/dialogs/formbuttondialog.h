@@ -14,6 +14,7 @@ class FormButtonDialog : public ElementDialog
   public:
     explicit FormButtonDialog(QWidget *parent = nullptr);
     FormButtonFields fields() const;
+    void setFields(const FormButtonFields &fields);
 
   private:
     QList<QRadioButton *> m_types;

@@ -51,5 +51,5 @@ void runFormDialog(ActiveDocument &doc)
     FormCreatorDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    insertPieces(doc, formPieces(dlg.fields(), doc.selectedText()));
+    insertPieces(doc, formPieces(dlg.fields(), doc.selectedText(), doc.pageKind()));
 }

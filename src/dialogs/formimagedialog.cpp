@@ -101,5 +101,18 @@ void runFormImageDialog(ActiveDocument &doc)
 {
     FormImageDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, formImagePieces(dlg.fields()));
+        insertPieces(doc, formImagePieces(dlg.fields(), doc.pageKind()));
+}
+
+void FormImageDialog::setFields(const FormImageFields &f)
+{
+    m_image->setText(f.image);
+    m_alt->setText(f.alt);
+    m_name->setText(f.name);
+    m_border->setValue(f.border);
+    m_hspace->setValue(f.hspace);
+    m_vspace->setValue(f.vspace);
+    m_height->setValue(f.height);
+    m_width->setValue(f.width);
+    m_aligns[int(f.align)]->setChecked(true);
 }

@@ -15,6 +15,7 @@ class FormImageDialog : public ElementDialog
   public:
     FormImageDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     FormImageFields fields() const;
+    void setFields(const FormImageFields &fields);
 
     // The linked-file Browse into the image field, then the picture's size into Height and Width.
     void browse();

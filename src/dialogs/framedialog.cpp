@@ -122,3 +122,77 @@ void runFrameDialog(ActiveDocument &document)
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(frameFragment(dialog.fields()));
 }
+
+void FrameDialog::setFields(const FrameFields &f)
+{
+    m_source->setText(f.source);
+    m_name->setText(f.name);
+    m_scrolling->button(int(f.scrolling))->setChecked(true);
+    m_border->setChecked(f.border);
+    m_noResize->setChecked(f.noResize);
+}
+
+FrameScrolling frameScrollingFromTag(const StartTag &tag)
+{
+    const QString s = tag.value(u"scrolling").trimmed();
+    if (s.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+        return FrameScrolling::Yes;
+    if (s.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0)
+        return FrameScrolling::No;
+    return FrameScrolling::Automatic;
+}
+
+bool frameBorderFromTag(const StartTag &tag)
+{
+    const QString b = tag.value(u"frameborder").trimmed();
+    return !(b == QLatin1String("0") || b.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0);
+}
+
+void frameOptionChanges(TagEdits &edits, FrameScrolling scrollingBefore, FrameScrolling scrollingAfter,
+                        bool borderBefore, bool borderAfter, bool noResizeBefore, bool noResizeAfter)
+{
+    if (scrollingBefore != scrollingAfter) {
+        if (scrollingAfter == FrameScrolling::Automatic)
+            edits.remove(QStringLiteral("SCROLLING"));
+        else
+            edits.set(QStringLiteral("SCROLLING"),
+                      scrollingAfter == FrameScrolling::Yes ? QStringLiteral("YES") : QStringLiteral("NO"));
+    }
+    if (borderBefore != borderAfter) {
+        if (borderAfter) {
+            edits.remove(QStringLiteral("FRAMEBORDER"));
+            edits.remove(QStringLiteral("BORDER"));
+        } else {
+            edits.set(QStringLiteral("FRAMEBORDER"), QStringLiteral("0"));
+            edits.set(QStringLiteral("BORDER"), QStringLiteral("0"));
+        }
+    }
+    edits.flag(QStringLiteral("NORESIZE"), noResizeBefore, noResizeAfter);
+}
+
+FrameFields frameFieldsFromTag(const StartTag &tag)
+{
+    FrameFields f;
+    f.source = tag.value(u"src");
+    f.name = tag.value(u"name");
+    f.scrolling = frameScrollingFromTag(tag);
+    f.border = frameBorderFromTag(tag);
+    f.noResize = tag.has(u"noresize");
+    return f;
+}
+
+QList<AttributeChange> frameTagChanges(const StartTag &, const FrameFields &before, const FrameFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("NAME"), before.name, after.name);
+    edits.text(QStringLiteral("SRC"), before.source, after.source);
+    frameOptionChanges(edits, before.scrolling, after.scrolling, before.border, after.border, before.noResize,
+                       after.noResize);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editFrameTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    FrameDialog dlg(doc, doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, frameFieldsFromTag(tag), &frameTagChanges);
+}

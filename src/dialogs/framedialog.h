@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QString>
 
@@ -36,6 +37,7 @@ class FrameDialog : public ElementDialog
     FrameDialog(ActiveDocument &document, QWidget *parent = nullptr);
 
     FrameFields fields() const;
+    void setFields(const FrameFields &fields);
 
   private:
     void browse();
@@ -49,3 +51,14 @@ class FrameDialog : public ElementDialog
 };
 
 void runFrameDialog(ActiveDocument &document);
+
+// Reading and rewriting what frames and framesets share: SCROLLING, FRAMEBORDER and BORDER
+// ("0" turns the border off), NORESIZE.
+FrameScrolling frameScrollingFromTag(const StartTag &tag);
+bool frameBorderFromTag(const StartTag &tag);
+void frameOptionChanges(TagEdits &edits, FrameScrolling scrollingBefore, FrameScrolling scrollingAfter,
+                        bool borderBefore, bool borderAfter, bool noResizeBefore, bool noResizeAfter);
+// Editing a FRAME already in the page.
+FrameFields frameFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> frameTagChanges(const StartTag &tag, const FrameFields &before, const FrameFields &after);
+std::optional<TextReplacement> editFrameTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

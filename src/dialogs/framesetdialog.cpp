@@ -142,3 +142,57 @@ void runFramesetDialog(ActiveDocument &document)
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(framesetFragment(dialog.fields()));
 }
+
+void FramesetDialog::setFields(const FramesetFields &f)
+{
+    m_frames->setValue(f.frames);
+    m_division->button(int(f.division))->setChecked(true);
+    m_scrolling->button(int(f.scrolling))->setChecked(true);
+    m_border->setChecked(f.border);
+    m_noResize->setChecked(f.noResize);
+    m_spacing->setValue(f.spacing);
+    m_subFrameset->setChecked(f.subFrameset);
+    m_noFramesText->setText(f.noFramesText);
+}
+
+void FramesetDialog::setEditingTag()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_frames, m_subFrameset, m_noFramesPanel})
+        w->setEnabled(false);
+}
+
+FramesetFields framesetFieldsFromTag(const StartTag &tag)
+{
+    FramesetFields f;
+    f.division = tag.has(u"cols") || !tag.has(u"rows") ? FramesetFields::Division::Columns
+                                                      : FramesetFields::Division::Rows;
+    f.scrolling = frameScrollingFromTag(tag);
+    f.border = frameBorderFromTag(tag);
+    f.noResize = tag.has(u"noresize");
+    f.spacing = TagValues::number(tag, u"framespacing", f.spacing);
+    return f;
+}
+
+QList<AttributeChange> framesetTagChanges(const StartTag &tag, const FramesetFields &before,
+                                          const FramesetFields &after)
+{
+    TagEdits edits;
+    if (before.division != after.division) {
+        const bool columns = after.division == FramesetFields::Division::Columns;
+        const QString sizes = tag.value(columns ? u"rows" : u"cols");
+        edits.remove(columns ? QStringLiteral("ROWS") : QStringLiteral("COLS"));
+        edits.set(columns ? QStringLiteral("COLS") : QStringLiteral("ROWS"),
+                  sizes.isEmpty() ? QStringLiteral("50%,*") : sizes);
+    }
+    frameOptionChanges(edits, before.scrolling, after.scrolling, before.border, after.border, before.noResize,
+                       after.noResize);
+    edits.number(QStringLiteral("FRAMESPACING"), before.spacing, after.spacing);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editFramesetTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    FramesetDialog dlg(doc.dialogParent());
+    dlg.setEditingTag();
+    return editTagInDialog(dlg, text, tag, framesetFieldsFromTag(tag), &framesetTagChanges);
+}

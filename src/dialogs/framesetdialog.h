@@ -2,6 +2,7 @@
 
 #include "dialogs/elementdialog.h"
 #include "dialogs/framedialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QString>
 
@@ -37,6 +38,10 @@ class FramesetDialog : public ElementDialog
     explicit FramesetDialog(QWidget *parent = nullptr);
 
     FramesetFields fields() const;
+    void setFields(const FramesetFields &fields);
+    // Editing a frameset already in the page: its frames and NOFRAMES text are its content,
+    // so they are greyed.
+    void setEditingTag();
 
   private:
     SpinEdit *m_frames = nullptr;
@@ -51,3 +56,9 @@ class FramesetDialog : public ElementDialog
 };
 
 void runFramesetDialog(ActiveDocument &document);
+
+// Editing a FRAMESET start tag; a change of division moves the sizes from COLS to ROWS or back.
+FramesetFields framesetFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> framesetTagChanges(const StartTag &tag, const FramesetFields &before,
+                                          const FramesetFields &after);
+std::optional<TextReplacement> editFramesetTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -27,5 +27,11 @@ void runHiddenFieldDialog(ActiveDocument &doc)
 {
     HiddenFieldDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(hiddenFieldFragment(dlg.fields()));
+        doc.replaceSelection(hiddenFieldFragment(dlg.fields(), doc.pageKind()));
+}
+
+void HiddenFieldDialog::setFields(const HiddenFieldFields &f)
+{
+    m_name->setText(f.name);
+    m_value->setText(f.value);
 }

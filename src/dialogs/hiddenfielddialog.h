@@ -13,6 +13,7 @@ class HiddenFieldDialog : public ElementDialog
   public:
     explicit HiddenFieldDialog(QWidget *parent = nullptr);
     HiddenFieldFields fields() const;
+    void setFields(const HiddenFieldFields &fields);
 
   private:
     QLineEdit *m_name, *m_value;

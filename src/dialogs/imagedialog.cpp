@@ -1,6 +1,7 @@
 #include "dialogs/imagedialog.h"
 
 #include "dialogs/dialogkit.h"
+#include "document/html5markup.h"
 #include "document/activedocument.h"
 
 #include <QFormLayout>
@@ -20,8 +21,27 @@ QString imageAlignmentAttribute(ImageAlignment alignment)
     return v ? QStringLiteral(" ALIGN=\"%1\"").arg(QLatin1String(v)) : QString();
 }
 
-QStringList imagePieces(const ImageFields &f)
+QStringList imagePieces(const ImageFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        static const char *const aligns[] = {nullptr,     "middle",    "top",      "left",   "right",
+                                             "absmiddle", "absbottom", "baseline", "texttop"};
+        Html5Markup::Attributes a{{QStringLiteral("src"), f.source}, {QStringLiteral("alt"), f.alt}};
+        if (a.last().second.isNull())
+            a.last().second = QStringLiteral("");
+        const auto add = [&a](const char *name, int value) {
+            if (value > 0)
+                a.append({QLatin1String(name), QString::number(value)});
+        };
+        add("width", f.width);
+        add("height", f.height);
+        add("border", f.border);
+        add("hspace", f.horizontalSpacing);
+        add("vspace", f.verticalSpacing);
+        if (const char *align = aligns[int(f.alignment)])
+            a.append({QStringLiteral("align"), QLatin1String(align)});
+        return {Html5Markup::startTag(QStringLiteral("img"), a)};
+    }
     QStringList pieces;
     pieces << QStringLiteral("<IMG SRC=\"%1\" BORDER=\"%2\" HEIGHT=\"%3\" WIDTH=\"%4\" ALT=\"%5\" "
                              "HSPACE=\"%6\" VSPACE=\"%7\"")
@@ -156,6 +176,57 @@ void runImageDialog(ActiveDocument &doc)
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
     // One editing step per piece.
-    for (const QString &piece : imagePieces(dlg.fields()))
+    for (const QString &piece : imagePieces(dlg.fields(), doc.pageKind()))
         doc.replaceSelection(piece);
+}
+
+namespace
+{
+
+const char *const alignmentValues[] = {"bottom",    "middle",    "top",      "left",   "right",
+                                       "absmiddle", "absbottom", "baseline", "texttop"};
+
+} // namespace
+
+ImageFields imageFieldsFromTag(const StartTag &tag)
+{
+    ImageFields f;
+    f.source = tag.value(u"src");
+    f.alt = tag.value(u"alt");
+    f.height = TagValues::number(tag, u"height", 0);
+    f.width = TagValues::number(tag, u"width", 0);
+    f.border = TagValues::number(tag, u"border", 0);
+    f.horizontalSpacing = TagValues::number(tag, u"hspace", 0);
+    f.verticalSpacing = TagValues::number(tag, u"vspace", 0);
+    const QString align = tag.value(u"align").trimmed();
+    for (int i = 0; i < 9; ++i)
+        if (align.compare(QLatin1String(alignmentValues[i]), Qt::CaseInsensitive) == 0)
+            f.alignment = ImageAlignment(i);
+    return f;
+}
+
+QList<AttributeChange> imageTagChanges(const StartTag &, const ImageFields &before, const ImageFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("SRC"), before.source, after.source);
+    edits.text(QStringLiteral("ALT"), before.alt, after.alt);
+    edits.number(QStringLiteral("HEIGHT"), before.height, after.height);
+    edits.number(QStringLiteral("WIDTH"), before.width, after.width);
+    edits.number(QStringLiteral("BORDER"), before.border, after.border);
+    edits.number(QStringLiteral("HSPACE"), before.horizontalSpacing, after.horizontalSpacing);
+    edits.number(QStringLiteral("VSPACE"), before.verticalSpacing, after.verticalSpacing);
+    if (before.alignment != after.alignment) {
+        // Bottom is what a picture without ALIGN does.
+        if (after.alignment == ImageAlignment::Bottom)
+            edits.remove(QStringLiteral("ALIGN"));
+        else
+            edits.set(QStringLiteral("ALIGN"), QLatin1String(alignmentValues[int(after.alignment)]));
+    }
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editImageTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    ImageDialog dlg(doc, doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, imageFieldsFromTag(tag), &imageTagChanges);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -28,7 +31,9 @@ struct ImageFields {
 QString imageAlignmentAttribute(ImageAlignment alignment);
 // The pieces inserted one after the other: the IMG element up to its last attribute, the
 // alignment attribute when there is one, then ">".
-QStringList imagePieces(const ImageFields &fields);
+// In an HTML5 page: alt always present, the size only when known, border, spacing and
+// alignment as style.
+QStringList imagePieces(const ImageFields &fields, PageKind kind = PageKind::Classic);
 
 class ImageDialog : public ElementDialog
 {
@@ -54,3 +59,8 @@ class ImageDialog : public ElementDialog
 };
 
 void runImageDialog(ActiveDocument &doc);
+
+// Editing a picture already in the page.
+ImageFields imageFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> imageTagChanges(const StartTag &tag, const ImageFields &before, const ImageFields &after);
+std::optional<TextReplacement> editImageTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

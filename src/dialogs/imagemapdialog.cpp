@@ -2,6 +2,8 @@
 
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
+#include "document/tagatcaret.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,21 +16,46 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString circleArea(int x, int y, int radius, const QString &link)
+namespace
 {
+
+// An area of an HTML5 page: its link is also its text for those who cannot see the picture.
+QString html5Area(const char *shape, const QString &coords, const QString &link)
+{
+    const QString href = Html5Markup::urlValue(link);
+    return QStringLiteral("<area shape=\"%1\" coords=\"%2\" href=\"%3\" alt=\"%3\">")
+        .arg(QLatin1String(shape), coords, href);
+}
+
+} // namespace
+
+QString circleArea(int x, int y, int radius, const QString &link, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return html5Area("circle", QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(radius), link);
     return QStringLiteral("<AREA SHAPE=\"CIRCLE\" COORDS=\"%1,%2,%3\" HREF=\"%4\">")
         .arg(QString::number(x), QString::number(y), QString::number(radius), DialogKit::attributeText(link));
 }
 
-QString rectangleArea(int left, int top, int right, int bottom, const QString &link)
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return html5Area("rect", QStringLiteral("%1,%2,%3,%4").arg(left).arg(top).arg(right).arg(bottom), link);
     return QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"%1,%2,%3,%4\" HREF=\"%5\">")
         .arg(QString::number(left), QString::number(top), QString::number(right), QString::number(bottom),
              DialogKit::attributeText(link));
 }
 
-QString imageMapFragment(const ImageMapFields &f)
+QString imageMapFragment(const ImageMapFields &f, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        const QString name = Html5Markup::attributeValue(f.name);
+        QString text = QStringLiteral("<map name=\"") + name + QStringLiteral("\">");
+        for (const QString &area : f.areas)
+            text += area + QLatin1String("\r\n");
+        return text + QStringLiteral("</map><img src=\"") + Html5Markup::urlValue(f.source) +
+               QStringLiteral("\" alt=\"\" usemap=\"#") + name + QStringLiteral("\">");
+    }
     QString text = QStringLiteral("<MAP NAME=\"") + DialogKit::attributeText(f.name) + QStringLiteral("\">");
     for (const QString &area : f.areas)
         text += area + QLatin1String("\r\n");
@@ -142,7 +169,7 @@ void ImageMapDialog::browse()
 void ImageMapDialog::addCircle()
 {
     m_areas->addItem(circleArea(m_circleX->textValue(), m_circleY->textValue(), m_radius->textValue(),
-                                m_circleLink->text()));
+                                m_circleLink->text(), m_doc.pageKind()));
     m_circleLink->clear();
     for (SpinEdit *s : {m_circleX, m_radius, m_circleY})
         s->setValue(0);
@@ -151,7 +178,7 @@ void ImageMapDialog::addCircle()
 void ImageMapDialog::addRectangle()
 {
     m_areas->addItem(rectangleArea(m_left->textValue(), m_top->textValue(), m_right->textValue(),
-                                   m_bottom->textValue(), m_rectangleLink->text()));
+                                   m_bottom->textValue(), m_rectangleLink->text(), m_doc.pageKind()));
     m_rectangleLink->clear();
     for (SpinEdit *s : {m_left, m_top, m_right, m_bottom})
         s->setValue(0);
@@ -181,5 +208,61 @@ void runImageMapDialog(ActiveDocument &doc)
     ImageMapDialog dlg(doc, doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(imageMapFragment(dlg.fields()));
+    doc.replaceSelection(imageMapFragment(dlg.fields(), doc.pageKind()));
+}
+
+void ImageMapDialog::setFields(const ImageMapFields &f)
+{
+    m_name->setText(f.name);
+    m_source->setText(f.source);
+    m_areas->clear();
+    m_areas->addItems(f.areas);
+}
+
+std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    const int end = findEndTag(text, tag.end(), tag.name);
+    const int contentEnd = end < 0 ? tag.end() : end;
+    const QString content = text.mid(tag.end(), contentEnd - tag.end());
+    ImageMapFields fields;
+    fields.name = tag.value(u"name");
+    fields.areas = contentLines(content);
+    // The picture that uses the map.
+    StartTag picture;
+    for (qsizetype p = text.indexOf(QLatin1String("<img"), 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(QLatin1String("<img"), p + 1, Qt::CaseInsensitive)) {
+        const StartTag t = readStartTag(text, int(p));
+        if (t.valid && !fields.name.isEmpty() &&
+            t.value(u"usemap").trimmed().compare(QLatin1Char('#') + fields.name, Qt::CaseInsensitive) == 0) {
+            picture = t;
+            fields.source = t.value(u"src");
+            break;
+        }
+    }
+    ImageMapDialog dlg(doc, doc.dialogParent());
+    dlg.setFields(fields);
+    const ImageMapFields before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const ImageMapFields after = dlg.fields();
+
+    TagEdits mapEdits;
+    mapEdits.text(QStringLiteral("NAME"), before.name, after.name);
+    QString map = patchStartTag(text.mid(tag.offset, tag.length), tag, mapEdits.changes());
+    map += after.areas == before.areas ? content : contentFromLines(after.areas, false);
+    if (!picture.valid)
+        return TextReplacement{tag.offset, contentEnd - tag.offset, map};
+    TagEdits pictureEdits;
+    pictureEdits.text(QStringLiteral("SRC"), before.source, after.source);
+    if (before.name != after.name)
+        pictureEdits.set(QStringLiteral("USEMAP"), QLatin1Char('#') + after.name);
+    const QString img = patchStartTag(text.mid(picture.offset, picture.length), picture, pictureEdits.changes());
+    // One piece of text from the first of the two to the end of the other.
+    if (picture.offset >= contentEnd)
+        return TextReplacement{tag.offset, picture.end() - tag.offset,
+                               map + text.mid(contentEnd, picture.offset - contentEnd) + img};
+    if (picture.end() <= tag.offset)
+        return TextReplacement{picture.offset, contentEnd - picture.offset,
+                               img + text.mid(picture.end(), tag.offset - picture.end()) + map};
+    return TextReplacement{tag.offset, contentEnd - tag.offset, map};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
@@ -18,10 +21,12 @@ struct ImageMapFields {
 };
 
 // Coordinates are written as entered, unsorted and unchecked.
-QString circleArea(int x, int y, int radius, const QString &link);
-QString rectangleArea(int left, int top, int right, int bottom, const QString &link);
+QString circleArea(int x, int y, int radius, const QString &link, PageKind kind = PageKind::Classic);
+QString rectangleArea(int left, int top, int right, int bottom, const QString &link,
+                      PageKind kind = PageKind::Classic);
 // <MAP NAME="n">area\r\n...area\r\n</MAP><IMG SRC="s" USEMAP="#n">
-QString imageMapFragment(const ImageMapFields &fields);
+// In an HTML5 page the picture gets an empty alt (the areas carry the texts).
+QString imageMapFragment(const ImageMapFields &fields, PageKind kind = PageKind::Classic);
 
 class ImageMapDialog : public ElementDialog
 {
@@ -29,6 +34,7 @@ class ImageMapDialog : public ElementDialog
   public:
     ImageMapDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     ImageMapFields fields() const;
+    void setFields(const ImageMapFields &fields);
 
   private:
     void browse();
@@ -53,3 +59,7 @@ class ImageMapDialog : public ElementDialog
 };
 
 void runImageMapDialog(ActiveDocument &doc);
+
+// Editing an image map already in the page: the MAP start tag, its AREA lines and the SRC and
+// USEMAP of the picture that uses it ("#" + the map's name).
+std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -3,13 +3,17 @@
 #include "core/services.h"
 #include "dialogs/dialogkit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText)
+QString internalLinkFragment(const InternalLinkFields &f, const QString &selectedText, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return QStringLiteral("<a href=\"") + Html5Markup::urlValue(f.page + QLatin1Char('#') + f.anchor) +
+               QStringLiteral("\">") + selectedText + QStringLiteral("</a>");
     return QStringLiteral("<A HREF=\"") + DialogKit::attributeText(f.page + QLatin1Char('#') + f.anchor) +
            QStringLiteral("\">") + selectedText + QStringLiteral("</A>");
 }
@@ -47,5 +51,42 @@ void runInternalLinkDialog(ActiveDocument &doc)
     InternalLinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(internalLinkFragment(dlg.fields(), doc.selectedText()));
+    doc.replaceSelection(internalLinkFragment(dlg.fields(), doc.selectedText(), doc.pageKind()));
+}
+
+void InternalLinkDialog::setFields(const InternalLinkFields &f)
+{
+    m_page->setText(f.page);
+    m_anchor->setText(f.anchor);
+}
+
+bool isInternalLink(const QString &address)
+{
+    const qsizetype hash = address.indexOf(QLatin1Char('#'));
+    return hash >= 0 && !QStringView(address).left(hash).contains(QLatin1Char(':'));
+}
+
+InternalLinkFields internalLinkFieldsFromTag(const StartTag &tag)
+{
+    const QString address = tag.value(u"href");
+    const qsizetype hash = address.indexOf(QLatin1Char('#'));
+    InternalLinkFields f;
+    f.page = hash < 0 ? address : address.left(hash);
+    f.anchor = hash < 0 ? QString() : address.mid(hash + 1);
+    return f;
+}
+
+QList<AttributeChange> internalLinkTagChanges(const StartTag &, const InternalLinkFields &before,
+                                              const InternalLinkFields &after)
+{
+    TagEdits edits;
+    if (before.page != after.page || before.anchor != after.anchor)
+        edits.set(QStringLiteral("HREF"), after.page + QLatin1Char('#') + after.anchor);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editInternalLinkTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    InternalLinkDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, internalLinkFieldsFromTag(tag), &internalLinkTagChanges);
 }

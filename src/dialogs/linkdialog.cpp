@@ -4,6 +4,7 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/fragmentbuffer.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 QString linkProtocolPrefix(LinkProtocol protocol)
 {
@@ -54,8 +56,17 @@ QString statusMessageLiteral(const QString &message)
     return s;
 }
 
-QString linkFragment(const LinkFields &f, const QString &selectedText)
+QString linkFragment(const LinkFields &f, const QString &selectedText, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        QString tag = QStringLiteral("<a href=\"") + Html5Markup::urlValue(f.address) + QLatin1Char('"');
+        if (f.frameTarget && !f.target.isEmpty())
+            tag += QStringLiteral(" target=\"") + Html5Markup::attributeValue(f.target) + QLatin1Char('"');
+        if (f.mouseOver)
+            tag += QStringLiteral(" onmouseover=\"window.status='") + statusMessageLiteral(f.message) +
+                   QStringLiteral("'; return true;\" onmouseout=\"window.status=''\"");
+        return tag + QLatin1Char('>') + selectedText + QStringLiteral("</a>");
+    }
     // The optional attributes continue one line, target first.
     FragmentBuffer attributes;
     if (f.frameTarget)
@@ -160,5 +171,92 @@ void runLinkDialog(ActiveDocument &doc)
     LinkDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
-    doc.replaceSelection(linkFragment(dlg.fields(), doc.selectedText()));
+    doc.replaceSelection(linkFragment(dlg.fields(), doc.selectedText(), doc.pageKind()));
+}
+
+void LinkDialog::setFields(const LinkFields &f)
+{
+    {
+        // Choosing the protocol here must not rewrite the address.
+        const QSignalBlocker block(m_protocols[int(f.protocol)]);
+        m_protocols[int(f.protocol)]->setChecked(true);
+    }
+    m_address->setText(f.address);
+    m_frameTarget->setChecked(f.frameTarget);
+    m_target->setText(f.target);
+    m_mouseOver->setChecked(f.mouseOver);
+    m_message->setText(f.message);
+    updateOptionalFields();
+}
+
+namespace
+{
+
+QString statusScript(const QString &message)
+{
+    return QStringLiteral("window.status='") + statusMessageLiteral(message) + QStringLiteral("'; return true;");
+}
+
+// The message of a script written as statusScript() writes it; false for any other script.
+bool readStatusScript(const QString &script, QString *message)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*window\\.status\\s*=\\s*'((?:[^'\\\\]|\\\\.)*)'\\s*;\\s*return\\s+true\\s*;?\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(script);
+    if (!m.hasMatch())
+        return false;
+    const QString literal = m.captured(1);
+    QString text;
+    for (int i = 0; i < literal.size(); ++i) {
+        if (literal[i] == QLatin1Char('\\') && i + 1 < literal.size())
+            ++i;
+        text += literal[i];
+    }
+    *message = text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    return true;
+}
+
+} // namespace
+
+LinkFields linkFieldsFromTag(const StartTag &tag)
+{
+    LinkFields f;
+    f.address = tag.value(u"href");
+    f.protocol = LinkProtocol::None;
+    for (LinkProtocol p : {LinkProtocol::Http, LinkProtocol::Email, LinkProtocol::Ftp, LinkProtocol::News,
+                           LinkProtocol::Gopher, LinkProtocol::Telnet})
+        if (f.address.startsWith(linkProtocolPrefix(p), Qt::CaseInsensitive))
+            f.protocol = p;
+    f.frameTarget = tag.has(u"target");
+    f.target = tag.value(u"target");
+    f.mouseOver = tag.has(u"onmouseover") && readStatusScript(tag.value(u"onmouseover"), &f.message);
+    return f;
+}
+
+QList<AttributeChange> linkTagChanges(const StartTag &, const LinkFields &before, const LinkFields &after)
+{
+    TagEdits edits;
+    edits.text(QStringLiteral("HREF"), before.address, after.address);
+    if (before.frameTarget != after.frameTarget || (after.frameTarget && before.target != after.target)) {
+        if (after.frameTarget)
+            edits.set(QStringLiteral("target"), after.target);
+        else
+            edits.remove(QStringLiteral("target"));
+    }
+    if (before.mouseOver != after.mouseOver || (after.mouseOver && before.message != after.message)) {
+        if (after.mouseOver) {
+            edits.set(QStringLiteral("OnMouseOver"), statusScript(after.message));
+            edits.set(QStringLiteral("OnMouseOut"), QStringLiteral("window.status=''"));
+        } else {
+            edits.remove(QStringLiteral("OnMouseOver"));
+            edits.remove(QStringLiteral("OnMouseOut"));
+        }
+    }
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editLinkTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    LinkDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, linkFieldsFromTag(tag), &linkTagChanges);
 }

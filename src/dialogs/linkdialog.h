@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QString>
 
@@ -28,7 +31,7 @@ QString linkProtocolPrefix(LinkProtocol protocol);
 // "'" escaped for the script, '"' written as an entity so the attribute does not end early.
 QString statusMessageLiteral(const QString &message);
 // <A HREF="address" target="..." OnMouseOver="..." OnMouseOut="...">selected</A>, one line.
-QString linkFragment(const LinkFields &fields, const QString &selectedText);
+QString linkFragment(const LinkFields &fields, const QString &selectedText, PageKind kind = PageKind::Classic);
 
 class LinkDialog : public ElementDialog
 {
@@ -36,6 +39,7 @@ class LinkDialog : public ElementDialog
   public:
     explicit LinkDialog(QWidget *parent = nullptr);
     LinkFields fields() const;
+    void setFields(const LinkFields &fields);
 
   private:
     void chooseProtocol(LinkProtocol protocol);
@@ -50,3 +54,10 @@ class LinkDialog : public ElementDialog
 };
 
 void runLinkDialog(ActiveDocument &doc);
+
+// Editing a link already in the page: the fields its tag holds (the protocol from the address's
+// start, the status message from the OnMouseOver script this dialog writes), and the attribute
+// changes for the fields that differ.
+LinkFields linkFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> linkTagChanges(const StartTag &tag, const LinkFields &before, const LinkFields &after);
+std::optional<TextReplacement> editLinkTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

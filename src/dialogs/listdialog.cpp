@@ -1,5 +1,7 @@
 #include "dialogs/listdialog.h"
 
+#include "document/tagatcaret.h"
+
 #include "core/services.h"
 #include "dialogs/elementparts.h"
 #include "dialogs/previewpictures.h"
@@ -98,5 +100,78 @@ void runListDialog(ActiveDocument &doc)
 {
     ListDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(listFragment(dlg.fields()));
+        doc.replaceSelection(listFragment(dlg.fields(), doc.pageKind()));
+}
+
+void ListDialog::setFields(const ListFields &f)
+{
+    const int type = f.kind == ListFields::Kind::Bullet ? 0 : f.kind == ListFields::Kind::Definition ? 2 : 1;
+    m_types[type]->setChecked(true);
+    m_styles[int(f.kind)]->setChecked(true);
+    m_items->setValue(f.items);
+    showTypeBox();
+}
+
+void ListDialog::setEditingTag()
+{
+    m_items->setEnabled(false);
+    m_types[2]->setEnabled(false);
+}
+
+ListFields listFieldsFromTag(const StartTag &tag)
+{
+    ListFields f;
+    if (tag.name.compare(QLatin1String("ol"), Qt::CaseInsensitive) == 0) {
+        const QString type = tag.value(u"type").trimmed();
+        f.kind = type.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0   ? ListFields::Kind::Letters
+                 : type.compare(QLatin1String("i"), Qt::CaseInsensitive) == 0 ? ListFields::Kind::Roman
+                                                                                : ListFields::Kind::Numbers;
+    }
+    return f;
+}
+
+QList<AttributeChange> listTagChanges(const StartTag &, const ListFields &before, const ListFields &after)
+{
+    TagEdits edits;
+    if (before.kind == after.kind)
+        return {};
+    switch (after.kind) {
+    case ListFields::Kind::Letters:
+        edits.set(QStringLiteral("TYPE"), QStringLiteral("A"));
+        break;
+    case ListFields::Kind::Roman:
+        edits.set(QStringLiteral("TYPE"), QStringLiteral("I"));
+        break;
+    default: // numbers and bullets: the list's own marks, no TYPE
+        edits.remove(QStringLiteral("TYPE"));
+        break;
+    }
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editListTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    ListDialog dlg(doc.dialogParent());
+    dlg.setFields(listFieldsFromTag(tag));
+    dlg.setEditingTag();
+    const ListFields before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const ListFields after = dlg.fields();
+    TextReplacement r = patchedTag(text, tag, listTagChanges(tag, before, after));
+    const bool wasBullets = before.kind == ListFields::Kind::Bullet;
+    const bool isBullets = after.kind == ListFields::Kind::Bullet;
+    if (wasBullets == isBullets)
+        return r;
+    // UL and OL swap names, the start tag and its end tag both, in the tag's case.
+    QString name = isBullets ? QStringLiteral("ul") : QStringLiteral("ol");
+    if (tag.isUpperCase())
+        name = name.toUpper();
+    r.text.replace(tag.nameOffset - tag.offset, tag.name.size(), name);
+    const int end = findEndTag(text, tag.end(), tag.name);
+    if (end >= 0) {
+        r.text += text.mid(tag.end(), end + 2 - tag.end()) + name;
+        r.length = end + 2 + int(tag.name.size()) - tag.offset;
+    }
+    return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 #include "dialogs/listfragment.h"
 
 class ActiveDocument;
@@ -15,6 +16,10 @@ class ListDialog : public ElementDialog
   public:
     explicit ListDialog(QWidget *parent = nullptr);
     ListFields fields() const;
+    void setFields(const ListFields &fields);
+    // Editing a list already in the page: its items and the definition-list kind are its
+    // content, so they are greyed.
+    void setEditingTag();
 
   private:
     void showTypeBox();
@@ -27,3 +32,8 @@ class ListDialog : public ElementDialog
 };
 
 void runListDialog(ActiveDocument &doc);
+
+// Editing a UL or OL start tag: the list's kind (UL or OL, renamed with its end tag) and type.
+ListFields listFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> listTagChanges(const StartTag &tag, const ListFields &before, const ListFields &after);
+std::optional<TextReplacement> editListTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

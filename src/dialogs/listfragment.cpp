@@ -2,7 +2,7 @@
 
 #include "dialogs/dialogkit.h"
 
-QString listFragment(const ListFields &f)
+QString listFragment(const ListFields &f, PageKind kind)
 {
     QString first, item = QStringLiteral("  <LI>"), last = QStringLiteral("</OL>");
     switch (f.kind) {
@@ -24,6 +24,20 @@ QString listFragment(const ListFields &f)
         item = QStringLiteral("  <DT>\u00c9l\u00e9ment<DD>Description");
         last = QStringLiteral("</DL>");
         break;
+    }
+    if (kind == PageKind::Html5) {
+        // An ordered list's type is valid HTML5 as it is, quoted; the rest changes case only.
+        if (f.kind == ListFields::Kind::Letters)
+            first = QStringLiteral("<ol type=\"A\">");
+        else if (f.kind == ListFields::Kind::Roman)
+            first = QStringLiteral("<ol type=\"I\">");
+        else
+            first = first.toLower();
+        // An empty item is dropped by checkers and shown as nothing: it gets the same
+        // placeholder text a definition has.
+        item = f.kind == ListFields::Kind::Definition ? QStringLiteral("  <dt>\u00c9l\u00e9ment<dd>Description")
+                                                      : QStringLiteral("  <li>\u00c9l\u00e9ment</li>");
+        last = last.toLower();
     }
     FragmentBuffer buffer;
     buffer.addLine(first);

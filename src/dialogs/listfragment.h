@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QString>
 
 // The markup of the list dialog, from its fields alone.
@@ -9,4 +11,5 @@ struct ListFields {
     int items = 1;
 };
 // Every line followed by CR LF, the last one included.
-QString listFragment(const ListFields &fields);
+// In an HTML5 page the same list in lower case.
+QString listFragment(const ListFields &fields, PageKind kind = PageKind::Classic);

@@ -58,7 +58,7 @@ OptionListDialog::OptionListDialog(bool scrolling, QWidget *parent)
 
 void OptionListDialog::addItem()
 {
-    m_options->addItem(optionLine(m_itemName->text(), m_itemValue->text()));
+    m_options->addItem(optionLine(m_itemName->text(), m_itemValue->text(), m_kind));
     m_itemName->clear();
     m_itemValue->clear();
     m_itemName->setFocus();
@@ -93,8 +93,9 @@ namespace
 void run(ActiveDocument &doc, bool scrolling)
 {
     OptionListDialog dlg(scrolling, doc.dialogParent());
+    dlg.setPageKind(doc.pageKind());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(optionListFragment(dlg.fields()));
+        doc.replaceSelection(optionListFragment(dlg.fields(), doc.pageKind()));
 }
 } // namespace
 
@@ -106,4 +107,15 @@ void runListBoxDialog(ActiveDocument &doc)
 void runScrollingListBoxDialog(ActiveDocument &doc)
 {
     run(doc, true);
+}
+
+void OptionListDialog::setFields(const OptionListFields &f)
+{
+    m_name->setText(f.name);
+    if (m_lines)
+        m_lines->setValue(f.lines);
+    if (m_multiple)
+        m_multiple->setChecked(f.multiple);
+    m_options->clear();
+    m_options->addItems(f.options);
 }

@@ -16,12 +16,16 @@ class OptionListDialog : public ElementDialog
   public:
     explicit OptionListDialog(bool scrolling, QWidget *parent = nullptr);
     OptionListFields fields() const;
+    // The kind of page the option lines are written for (Classic unless set).
+    void setPageKind(PageKind kind) { m_kind = kind; }
+    void setFields(const OptionListFields &fields);
 
     void addItem();    // the item fields become an option line; both are emptied
     void deleteItem(); // the selected option line, if any
 
   private:
     bool m_scrolling;
+    PageKind m_kind = PageKind::Classic;
     QLineEdit *m_name, *m_itemName, *m_itemValue;
     SpinEdit *m_lines = nullptr;
     QCheckBox *m_multiple = nullptr;

@@ -5,13 +5,22 @@
 #include "dialogs/colorswatch.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
+#include "document/html5markup.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 
-QStringList rulePieces(const RuleFields &fields)
+QStringList rulePieces(const RuleFields &fields, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        Html5Markup::Attributes a{{QStringLiteral("width"), QString::number(fields.width) + QLatin1Char('%')},
+                                  {QStringLiteral("size"), QString::number(fields.thickness)},
+                                  {QStringLiteral("color"), Colors::toHtml(fields.color)}};
+        if (!fields.shaded)
+            a.append({QStringLiteral("noshade"), QString()});
+        return {Html5Markup::startTag(QStringLiteral("hr"), a)};
+    }
     // WIDTH unquoted and "size" in lower case: the element has always been written this way.
     QStringList pieces;
     pieces << QLatin1String("<HR WIDTH=") + QString::number(fields.width) + QLatin1String("% size=") +
@@ -58,6 +67,41 @@ void runRuleDialog(ActiveDocument &document)
     RuleDialog dialog(document.dialogParent());
     if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
         return;
-    for (const QString &piece : rulePieces(dialog.fields()))
+    for (const QString &piece : rulePieces(dialog.fields(), document.pageKind()))
         document.replaceSelection(piece);
+}
+
+void RuleDialog::setFields(const RuleFields &f)
+{
+    m_thickness->setValue(f.thickness);
+    m_width->setValue(f.width);
+    m_color->setColor(f.color);
+    m_shaded->setChecked(f.shaded);
+}
+
+RuleFields ruleFieldsFromTag(const StartTag &tag)
+{
+    RuleFields f;
+    f.thickness = TagValues::number(tag, u"size", f.thickness);
+    f.width = TagValues::number(tag, u"width", f.width);
+    f.color = TagValues::color(tag, u"color", f.color);
+    f.shaded = !tag.has(u"noshade");
+    return f;
+}
+
+QList<AttributeChange> ruleTagChanges(const StartTag &, const RuleFields &before, const RuleFields &after)
+{
+    TagEdits edits;
+    edits.number(QStringLiteral("size"), before.thickness, after.thickness);
+    edits.text(QStringLiteral("WIDTH"), QString::number(before.width) + QLatin1Char('%'),
+               QString::number(after.width) + QLatin1Char('%'));
+    edits.color(QStringLiteral("COLOR"), before.color, after.color);
+    edits.flag(QStringLiteral("NOSHADE"), !before.shaded, !after.shaded);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editRuleTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    RuleDialog dlg(doc.dialogParent());
+    return editTagInDialog(dlg, text, tag, ruleFieldsFromTag(tag), &ruleTagChanges);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "dialogs/elementdialog.h"
+#include "dialogs/tagedits.h"
 
 #include <QColor>
 #include <QStringList>
@@ -18,7 +21,8 @@ struct RuleFields {
 };
 
 // The HR element in its insertion pieces: the attributes, NOSHADE when flat, then ">".
-QStringList rulePieces(const RuleFields &fields);
+// In an HTML5 page the width, thickness, colour and shading as style.
+QStringList rulePieces(const RuleFields &fields, PageKind kind = PageKind::Classic);
 
 class RuleDialog : public ElementDialog
 {
@@ -28,6 +32,7 @@ class RuleDialog : public ElementDialog
     explicit RuleDialog(QWidget *parent = nullptr);
 
     RuleFields fields() const;
+    void setFields(const RuleFields &fields);
 
   private:
     SpinEdit *m_thickness = nullptr;
@@ -37,3 +42,8 @@ class RuleDialog : public ElementDialog
 };
 
 void runRuleDialog(ActiveDocument &document);
+
+// Editing a rule already in the page.
+RuleFields ruleFieldsFromTag(const StartTag &tag);
+QList<AttributeChange> ruleTagChanges(const StartTag &tag, const RuleFields &before, const RuleFields &after);
+std::optional<TextReplacement> editRuleTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

@@ -3,14 +3,37 @@
 #include "core/services.h"
 #include "core/typedtext.h"
 #include "document/activedocument.h"
+#include "document/tagatcaret.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QVBoxLayout>
 
-QString styleSheetSample()
+QString styleSheetSample(PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        return QStringLiteral("<style>\r\n"
+                              "  body {\r\n"
+                              "    font: 10pt \"OCR A Extended\", \"Courier New\", monospace;\r\n"
+                              "    color: lime;\r\n"
+                              "  }\r\n"
+                              "  b {\r\n"
+                              "    font-weight: bold;\r\n"
+                              "    background: blue;\r\n"
+                              "  }\r\n"
+                              "  h1, h2 {\r\n"
+                              "    color: white;\r\n"
+                              "    text-align: center;\r\n"
+                              "  }\r\n"
+                              "  h1 {\r\n"
+                              "    font-size: 18pt;\r\n"
+                              "  }\r\n"
+                              "  h2 {\r\n"
+                              "    font-size: 11pt;\r\n"
+                              "  }\r\n"
+                              "</style>\r\n");
+    }
     // Kept exactly as users have always received it, tabs and odd indents included.
     static const char *const lines[] = {
         "", "<style type=\"text/css\">",
@@ -40,7 +63,7 @@ QString styleSheetSample()
     return text;
 }
 
-StyleSheetDialog::StyleSheetDialog(QWidget *parent)
+StyleSheetDialog::StyleSheetDialog(QWidget *parent, PageKind kind)
     : ElementDialog(tr("Style sheet sample"), QStringLiteral("css.htm"), parent)
 {
     m_text = new QPlainTextEdit(this);
@@ -48,7 +71,7 @@ StyleSheetDialog::StyleSheetDialog(QWidget *parent)
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QString sample = styleSheetSample();
+    QString sample = styleSheetSample(kind);
     sample.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_text->setPlainText(sample);
     const QFontMetrics metrics(m_text->font());
@@ -68,7 +91,27 @@ QString StyleSheetDialog::text() const
 
 void runStyleSheetDialog(ActiveDocument &document)
 {
-    StyleSheetDialog dialog(document.dialogParent());
+    StyleSheetDialog dialog(document.dialogParent(), document.pageKind());
     if (Services::prompts().execDialog(&dialog) == QDialog::Accepted)
         document.replaceSelection(dialog.text());
+}
+
+void StyleSheetDialog::setText(const QString &text)
+{
+    QString t = text;
+    m_text->setPlainText(t.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+std::optional<TextReplacement> editStyleSheet(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    const int end = findEndTag(text, tag.end(), tag.name);
+    const qsizetype close = end < 0 ? -1 : text.indexOf(QLatin1Char('>'), end);
+    const int length = (close < 0 ? tag.end() : int(close) + 1) - tag.offset;
+    StyleSheetDialog dlg(doc.dialogParent());
+    dlg.setText(text.mid(tag.offset, length));
+    const QString before = dlg.text();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const QString after = dlg.text();
+    return TextReplacement{tag.offset, length, after == before ? text.mid(tag.offset, length) : after};
 }

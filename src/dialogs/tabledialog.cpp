@@ -151,6 +151,63 @@ void runTableDialog(ActiveDocument &doc)
         return;
     // The largest table is a million lines: say that we are busy while it is built and inserted.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    doc.replaceSelection(tableFragment(dlg.fields()));
+    doc.replaceSelection(tableFragment(dlg.fields(), doc.pageKind()));
     QApplication::restoreOverrideCursor();
+}
+
+void TableDialog::setFields(const TableFields &f)
+{
+    m_rows->setValue(f.rows);
+    m_columns->setValue(f.columns);
+    m_spacing->setValue(f.spacing);
+    m_padding->setValue(f.padding);
+    m_border->setValue(f.border);
+    m_widthPercent->setChecked(f.widthPercent);
+    applyPercentRule(m_width, f.widthPercent);
+    m_width->setValue(f.width);
+    m_heightPercent->setChecked(f.heightPercent);
+    applyPercentRule(m_height, f.heightPercent);
+    m_height->setValue(f.height);
+    m_title->setText(f.title);
+    m_background->setColor(f.background);
+    m_borderColor->setColor(f.borderColor);
+    m_darkColor->setColor(f.darkColor);
+    m_lightColor->setColor(f.lightColor);
+    m_backgroundImage->setText(f.backgroundImage);
+    m_headingRow->setChecked(f.headingRow);
+}
+
+void TableDialog::setEditingTag()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_rows, m_columns, m_title, m_headingRow})
+        w->setEnabled(false);
+}
+
+QList<AttributeChange> tableTagChanges(const StartTag &, const TableFields &before, const TableFields &after)
+{
+    TagEdits edits;
+    const auto size = [](int n, bool percent) { return QString::number(n) + (percent ? QStringLiteral("%") : QString()); };
+    edits.text(QStringLiteral("WIDTH"), size(before.width, before.widthPercent), size(after.width, after.widthPercent));
+    if (before.height != after.height || before.heightPercent != after.heightPercent) {
+        if (after.height == 0) // no height, as the new-table writer leaves it out
+            edits.remove(QStringLiteral("HEIGHT"));
+        else
+            edits.set(QStringLiteral("HEIGHT"), size(after.height, after.heightPercent));
+    }
+    edits.number(QStringLiteral("BORDER"), before.border, after.border);
+    edits.number(QStringLiteral("CELLPADDING"), before.padding, after.padding);
+    edits.number(QStringLiteral("CELLSPACING"), before.spacing, after.spacing);
+    edits.color(QStringLiteral("BGCOLOR"), before.background, after.background);
+    edits.color(QStringLiteral("BORDERCOLOR"), before.borderColor, after.borderColor);
+    edits.color(QStringLiteral("BORDERCOLORDARK"), before.darkColor, after.darkColor);
+    edits.color(QStringLiteral("BORDERCOLORLIGHT"), before.lightColor, after.lightColor);
+    edits.text(QStringLiteral("BACKGROUND"), before.backgroundImage, after.backgroundImage, true);
+    return edits.changes();
+}
+
+std::optional<TextReplacement> editTableTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
+{
+    TableDialog dlg(doc, doc.dialogParent());
+    dlg.setEditingTag();
+    return editTagInDialog(dlg, text, tag, tableFieldsFromTag(tag, text), &tableTagChanges);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/elementdialog.h"
 #include "dialogs/tablefragments.h"
+#include "dialogs/tagedits.h"
 
 class ActiveDocument;
 class ColorChooser;
@@ -17,6 +18,10 @@ class TableDialog : public ElementDialog
   public:
     TableDialog(ActiveDocument &doc, QWidget *parent = nullptr);
     TableFields fields() const;
+    void setFields(const TableFields &fields);
+    // Editing a table already in the page: rows, columns, title and heading row are its
+    // content, which the dialog does not rewrite, so they are shown greyed.
+    void setEditingTag();
 
     // The linked-file Browse into the background image field.
     void browse();
@@ -31,3 +36,7 @@ class TableDialog : public ElementDialog
 };
 
 void runTableDialog(ActiveDocument &doc);
+
+// The attribute changes of a table's start tag for the fields that differ.
+QList<AttributeChange> tableTagChanges(const StartTag &tag, const TableFields &before, const TableFields &after);
+std::optional<TextReplacement> editTableTag(ActiveDocument &doc, const QString &text, const StartTag &tag);

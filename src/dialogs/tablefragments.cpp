@@ -1,13 +1,82 @@
 #include "dialogs/tablefragments.h"
 
 #include "dialogs/dialogkit.h"
+#include "document/html5markup.h"
+#include "dialogs/tagedits.h"
 
 #include <QStringList>
 
 #include <vector>
 
-QString tableFragment(const TableFields &f)
+namespace
 {
+
+using Html5Markup::Attributes;
+
+QString html5TableFragment(const TableFields &f)
+{
+    const auto percentOrPixels = [](int value, bool percent) {
+        return QString::number(value) + (percent ? QStringLiteral("%") : QString());
+    };
+    Attributes table{{QStringLiteral("width"), percentOrPixels(f.width, f.widthPercent)}};
+    if (f.height != 0)
+        table.append({QStringLiteral("height"), percentOrPixels(f.height, f.heightPercent)});
+    table.append({QStringLiteral("border"), QString::number(f.border)});
+    if (f.border > 0)
+        table.append({QStringLiteral("bordercolor"), DialogKit::htmlColor(f.borderColor)});
+    if (f.spacing != 2)
+        table.append({QStringLiteral("cellspacing"), QString::number(f.spacing)});
+    table.append({QStringLiteral("bgcolor"), DialogKit::htmlColor(f.background)});
+    if (!f.backgroundImage.isEmpty())
+        table.append({QStringLiteral("background"), f.backgroundImage});
+
+    // The cells carry the border and padding that the table's attributes gave them.
+    QStringList cellStyle;
+    if (f.border > 0)
+        cellStyle << QStringLiteral("border: 1px solid ") + DialogKit::htmlColor(f.borderColor);
+    if (f.padding != 1)
+        cellStyle << QStringLiteral("padding: %1").arg(f.padding == 0 ? QStringLiteral("0")
+                                                                      : QString::number(f.padding) + QStringLiteral("px"));
+    const QString cellAttributes =
+        cellStyle.isEmpty() ? QString()
+                            : QStringLiteral(" style=\"") + Html5Markup::joinDeclarations(cellStyle) + QLatin1Char('"');
+
+    FragmentBuffer buffer;
+    buffer.append(Html5Markup::startTag(QStringLiteral("table"), table));
+    if (!f.title.isEmpty())
+        buffer.addLine(QStringLiteral("  <caption>") + f.title + QStringLiteral("</caption>"));
+    const QString rowOpen = QStringLiteral("    <tr>");
+    const QString rowClose = QStringLiteral("    </tr>");
+    if (f.headingRow) {
+        buffer.addLine(rowOpen);
+        for (int c = 1; c <= f.columns; ++c)
+            buffer.addLine(QStringLiteral("        <th") + cellAttributes +
+                           QStringLiteral("><!-- En-t\u00eate --></th>"));
+        buffer.addLine(rowClose);
+    }
+    const QString cellStart = QStringLiteral("        <td") + cellAttributes + QStringLiteral("><!-- Ran:");
+    QString cell;
+    for (int r = 1; r <= f.rows; ++r) {
+        buffer.addLine(rowOpen);
+        const QString rowPart = cellStart + QString::number(r) + QStringLiteral(", Col:");
+        for (int c = 1; c <= f.columns; ++c) {
+            cell = rowPart;
+            cell += QString::number(c);
+            cell += QStringLiteral(" --></td>");
+            buffer.addLine(cell);
+        }
+        buffer.addLine(rowClose);
+    }
+    buffer.addLine(QStringLiteral("</table>"));
+    return buffer.text();
+}
+
+} // namespace
+
+QString tableFragment(const TableFields &f, PageKind kind)
+{
+    if (kind == PageKind::Html5)
+        return html5TableFragment(f);
     FragmentBuffer buffer;
     QString tag = QStringLiteral("<TABLE WIDTH=\"") + QString::number(f.width);
     if (f.widthPercent)
@@ -158,12 +227,56 @@ std::vector<TableTemplate> templates()
 
 } // namespace
 
-QString tableTemplate(int number)
+namespace
+{
+
+// A template in an HTML5 page: the same rows and cells, their presentation in CSS.
+QString html5TableTemplate(const TableTemplate &t)
+{
+    using Html5Markup::startTag;
+    Html5Markup::Attributes table{{QStringLiteral("width"), QString::number(t.width) + QLatin1Char('%')},
+                                  {QStringLiteral("border"), QStringLiteral("1")},
+                                  {QStringLiteral("align"), QStringLiteral("center")}};
+    if (t.extra)
+        table += Html5Markup::parseAttributes(QString::fromLatin1(t.extra));
+    QStringList lines{startTag(QStringLiteral("table"), table)};
+    const QString cellBorder = QStringLiteral("border: 1px solid");
+    for (const TemplateRow &row : t.rows) {
+        QString open = QStringLiteral("  ") +
+                       startTag(QStringLiteral("tr"),
+                                row.attributes ? Html5Markup::parseAttributes(QString::fromLatin1(row.attributes))
+                                               : Html5Markup::Attributes());
+        if (row.spaceAfterOpening)
+            open += QLatin1Char(' ');
+        lines << open;
+        for (const char *cell : row.cells) {
+            if (cell == Paragraph) {
+                lines << QStringLiteral("    ") + startTag(QStringLiteral("td"), {}, cellBorder)
+                      << QStringLiteral("      <p>&nbsp;</p>") << QStringLiteral("      <p>&nbsp;</p>")
+                      << QStringLiteral("    </td>");
+            } else {
+                lines << QStringLiteral("    ") +
+                             startTag(QStringLiteral("td"), Html5Markup::parseAttributes(QString::fromLatin1(cell)),
+                                      cellBorder) +
+                             QStringLiteral("&nbsp;</td>");
+            }
+        }
+        lines << QStringLiteral("  </tr>");
+    }
+    lines << QStringLiteral("</table>");
+    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+} // namespace
+
+QString tableTemplate(int number, PageKind kind)
 {
     static const std::vector<TableTemplate> all = templates();
     if (number < 1 || number > int(all.size()))
         return QString();
     const TableTemplate &t = all[number - 1];
+    if (kind == PageKind::Html5)
+        return html5TableTemplate(t);
     QStringList lines;
     QString table = QStringLiteral("<TABLE width=\"%1%\" border=\"1\" align=\"center\"").arg(t.width);
     if (t.extra)
@@ -191,4 +304,52 @@ QString tableTemplate(int number)
     }
     lines << QStringLiteral("</TABLE>");
     return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+TableFields tableFieldsFromTag(const StartTag &tag, QStringView text)
+{
+    const TableFields d;
+    TableFields f;
+    f.width = TagValues::number(tag, u"width", d.width);
+    f.widthPercent = tag.has(u"width") ? TagValues::isPercent(tag, u"width") : d.widthPercent;
+    f.height = TagValues::number(tag, u"height", 0);
+    f.heightPercent = TagValues::isPercent(tag, u"height");
+    f.border = TagValues::number(tag, u"border", d.border);
+    f.padding = TagValues::number(tag, u"cellpadding", d.padding);
+    f.spacing = TagValues::number(tag, u"cellspacing", d.spacing);
+    f.background = TagValues::color(tag, u"bgcolor", d.background);
+    f.borderColor = TagValues::color(tag, u"bordercolor", d.borderColor);
+    f.darkColor = TagValues::color(tag, u"bordercolordark", d.darkColor);
+    f.lightColor = TagValues::color(tag, u"bordercolorlight", d.lightColor);
+    f.backgroundImage = tag.value(u"background");
+    if (text.isEmpty())
+        return f;
+    // Rows and the cells of the widest row, up to the table's end; nested tables skipped.
+    int depth = 0, rows = 0, cells = 0, widest = 0;
+    for (qsizetype p = text.indexOf(QLatin1Char('<'), tag.end()); p >= 0; p = text.indexOf(QLatin1Char('<'), p + 1)) {
+        const bool closing = p + 1 < text.size() && text[p + 1] == QLatin1Char('/');
+        QString name;
+        if (closing) {
+            qsizetype e = p + 2;
+            while (e < text.size() && text[e].isLetterOrNumber())
+                ++e;
+            name = text.mid(p + 2, e - p - 2).toString().toLower();
+        } else if (const StartTag t = readStartTag(text, int(p)); t.valid) {
+            name = t.name.toLower();
+        }
+        if (name == QLatin1String("table")) {
+            if (closing && depth-- == 0)
+                break;
+            if (!closing)
+                ++depth;
+        } else if (depth == 0 && !closing && name == QLatin1String("tr")) {
+            ++rows;
+            cells = 0;
+        } else if (depth == 0 && !closing && (name == QLatin1String("td") || name == QLatin1String("th"))) {
+            widest = qMax(widest, ++cells);
+        }
+    }
+    f.rows = qMax(1, rows);
+    f.columns = qMax(1, widest);
+    return f;
 }

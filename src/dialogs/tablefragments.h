@@ -1,7 +1,11 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QColor>
 #include <QString>
+
+struct StartTag;
 
 // The markup of the table dialog and of the table templates, from their fields alone.
 
@@ -22,9 +26,14 @@ struct TableFields {
     QString backgroundImage;
     bool headingRow = false;
 };
-// Lines separated by CR LF, no line break after "</TABLE>".
-QString tableFragment(const TableFields &fields);
+// Lines separated by CR LF, no line break after "</TABLE>". In an HTML5 page the table's
+// and the cells' presentation is in style attributes.
+QString tableFragment(const TableFields &fields, PageKind kind = PageKind::Classic);
 
 inline constexpr int TableTemplateCount = 10;
 // Template 1 to 10: each line followed by CR LF.
-QString tableTemplate(int number);
+QString tableTemplate(int number, PageKind kind = PageKind::Classic);
+
+// The fields a table's start tag holds; rows and columns are counted in the table's text (text
+// from the start tag's end, nested tables left out).
+TableFields tableFieldsFromTag(const StartTag &tag, QStringView text = {});

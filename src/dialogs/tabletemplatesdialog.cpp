@@ -51,5 +51,5 @@ void runTableTemplatesDialog(ActiveDocument &doc)
 {
     TableTemplatesDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(tableTemplate(dlg.selectedTemplate()));
+        doc.replaceSelection(tableTemplate(dlg.selectedTemplate(), doc.pageKind()));
 }

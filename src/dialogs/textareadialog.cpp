@@ -39,5 +39,14 @@ void runTextAreaDialog(ActiveDocument &doc)
 {
     TextAreaDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        insertPieces(doc, textAreaPieces(dlg.fields()));
+        insertPieces(doc, textAreaPieces(dlg.fields(), doc.pageKind()));
+}
+
+void TextAreaDialog::setFields(const TextAreaFields &f)
+{
+    m_name->setText(f.name);
+    m_lines->setValue(f.lines);
+    m_width->setValue(f.width);
+    QString text = f.defaultText;
+    m_text->setPlainText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }

@@ -15,6 +15,7 @@ class TextAreaDialog : public ElementDialog
   public:
     explicit TextAreaDialog(QWidget *parent = nullptr);
     TextAreaFields fields() const;
+    void setFields(const TextAreaFields &fields);
 
   private:
     QLineEdit *m_name;

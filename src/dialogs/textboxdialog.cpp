@@ -37,5 +37,14 @@ void runTextBoxDialog(ActiveDocument &doc)
 {
     TextBoxDialog dlg(doc.dialogParent());
     if (Services::prompts().execDialog(&dlg) == QDialog::Accepted)
-        doc.replaceSelection(textBoxFragment(dlg.fields()));
+        doc.replaceSelection(textBoxFragment(dlg.fields(), doc.pageKind()));
+}
+
+void TextBoxDialog::setFields(const TextBoxFields &f)
+{
+    m_types[f.password ? 1 : 0]->setChecked(true);
+    m_name->setText(f.name);
+    m_text->setText(f.defaultText);
+    m_maxLength->setValue(f.maxLength);
+    m_width->setValue(f.width);
 }

@@ -15,6 +15,7 @@ class TextBoxDialog : public ElementDialog
   public:
     explicit TextBoxDialog(QWidget *parent = nullptr);
     TextBoxFields fields() const;
+    void setFields(const TextBoxFields &fields);
 
   private:
     QList<QRadioButton *> m_types;

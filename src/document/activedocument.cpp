@@ -28,6 +28,12 @@ bool ActiveDocument::isUntitled() const
     return doc && doc->isUntitled();
 }
 
+PageKind ActiveDocument::pageKind() const
+{
+    DocumentWindow *doc = m_workspace.activeDocument();
+    return doc ? doc->pageKind() : PageKind::Classic;
+}
+
 QString ActiveDocument::selectedText() const
 {
     SourceEditor *e = editor();
@@ -58,6 +64,39 @@ void ActiveDocument::wrapSelection(const QString &open, const QString &close)
 {
     if (SourceEditor *e = editor())
         TagCommands::wrapSelection(*e, open, close);
+}
+
+QString ActiveDocument::text() const
+{
+    SourceEditor *e = editor();
+    return e ? e->wholeText() : QString();
+}
+
+void ActiveDocument::replaceRange(int offset, int length, const QString &text)
+{
+    SourceEditor *e = editor();
+    if (!e)
+        return;
+    const QString old = e->wholeText().mid(offset, length);
+    // Only the changed middle is replaced, so the rest keeps its place for undo and marks.
+    int head = 0;
+    const int shortest = int(qMin(old.size(), text.size()));
+    while (head < shortest && old[head] == text[head])
+        ++head;
+    int tail = 0;
+    while (tail < shortest - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    if (head == old.size() && head == text.size())
+        return;
+    const int from = offset + head;
+    const int removed = int(old.size()) - head - tail;
+    const QString inserted = text.mid(head, text.size() - head - tail);
+    const int caret = e->caretOffset();
+    e->replaceRange(from, removed, inserted);
+    const int delta = int(inserted.size()) - removed;
+    e->setCaretOffset(caret <= from                ? caret
+                      : caret >= from + removed ? caret + delta
+                                                : qMin(caret, from + int(inserted.size())));
 }
 
 bool ActiveDocument::save()

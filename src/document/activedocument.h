@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,6 +20,8 @@ class ActiveDocument
     // The document's full path, or the untitled marker "Untitled" until its first Save As.
     QString fileName() const;
     bool isUntitled() const;
+    // The page's kind, which decides the markup the commands write; Classic while none is open.
+    PageKind pageKind() const;
     QString selectedText() const;
     int caretOffset() const;
     // Moves the caret to start (clamped) and selects length characters forward from it.
@@ -27,6 +31,12 @@ class ActiveDocument
     void replaceSelection(const QString &text);
     // open + selection + close, the same text selected again inside the tags; one undo step.
     void wrapSelection(const QString &open, const QString &close);
+    // The whole text, line breaks as CR LF.
+    QString text() const;
+    // length characters from offset give way to text as one undo step; only the part that
+    // differs is touched, and the caret keeps its place in the text around it. Nothing happens
+    // when the text is already there.
+    void replaceRange(int offset, int length, const QString &text);
     // The document's Save command; false when nothing was written (cancelled or failed).
     bool save();
     // The window that owns dialogs opened for this document (the frame).

@@ -2,9 +2,25 @@
 
 #include "core/colors.h"
 #include "document/markuptext.h"
+#include "document/html5markup.h"
 
-QStringList bodyTagPieces(const BodyTag &tag)
+#include <QRegularExpression>
+
+QStringList bodyTagPieces(const BodyTag &tag, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        Html5Markup::Attributes a{{QStringLiteral("bgcolor"), Colors::toHtml(tag.background)}};
+        if (!tag.backgroundImage.isEmpty())
+            a.append({QStringLiteral("background"), tag.backgroundImage});
+        a.append({QStringLiteral("text"), Colors::toHtml(tag.text)});
+        if (tag.watermark)
+            a.append({QStringLiteral("bgproperties"), QStringLiteral("fixed")});
+        if (tag.topMargin != 16)
+            a.append({QStringLiteral("topmargin"), QString::number(tag.topMargin)});
+        if (tag.leftMargin != 10)
+            a.append({QStringLiteral("leftmargin"), QString::number(tag.leftMargin)});
+        return {Html5Markup::startTag(QStringLiteral("body"), a)};
+    }
     // Each piece leaves the last attribute's value open, so the next piece starts with the
     // closing quote; BACKGROUND is written even when no picture is given.
     QStringList pieces;
@@ -23,7 +39,93 @@ QStringList bodyTagPieces(const BodyTag &tag)
     return pieces;
 }
 
-QString bodyTagText(const BodyTag &tag)
+QString bodyTagText(const BodyTag &tag, PageKind kind)
 {
-    return bodyTagPieces(tag).join(QString());
+    return bodyTagPieces(tag, kind).join(QString());
+}
+
+QStringList linkColourRules(const BodyTag &tag)
+{
+    // In the order that lets each state show: visited after link, active last.
+    return {QStringLiteral("a:link { color: %1; }").arg(Colors::toHtml(tag.link)),
+            QStringLiteral("a:visited { color: %1; }").arg(Colors::toHtml(tag.visitedLink)),
+            QStringLiteral("a:active { color: %1; }").arg(Colors::toHtml(tag.activeLink))};
+}
+
+namespace
+{
+
+// Where a start tag of the element begins at or after from ("<style>" or "<style ...>").
+int findStartTag(const QString &page, QLatin1String name, int from, int to)
+{
+    const QString open = QLatin1Char('<') + name;
+    for (int i = page.indexOf(open, from, Qt::CaseInsensitive); i >= 0 && i < to;
+         i = page.indexOf(open, i + 1, Qt::CaseInsensitive)) {
+        const int after = i + int(open.size());
+        if (after >= page.size())
+            return -1;
+        const QChar c = page.at(after);
+        if (c == u'>' || c == u'/' || c.isSpace())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TextEdit headStyleEdit(const QString &page, const QStringList &rules)
+{
+    TextEdit edit;
+    const QString crlf = QStringLiteral("\r\n");
+    const int headStart = findStartTag(page, QLatin1String("head"), 0, int(page.size()));
+    const int bodyStart = findStartTag(page, QLatin1String("body"), 0, int(page.size()));
+    int headEnd = findStartTag(page, QLatin1String("/head"), 0, int(page.size()));
+    if (bodyStart >= 0 && headEnd > bodyStart)
+        headEnd = -1; // a "</head" after the body start is no end of the head
+    const int headLimit = headEnd >= 0 ? headEnd : bodyStart >= 0 ? bodyStart : -1;
+    if (headLimit < 0)
+        return edit;
+
+    const int style = findStartTag(page, QLatin1String("style"), qMax(headStart, 0), headLimit);
+    const int styleOpenEnd = style >= 0 ? int(page.indexOf(QLatin1Char('>'), style)) : -1;
+    const int styleEnd =
+        styleOpenEnd >= 0 ? int(page.indexOf(QLatin1String("</style"), styleOpenEnd, Qt::CaseInsensitive)) : -1;
+    if (styleEnd < 0) {
+        edit.start = headLimit;
+        edit.text = QStringLiteral("<style>") + crlf + QStringLiteral("  ") +
+                    rules.join(crlf + QStringLiteral("  ")) + crlf + QStringLiteral("</style>") + crlf;
+        return edit;
+    }
+
+    // The sheet's text between the tags: each rule replaces the one with its selector, or is added.
+    const int contentStart = styleOpenEnd + 1;
+    QString css = page.mid(contentStart, styleEnd - contentStart);
+    QStringList added;
+    for (const QString &rule : rules) {
+        const QString selector = rule.left(rule.indexOf(QLatin1Char('{'))).trimmed();
+        // The selector alone, where a rule starts: at the sheet's start or after another rule.
+        const QRegularExpression existing(QStringLiteral("(^|\\})(\\s*)") + QRegularExpression::escape(selector) +
+                                          QStringLiteral("\\s*\\{[^}]*\\}"));
+        const QRegularExpressionMatch m = existing.match(css);
+        if (m.hasMatch())
+            css.replace(m.capturedEnd(2), m.capturedEnd() - m.capturedEnd(2), rule);
+        else
+            added << rule;
+    }
+    if (!added.isEmpty()) {
+        // Before the blanks that end the sheet, so "</style>" keeps its own line.
+        int end = int(css.size());
+        while (end > 0 && css.at(end - 1).isSpace())
+            --end;
+        QString insertion;
+        for (const QString &rule : added)
+            insertion += crlf + QStringLiteral("  ") + rule;
+        if (end == int(css.size()))
+            insertion += crlf;
+        css.insert(end, insertion);
+    }
+    edit.start = contentStart;
+    edit.length = styleEnd - contentStart;
+    edit.text = css;
+    return edit;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -20,5 +22,22 @@ struct BodyTag {
 
 // The tag in the pieces it is inserted in: the colours and picture first, then each optional
 // attribute that applies, then the closing quote and ">". Joined, they are the whole tag.
-QStringList bodyTagPieces(const BodyTag &tag);
-QString bodyTagText(const BodyTag &tag);
+// In an HTML5 page one piece: "<body style=\"...\">" with the colours, picture and margins as
+// CSS; the link colours are page-wide rules (linkColourRules) for the head's style element.
+QStringList bodyTagPieces(const BodyTag &tag, PageKind kind = PageKind::Classic);
+QString bodyTagText(const BodyTag &tag, PageKind kind = PageKind::Classic);
+
+// "a:link { color: #0000FF; }" and the same for a:visited and a:active, one rule a line.
+QStringList linkColourRules(const BodyTag &tag);
+
+// A change of a page's text: length characters from start become text.
+struct TextEdit {
+    int start = -1; // -1: no change
+    int length = 0;
+    QString text;
+};
+// Puts CSS rules into the page's one style element in its head: a rule whose selector is
+// already there is replaced, the others are added before "</style>"; with no style element in
+// the head one is made just before "</head>" (or before "<body" when the head has no end tag).
+// No change when the page has neither. Never adds a second style element.
+TextEdit headStyleEdit(const QString &page, const QStringList &rules);

@@ -165,6 +165,53 @@ const char *const Attributes[] = {
     "Z-INDEX=\"\"",
 };
 
+// The living standard's elements, for HTML5 pages; and those without an end tag.
+const char *const Html5TagNames[] = {
+    "a",       "abbr",     "address",    "area",     "article", "aside",  "audio",    "b",        "base",
+    "bdi",     "bdo",      "blockquote", "body",     "br",      "button", "canvas",   "caption",  "cite",
+    "code",    "col",      "colgroup",   "data",     "datalist", "dd",    "del",      "details",  "dfn",
+    "dialog",  "div",      "dl",         "dt",       "em",      "embed",  "fieldset", "figcaption", "figure",
+    "footer",  "form",     "h1",         "h2",       "h3",      "h4",     "h5",       "h6",       "head",
+    "header",  "hgroup",   "hr",         "html",     "i",       "iframe", "img",      "input",    "ins",
+    "kbd",     "label",    "legend",     "li",       "link",    "main",   "map",      "mark",     "math",
+    "menu",    "meta",     "meter",      "nav",      "noscript", "object", "ol",      "optgroup", "option",
+    "output",  "p",        "picture",    "pre",      "progress", "q",     "rp",       "rt",       "ruby",
+    "s",       "samp",     "script",     "search",   "section", "select", "slot",     "small",    "source",
+    "span",    "strong",   "style",      "sub",      "summary", "sup",    "svg",      "table",    "tbody",
+    "td",      "template", "textarea",   "tfoot",    "th",      "thead",  "time",     "title",    "tr",
+    "track",   "u",        "ul",         "var",      "video",   "wbr",
+};
+
+const char *const Html5EmptyElements[] = {
+    "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr",
+};
+
+// Attributes of HTML5 pages; a boolean one is written bare, with a blank after it. The last two
+// are prefixes the user completes.
+const char *const Html5Attributes[] = {
+    "accept=\"\"",      "accesskey=\"\"",    "action=\"\"",      "allow=\"\"",       "alt=\"\"",
+    "async ",           "autocomplete=\"\"", "autofocus ",       "autoplay ",        "charset=\"\"",
+    "checked ",         "cite=\"\"",         "class=\"\"",       "cols=\"\"",        "colspan=\"\"",
+    "content=\"\"",     "contenteditable=\"\"", "controls ",     "coords=\"\"",      "crossorigin=\"\"",
+    "datetime=\"\"",    "decoding=\"\"",     "default ",         "defer ",           "dir=\"\"",
+    "disabled ",        "download=\"\"",     "draggable=\"\"",   "enctype=\"\"",     "enterkeyhint=\"\"",
+    "for=\"\"",         "form=\"\"",         "formaction=\"\"",  "headers=\"\"",     "height=\"\"",
+    "hidden ",          "high=\"\"",         "href=\"\"",        "hreflang=\"\"",    "http-equiv=\"\"",
+    "id=\"\"",          "inert ",           "inputmode=\"\"",   "integrity=\"\"",   "kind=\"\"",
+    "label=\"\"",       "lang=\"\"",         "list=\"\"",        "loading=\"\"",     "loop ",
+    "low=\"\"",         "max=\"\"",          "maxlength=\"\"",   "media=\"\"",       "method=\"\"",
+    "min=\"\"",         "minlength=\"\"",    "multiple ",        "muted ",           "name=\"\"",
+    "novalidate ",      "open ",            "optimum=\"\"",     "pattern=\"\"",     "placeholder=\"\"",
+    "playsinline ",     "popover ",         "poster=\"\"",      "preload=\"\"",     "readonly ",
+    "referrerpolicy=\"\"", "rel=\"\"",       "required ",        "reversed ",        "role=\"\"",
+    "rows=\"\"",        "rowspan=\"\"",      "sandbox=\"\"",     "scope=\"\"",       "selected ",
+    "shape=\"\"",       "size=\"\"",         "sizes=\"\"",       "span=\"\"",        "spellcheck=\"\"",
+    "src=\"\"",         "srcdoc=\"\"",       "srclang=\"\"",     "srcset=\"\"",      "start=\"\"",
+    "step=\"\"",        "style=\"\"",        "tabindex=\"\"",    "target=\"\"",      "title=\"\"",
+    "translate=\"\"",   "type=\"\"",         "usemap=\"\"",      "value=\"\"",       "width=\"\"",
+    "wrap=\"\"",        "data-",            "aria-",
+};
+
 const CodeCompletion::BoxColour Colours[] = {
     {"black", 0x000000},  {"maroon", 0x800000},  {"green", 0x008000}, {"olive", 0x808000},
     {"navy", 0x000080},   {"purple", 0x800080},  {"teal", 0x008080},  {"grey", 0x808080},
@@ -203,24 +250,40 @@ bool isEnter(const QKeyEvent *e)
 
 } // namespace
 
-QStringList CodeCompletion::tagEntries()
+QStringList CodeCompletion::tagEntries(PageKind kind)
 {
-    return toList(TagNames);
+    return kind == PageKind::Html5 ? toList(Html5TagNames) : toList(TagNames);
 }
 
-QStringList CodeCompletion::closingTagEntries()
+QStringList CodeCompletion::closingTagEntries(PageKind kind)
 {
-    const QStringList empty = toList(EmptyElements);
+    const QStringList empty = kind == PageKind::Html5 ? toList(Html5EmptyElements) : toList(EmptyElements);
     QStringList list;
-    for (const QString &tag : tagEntries())
+    for (const QString &tag : tagEntries(kind))
         if (!empty.contains(tag))
             list << tag.trimmed() + QLatin1Char('>');
     return list;
 }
 
-QStringList CodeCompletion::attributeEntries()
+QStringList CodeCompletion::attributeEntries(PageKind kind)
 {
-    return toList(Attributes);
+    return kind == PageKind::Html5 ? toList(Html5Attributes) : toList(Attributes);
+}
+
+void CodeCompletion::followPageKind()
+{
+    makePopups();
+    const PageKind kind = m_form->pageKind();
+    if (kind == m_listsKind)
+        return;
+    m_listsKind = kind;
+    const QList<QPair<QListWidget *, QStringList>> lists = {{m_tagList, tagEntries(kind)},
+                                                             {m_closingTagList, closingTagEntries(kind)},
+                                                             {m_attributeList, attributeEntries(kind)}};
+    for (const auto &[list, entries] : lists) {
+        list->clear();
+        list->addItems(entries);
+    }
 }
 
 QList<CodeCompletion::BoxColour> CodeCompletion::boxColours()
@@ -339,6 +402,7 @@ void CodeCompletion::editorKeyPressed(QKeyEvent *event)
         if (colourAttributes().contains(m_form->editor()->wordAtCaret().toLower()))
             showColourBox();
     } else if (typed == QLatin1String("<")) {
+        followPageKind();
         showPopup(m_tagList, ListDx, ListDy);
     }
 }
@@ -351,6 +415,7 @@ void CodeCompletion::editorKeyDown(QKeyEvent *event)
     // These keys belong to completion: the editor's own use of them (select all) is off.
     if (event->key() == Qt::Key_A) {
         m_form->editor()->consumeKey();
+        followPageKind();
         showPopup(m_attributeList, ListDx, ListDy);
     } else if (event->key() == Qt::Key_R) {
         m_form->editor()->consumeKey();
@@ -369,11 +434,14 @@ bool CodeCompletion::insertSelectedEntry(QListWidget *list)
 
 void CodeCompletion::listChosen(QListWidget *list)
 {
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    const bool prefix = !chosen.isEmpty() && chosen.constFirst()->text().endsWith(QLatin1Char('-'));
     const bool inserted = insertSelectedEntry(list);
     closePopup(list);
     // Back over the closing quote or the trailing space, ready for the value. Only after
-    // an insertion: with nothing chosen the caret stays where the user left it.
-    if (list == m_attributeList && inserted) {
+    // an insertion: with nothing chosen the caret stays where the user left it. A prefix
+    // ("data-") leaves the caret after it, for the rest of the name.
+    if (list == m_attributeList && inserted && !prefix) {
         SourceEditor *ed = m_form->editor();
         ed->setCaretOffset(ed->caretOffset() - 1);
     }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "document/pagekind.h"
+
 class QComboBox;
 class QKeyEvent;
 class QListWidget;
@@ -35,9 +37,11 @@ class CodeCompletion : public QObject
     };
 
     // The entries, in the order the lists show them.
-    static QStringList tagEntries();
-    static QStringList closingTagEntries();
-    static QStringList attributeEntries();
+    // In an HTML5 page: the living standard's elements and attributes in lower case, and the
+    // "data-" and "aria-" prefixes.
+    static QStringList tagEntries(PageKind kind = PageKind::Classic);
+    static QStringList closingTagEntries(PageKind kind = PageKind::Classic);
+    static QStringList attributeEntries(PageKind kind = PageKind::Classic);
     static QList<BoxColour> boxColours();
     // The attribute names after whose "=" the colour box opens, lower case.
     static QStringList colourAttributes();
@@ -69,6 +73,8 @@ class CodeCompletion : public QObject
     // Hides a pop-up and gives the focus back to the editor.
     void closePopup(QWidget *popup);
     bool insertSelectedEntry(QListWidget *list);
+    // Fills the lists for the page's kind when it changed since they were last filled.
+    void followPageKind();
 
     DocumentWindow *m_form;
     bool m_enabled = true;
@@ -78,4 +84,5 @@ class CodeCompletion : public QObject
     QListWidget *m_closingTagList = nullptr;
     QListWidget *m_attributeList = nullptr;
     QComboBox *m_colourBox = nullptr;
+    PageKind m_listsKind = PageKind::Classic;
 };

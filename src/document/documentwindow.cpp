@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "diskwatch.h"
+#include "document/activedocument.h"
 #include "document/busyprogress.h"
 #include "document/documentprinter.h"
 #include "document/editorspelling.h"
@@ -37,6 +38,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -73,6 +75,32 @@ QString standardTemplate()
         QString(),
         QStringLiteral("</BODY>"),
         QStringLiteral("</HTML>"),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// The same for an HTML5 page: the metadata an HTML5 page needs, lower case.
+QString html5StandardTemplate()
+{
+    const QStringList lines = {
+        QStringLiteral("<!DOCTYPE html>"),
+        QStringLiteral("<html lang=\"en\">"),
+        QStringLiteral("<!-- Created with HTML Quillmere -->"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
+        QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+        QStringLiteral("<title>New page</title>"),
+        QStringLiteral("<meta name=\"generator\" content=\"%1\">").arg(QLatin1String(AppInfo::NameAndVersion)),
+        QStringLiteral("<meta name=\"description\" content=\"\">"),
+        QStringLiteral("<meta name=\"keywords\" content=\"\">"),
+        QStringLiteral("<meta name=\"author\" content=\"\">"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
@@ -378,6 +406,10 @@ void DocumentWindow::createMenus()
                             make(Cmd::FindAgain, tr("Find again"), QKeySequence(Qt::Key_F3)),
                             make(Cmd::Replace, tr("Replace ..."), QKeySequence(QStringLiteral("Ctrl+H"))),
                             make(Cmd::ConvertSpecialCharacters, tr("Convert special characters ..."))});
+    m_editMenu->addSeparator();
+    QAction *editTag = make(Cmd::EditTag, tr("Edit tag ..."), QKeySequence(QStringLiteral("Ctrl+E")),
+                            tr("Edit the element at the caret in its dialog"));
+    m_editMenu->addAction(editTag);
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -396,6 +428,9 @@ void DocumentWindow::createMenus()
     m_contextMenu->addActions({cut2, copy2, paste2, del2});
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(selectAll2);
+    m_contextMenu->addSeparator();
+    QAction *editTag2 = make(Cmd::PopupEditTag, tr("Edit tag ..."));
+    m_contextMenu->addAction(editTag2);
 
     createFormatMenus();
 
@@ -424,6 +459,65 @@ void DocumentWindow::createMenus()
         connect(a, &QAction::triggered, this, &DocumentWindow::selectAll);
     connect(action(Cmd::ConvertSpecialCharacters), &QAction::triggered, this,
             [this] { SpecialCharacters::askAndConvert(this, *m_editor); });
+
+    // The menu item is greyed while nothing can be edited; the key stays live and says why.
+    for (QAction *a : {editTag, editTag2})
+        connect(a, &QAction::triggered, this, &DocumentWindow::editTag);
+    connect(m_editMenu, &QMenu::aboutToShow, this,
+            [this, editTag] { editTag->setEnabled(tagAtCaret().kind != TagAtCaret::Kind::None); });
+    connect(m_editMenu, &QMenu::aboutToHide, this, [editTag] { editTag->setEnabled(true); });
+    connect(m_contextMenu, &QMenu::aboutToShow, this, [this, editTag2] {
+        const TagAtCaret at = tagAtCaret();
+        editTag2->setEnabled(at.kind != TagAtCaret::Kind::None);
+        if (at.kind == TagAtCaret::Kind::Element)
+            editTag2->setText(tr("Edit <%1> ...").arg(at.tag.name));
+        else if (at.kind == TagAtCaret::Kind::Comment)
+            editTag2->setText(tr("Edit comment ..."));
+        else
+            editTag2->setText(tr("Edit tag ..."));
+    });
+}
+
+TagAtCaret DocumentWindow::tagAtCaret() const
+{
+    if (!m_tagEdit.hasDialog)
+        return {};
+    // Opening a menu must stay instant: on a huge page the items stay live without a look at
+    // the text, and the command itself says when there is nothing to edit.
+    if (m_editor->textLength() > MenuLookLimit) {
+        TagAtCaret unknown;
+        unknown.kind = TagAtCaret::Kind::Broken;
+        return unknown;
+    }
+    return findTagAtCaret(m_editor->wholeText(), m_editor->caretOffset(), m_tagEdit.hasDialog);
+}
+
+void DocumentWindow::editTag()
+{
+    const QString text = m_editor->wholeText();
+    const int caret = m_editor->caretOffset();
+    const TagAtCaret at = m_tagEdit.hasDialog ? findTagAtCaret(text, caret, m_tagEdit.hasDialog) : TagAtCaret();
+    QString why;
+    if (at.kind == TagAtCaret::Kind::None) {
+        why = tr("No element with a dialog at the caret");
+    } else if (at.kind == TagAtCaret::Kind::Broken) {
+        const int breaks = qBound(0, at.tag.errorOffset, int(text.size()));
+        const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), breaks - 1)) + 1;
+        const int line = int(QStringView(text).left(breaks).count(QLatin1Char('\n'))) + 1;
+        why = tr("The <%1> tag cannot be read at line %2, column %3: %4")
+                  .arg(at.tag.name)
+                  .arg(line)
+                  .arg(breaks - lineStart + 1)
+                  .arg(at.tag.error);
+    } else {
+        if (m_workspace.activeDocument() != this)
+            return;
+        ActiveDocument document(m_workspace);
+        m_tagEdit.run(document, at);
+        return;
+    }
+    QStatusTipEvent tip(why);
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 void DocumentWindow::applyOptions(const EditorOptions &options)
@@ -541,9 +635,29 @@ void DocumentWindow::restoreText(const QByteArray &utf8)
     updateOwnActions();
 }
 
+QString DocumentWindow::standardText(PageKind kind)
+{
+    return kind == PageKind::Html5 ? html5StandardTemplate() : standardTemplate();
+}
+
+void DocumentWindow::startWithStandardText(PageKind kind)
+{
+    m_editor->loadUtf8(standardText(kind).toUtf8());
+    m_editor->setModified(false);
+    updateOwnActions();
+}
+
+PageKind DocumentWindow::pageKind() const
+{
+    if (m_editor->takeStartEdited())
+        m_pageKind = ::pageKind(m_editor->leadingText(SourceEditor::StartBytes));
+    return m_pageKind;
+}
+
 DocumentState DocumentWindow::state() const
 {
     DocumentState s;
+    s.pageKind = pageKind();
     s.modified = m_editor->hasUnsavedChanges();
     s.canUndo = m_editor->canUndo();
     s.canRedo = m_editor->canRedo();

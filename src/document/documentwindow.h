@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include "core/textcodec.h"
+#include "document/tageditcommand.h"
 #include "settings/editorsettings.h"
 
 #include <QDateTime>
@@ -37,6 +40,7 @@ struct DocumentState {
     int line = 0;   // 1-based
     int column = 0; // 1-based
     TextFormat format;
+    PageKind pageKind = PageKind::Classic;
 };
 
 // One open document: the editor on its "Edit" tab, its own "&File" and "E&dit" menus that
@@ -59,6 +63,12 @@ class DocumentWindow : public QWidget
     QString fileName() const { return m_fileName; }
     bool isUntitled() const { return m_fileName == Untitled; }
     TextFormat format() const { return m_format; }
+    // Classic or HTML5, from the start of the text; decided again whenever that start changes.
+    PageKind pageKind() const;
+    // The text a new document starts with: the classic standard text, or an HTML5 page.
+    static QString standardText(PageKind kind);
+    // Puts the standard text of that kind in place of the text, unmodified and with no undo.
+    void startWithStandardText(PageKind kind);
 
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *editMenu() const { return m_editMenu; }
@@ -102,6 +112,16 @@ class DocumentWindow : public QWidget
     void restoreText(const QByteArray &utf8);
     // Where the unsaved edits go on disk until they are saved.
     RecoveryJournal *journal() const { return m_journal; }
+
+    // What "Edit tag" opens; without one the command only says that nothing can be edited.
+    void setTagEditCommand(const TagEditCommand &command) { m_tagEdit = command; }
+    // The element "Edit tag" would open at the caret (Kind::None when there is none); on a
+    // page longer than MenuLookLimit characters it is not looked for (Kind::Broken: the
+    // command stays live and tells).
+    TagAtCaret tagAtCaret() const;
+    static constexpr int MenuLookLimit = 8 * 1024 * 1024;
+    // Opens the dialog of the element at the caret, or says in the status bar why not.
+    void editTag();
 
     // The sub-window that holds this document in the frame.
     QMdiSubWindow *subWindow() const { return m_sub; }
@@ -204,9 +224,11 @@ class DocumentWindow : public QWidget
     QMenu *m_reopenEncodingMenu = nullptr;
     QMenu *m_saveEncodingMenu = nullptr;
     QMenu *m_lineEndsMenu = nullptr;
+    TagEditCommand m_tagEdit;
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
+    mutable PageKind m_pageKind = PageKind::Classic;
     struct FileSeen {
         QString path;
         qint64 size = -1;

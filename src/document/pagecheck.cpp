@@ -431,7 +431,7 @@ QList<PageProblem> markupProblems(const QString &text, const LineIndex &lines)
         if (i + 1 >= utf8.size() || utf8.at(i + 1) != '\n')
             utf8[i] = '\n';
     }
-    for (const TidyReport &r : tidyReports(utf8)) {
+    for (const TidyReport &r : tidyReports(utf8, pageKind(text))) {
         // These two are this check's own, with the places the author wrote them.
         if (r.key == QLatin1String("ANCHOR_NOT_UNIQUE") ||
             (r.key == QLatin1String("MISSING_ATTRIBUTE") && r.message.contains(QLatin1String("\"alt\""))))

@@ -23,7 +23,8 @@ struct PageProblem {
     }
 };
 
-// Checks a page: the markup through HTML Tidy, then what Tidy cannot know: local links and
+// Checks a page: the markup through HTML Tidy (as HTML5 or as HTML 4.01 Transitional, after
+// the page's kind), then what Tidy cannot know: local links and
 // pictures that point nowhere (relative to folder; an empty folder means the page has never
 // been saved, which is said once and those links are skipped), links to anchors the page does
 // not have, anchors defined twice and pictures without ALT. Pure and thread-safe: it reads the

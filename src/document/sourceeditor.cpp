@@ -149,8 +149,10 @@ SourceEditor::SourceEditor(QWidget *parent)
     // insert or delete notice with an accessibility event whose offset it counts from the
     // start of the text, which costs a tenth of a second per key in a 20 MB document.
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type) {
         ++m_textRevision;
+        if (position < StartBytes)
+            m_startEdited = true;
         if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
             textAboutToChange();
     });
@@ -303,6 +305,7 @@ void SourceEditor::loadUtf8(const QByteArray &utf8)
 
 void SourceEditor::beginLoad(qint64 sizeHint, bool coloured)
 {
+    m_startEdited = true;
     ++m_changeSuppressed;
     useDocument(coloured);
     // The undo history would keep a second copy of everything loaded, and of everything the
@@ -726,6 +729,22 @@ bool holdsLineBreak(const QString &s)
 void SourceEditor::setSearchWindow(long bytes)
 {
     s_searchWindow = bytes > 0 ? bytes : kSearchWindow;
+}
+
+QString SourceEditor::leadingText(int maxBytes) const
+{
+    long end = qMin(long(maxBytes), long(SendScintilla(SCI_GETLENGTH)));
+    // Back to the start of a character, so no half of one is decoded.
+    while (end > 0 && (uchar(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(end))) & 0xC0) == 0x80)
+        --end;
+    return textBetween(0, end);
+}
+
+bool SourceEditor::takeStartEdited()
+{
+    const bool edited = m_startEdited;
+    m_startEdited = false;
+    return edited;
 }
 
 QString SourceEditor::textBetween(long start, long end) const
@@ -1241,6 +1260,7 @@ void SourceEditor::endChangeBatch()
         return;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_savedEventMask));
     ++m_textRevision; // the batch's edits sent no notices
+    m_startEdited = true;
     if (m_batchScroll) {
         m_batchScroll = false;
         ensureCursorVisible();

@@ -47,6 +47,12 @@ class SourceEditor : public QsciScintilla
     QByteArray utf8Text() const;
     QString wholeText() const;
     int textLength() const; // in characters
+    // At most the first maxBytes bytes of the text (a character cut at the end is dropped).
+    QString leadingText(int maxBytes) const;
+    // True once, after an edit or a load touched the first StartBytes bytes of the text; the
+    // page's kind is decided again only then.
+    static constexpr long StartBytes = 16384;
+    bool takeStartEdited();
 
     int caretOffset() const;
     void setCaretOffset(int offset);
@@ -334,6 +340,7 @@ class SourceEditor : public QsciScintilla
     long m_savedEventMask = 0;
     long m_lastCaret = -1;
     quint64 m_textRevision = 0; // moves on with every change of the text
+    bool m_startEdited = true;
     struct UnitCount {
         quint64 revision = 0;
         long from = -1;

@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/services.h"
+#include "document/html5markup.h"
 #include "document/sourceeditor.h"
 
 namespace TagCommands
@@ -59,6 +60,20 @@ const QList<CaretCommand> &caretCommands()
     return commands;
 }
 
+QString openingTag(const WrapTag &tag, PageKind kind)
+{
+    const QString classic = QString::fromUtf8(tag.opening);
+    return kind == PageKind::Html5 ? Html5Markup::convertStartTag(classic) : classic;
+}
+
+QString closingTag(const WrapTag &tag, PageKind kind)
+{
+    const QString classic = QString::fromUtf8(tag.closing);
+    if (kind != PageKind::Html5)
+        return classic;
+    return openingTag(tag, kind).isEmpty() ? QString() : Html5Markup::convertEndTag(classic);
+}
+
 void wrapSelection(SourceEditor &editor, const QString &opening, const QString &closing)
 {
     const int length = editor.selectionLength();
@@ -74,8 +89,22 @@ void wrapSelection(SourceEditor &editor, const QString &opening, const QString &
     editor.setSelectionLength(innerEnd - innerStart);
 }
 
-QString caretText(CaretTag tag, const QString &selected)
+QString caretText(CaretTag tag, const QString &selected, PageKind kind)
 {
+    if (kind == PageKind::Html5) {
+        switch (tag) {
+        case CaretTag::Paragraph:
+            return QStringLiteral("<p>");
+        case CaretTag::NewLine:
+            return QStringLiteral("<br>");
+        case CaretTag::NonBreakingSpace:
+            return QStringLiteral("&nbsp;");
+        case CaretTag::ListItem:
+            return QStringLiteral("<li>") + selected;
+        case CaretTag::DefinitionItem:
+            return QStringLiteral("<dt>") + selected + QStringLiteral("<dd>");
+        }
+    }
     switch (tag) {
     case CaretTag::Paragraph:
         return QStringLiteral("<P>");
@@ -91,23 +120,30 @@ QString caretText(CaretTag tag, const QString &selected)
     return QString();
 }
 
-void insertCaretTag(SourceEditor &editor, CaretTag tag)
+void insertCaretTag(SourceEditor &editor, CaretTag tag, PageKind kind)
 {
-    editor.replaceSelection(caretText(tag, editor.selectionText()));
+    editor.replaceSelection(caretText(tag, editor.selectionText(), kind));
 }
 
-QString fontColorOpening(const QColor &color)
+QString fontColorOpening(const QColor &color, PageKind kind)
 {
+    if (kind == PageKind::Html5)
+        return Html5Markup::startTag(QStringLiteral("font"), {{QStringLiteral("color"), Colors::toHtml(color)}});
     return QStringLiteral("<FONT COLOR=\"") + Colors::toHtml(color) + QStringLiteral("\">");
 }
 
-bool insertFontColor(SourceEditor &editor, QWidget *dialogParent, QColor *lastColor)
+QString fontColorClosing(PageKind kind)
+{
+    return kind == PageKind::Html5 ? QStringLiteral("</span>") : QStringLiteral("</FONT>");
+}
+
+bool insertFontColor(SourceEditor &editor, QWidget *dialogParent, QColor *lastColor, PageKind kind)
 {
     QColor chosen = *lastColor;
     if (!Services::prompts().chooseColor(dialogParent, &chosen) || !chosen.isValid())
         return false;
     *lastColor = chosen;
-    wrapSelection(editor, fontColorOpening(chosen), QStringLiteral("</FONT>"));
+    wrapSelection(editor, fontColorOpening(chosen, kind), fontColorClosing(kind));
     return true;
 }
 

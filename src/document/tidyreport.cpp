@@ -86,10 +86,11 @@ Bool TIDY_CALL collect(TidyMessage message)
 
 } // namespace
 
-QList<TidyReport> tidyReports(const QByteArray &utf8)
+QList<TidyReport> tidyReports(const QByteArray &utf8, PageKind kind)
 {
     QList<TidyReport> reports;
     TidySession session;
+    tidyOptSetValue(session.doc(), TidyDoctype, kind == PageKind::Html5 ? "html5" : "transitional");
     tidySetAppData(session.doc(), &reports);
     tidySetMessageCallback(session.doc(), collect);
     if (session.parse(utf8) >= 0)

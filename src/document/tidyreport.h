@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pagekind.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,8 +17,9 @@ struct TidyReport {
 };
 
 // Parses the UTF-8 page with Tidy's checks for errors and warnings (information and
-// accessibility notes are left out); thread-safe.
-QList<TidyReport> tidyReports(const QByteArray &utf8);
+// accessibility notes are left out); thread-safe. An HTML5 page is checked as HTML5, a classic
+// page as HTML 4.01 Transitional, the language of the markup written into it.
+QList<TidyReport> tidyReports(const QByteArray &utf8, PageKind kind = PageKind::Html5);
 
 // A plain Tidy parse of the same input, nothing collected: the yardstick for the check's cost.
 void tidyParseOnly(const QByteArray &utf8);

@@ -48,7 +48,44 @@ constexpr Element kElements[ElementCount] = {
     {"WBR", true, true},        {"!DOCTYPE", true, false},
 };
 
-constexpr int kLongestName = 10; // "BLOCKQUOTE"
+constexpr int kLongestName = 10; // "BLOCKQUOTE", "FIGCAPTION"
+
+// The elements of the living standard that the list above lacks. They add no context of
+// their own, which would change every context number and line state: each is coloured as the
+// classic element it behaves like, DIV (attributes and a closing tag) or IMG (void).
+struct ModernElement {
+    const char *name;
+    const char *like;
+};
+constexpr ModernElement kModernElements[] = {
+    {"ABBR", "DIV"},     {"ARTICLE", "DIV"},  {"ASIDE", "DIV"},      {"AUDIO", "DIV"},   {"BDI", "DIV"},
+    {"BDO", "DIV"},      {"CANVAS", "DIV"},   {"DATA", "DIV"},       {"DATALIST", "DIV"}, {"DETAILS", "DIV"},
+    {"DIALOG", "DIV"},   {"FIGCAPTION", "DIV"}, {"FIGURE", "DIV"},   {"FOOTER", "DIV"},  {"HEADER", "DIV"},
+    {"HGROUP", "DIV"},   {"MAIN", "DIV"},     {"MARK", "DIV"},       {"MATH", "DIV"},    {"METER", "DIV"},
+    {"NAV", "DIV"},      {"OPTGROUP", "DIV"}, {"OUTPUT", "DIV"},     {"PICTURE", "DIV"}, {"PRE", "DIV"},
+    {"PROGRESS", "DIV"},
+    {"RP", "DIV"},       {"RT", "DIV"},       {"RUBY", "DIV"},       {"SEARCH", "DIV"},  {"SECTION", "DIV"},
+    {"SLOT", "DIV"},     {"SOURCE", "IMG"},   {"SUMMARY", "DIV"},    {"SVG", "DIV"},     {"TEMPLATE", "DIV"},
+    {"TIME", "DIV"},     {"TRACK", "IMG"},    {"VIDEO", "DIV"},
+};
+
+constexpr bool sameName(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The classic element's index, which is the context number the modern one takes.
+constexpr int classicIndex(const char *name)
+{
+    for (int j = 0; j < ElementCount; ++j)
+        if (sameName(kElements[j].name, name))
+            return j;
+    return -1;
+}
 
 constexpr char upper(char c)
 {
@@ -400,6 +437,15 @@ int findElement(const char *name, int length, bool closing)
         if (k == length && (!closing || el.hasClosingTag))
             return j;
     }
+    for (const ModernElement &m : kModernElements) {
+        int k = 0;
+        while (k < length && m.name[k] == buf[k])
+            ++k;
+        if (k == length && m.name[k] == 0) {
+            const int j = classicIndex(m.like);
+            return !closing || kElements[j].hasClosingTag ? j : -1;
+        }
+    }
     return -1;
 }
 
@@ -598,6 +644,17 @@ constexpr NameTable buildNameTable()
     for (int j = 0; j < ElementCount; ++j) {
         const Element &el = kElements[j];
         const NameKey k = packName(el.name, constexprLength(el.name));
+        int s = nameSlot(k);
+        while (table.slots[s].hi != 0)
+            s = (s + 1) & (kNameSlots - 1);
+        table.slots[s].lo = k.lo;
+        table.slots[s].hi = k.hi | quint64(j + 1) << 16 | (el.takesAttributes ? kTakesAttributes : 0) |
+                            (el.hasClosingTag ? kHasClosingTag : 0);
+    }
+    for (const ModernElement &m : kModernElements) {
+        const int j = classicIndex(m.like);
+        const Element &el = kElements[j];
+        const NameKey k = packName(m.name, constexprLength(m.name));
         int s = nameSlot(k);
         while (table.slots[s].hi != 0)
             s = (s + 1) & (kNameSlots - 1);

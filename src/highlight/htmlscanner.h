@@ -58,7 +58,8 @@ struct Element {
 inline constexpr int ElementCount = 106;
 const Element &element(int index);
 // Index of the element a tag name stands for (compared in ASCII capitals), or -1; a closing
-// tag matches only elements that have one.
+// tag matches only elements that have one. An element of the living standard missing from
+// the classic table (SECTION, VIDEO, ...) gives the index of the one it is coloured like.
 int findElement(const char *name, int length, bool closing);
 
 // The mark in force: what a paragraph's end hands to the next paragraph.

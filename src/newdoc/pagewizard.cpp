@@ -4,9 +4,11 @@
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
 #include "document/markuptext.h"
+#include "document/html5markup.h"
 #include "document/sourceeditor.h"
 #include "document/spinedit.h"
 #include "document/workspace.h"
+#include "settings/useroptions.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,8 +69,46 @@ QStringList pageWizardHeadLines(const PageWizardFields &f)
             QStringLiteral("</HEAD>")};
 }
 
+namespace
+{
+
+QString html5PageText(const PageWizardFields &f)
+{
+    using Html5Markup::attributeValue;
+    // A title may hold no markup: a "<" is written so that it cannot end the element. An HTML5
+    // page needs a title, so an empty one gets a plain one.
+    QString title = f.title.isEmpty() ? QStringLiteral("New page") : f.title;
+    title.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    QStringList lines{QStringLiteral("<!DOCTYPE html>"),
+                      QStringLiteral("<html lang=\"en\">"),
+                      QStringLiteral("<!-- Created using HTML Quillmere -->"),
+                      QStringLiteral("<head>"),
+                      QStringLiteral("<meta charset=\"utf-8\">"),
+                      QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+                      QStringLiteral("<title>") + title + QStringLiteral("</title>"),
+                      QStringLiteral("<meta name=\"description\" content=\"") + attributeValue(f.description) +
+                          QStringLiteral("\">"),
+                      QStringLiteral("<meta name=\"keywords\" content=\"") + attributeValue(f.keywords) +
+                          QStringLiteral("\">"),
+                      QStringLiteral("<meta name=\"author\" content=\"") + attributeValue(f.author) +
+                          QStringLiteral("\">"),
+                      QStringLiteral("<style>")};
+    for (const QString &rule : linkColourRules(f.body))
+        lines << QStringLiteral("  ") + rule;
+    lines << QStringLiteral("</style>") << QStringLiteral("</head>") << QString()
+          << bodyTagText(f.body, PageKind::Html5);
+    for (int i = 0; i < 4; ++i)
+        lines << QString();
+    lines << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return lines.join(Crlf) + Crlf;
+}
+
+} // namespace
+
 QString pageWizardText(const PageWizardFields &f)
 {
+    if (f.html5)
+        return html5PageText(f);
     QStringList lines = fixedHead();
     lines << QString() << pageWizardHeadLines(f) << QString() << bodyTagText(f.body);
     for (int i = 0; i < 4; ++i)
@@ -117,6 +157,11 @@ PageWizard::PageWizard(QWidget *parent) : QDialog(parent)
     addEdit(m_description, "Edit1", tr("Web page &description"));
     addEdit(m_keywords, "Edit2", tr("Web page &keywords"));
     addEdit(m_author, "Edit3", tr("&Author name"));
+    m_html5 = new QCheckBox(tr("HTML&5 page (colours and background as CSS)"), m_page1);
+    m_html5->setObjectName(QStringLiteral("Html5Page"));
+    m_html5->setStyleSheet(QStringLiteral("color: maroon"));
+    m_html5->setChecked(UserOptions::read(UserOptions::StandardNewDocument) == QLatin1String("html5"));
+    fieldsBox->addWidget(m_html5);
     fieldsBox->addStretch(1);
     auto *middle = new QHBoxLayout;
     middle->addWidget(metaNote);
@@ -301,6 +346,7 @@ PageWizardFields PageWizard::fields() const
     f.body.watermark = m_watermark->isChecked();
     f.body.topMargin = m_topMargin->textValue();
     f.body.leftMargin = m_leftMargin->textValue();
+    f.html5 = m_html5->isChecked();
     return f;
 }
 

@@ -22,11 +22,13 @@ struct PageWizardFields {
     QString keywords;
     QString author;
     BodyTag body;
+    bool html5 = false; // an HTML5 page, its colours and background as CSS
 };
 
 // The five head lines from the first page: TITLE, three META tags and "</HEAD>".
 QStringList pageWizardHeadLines(const PageWizardFields &fields);
-// The whole page, CR LF line breaks, ending with one after "</HTML>".
+// The whole page, CR LF line breaks, ending with one after "</HTML>" (or "</html>" for an
+// HTML5 page, whose link colours are rules of a style element in its head).
 QString pageWizardText(const PageWizardFields &fields);
 
 // Two pages: the metadata, then the body's colours, background picture and margins.
@@ -65,6 +67,7 @@ class PageWizard : public QDialog
     QTextEdit *m_preview = nullptr;
     QLineEdit *m_backgroundImage = nullptr;
     QCheckBox *m_watermark = nullptr;
+    QCheckBox *m_html5 = nullptr;
     SpinEdit *m_topMargin = nullptr;
     SpinEdit *m_leftMargin = nullptr;
     QPushButton *m_swatches[SwatchCount] = {};

@@ -61,6 +61,16 @@ QList<TemplateNode> buildNodes()
                          : "Template 3",
                 QString::fromUtf16(g.folder) + QStringLiteral(u"\\modèle") + QString::number(i), single);
     }
+
+    // Modern pages, each with its own small style sheet.
+    list << groupNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "HTML5"));
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Blank page"), QStringLiteral("html5\\blank"), single);
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Header, navigation, main and footer"),
+                         QStringLiteral("html5\\layout"), single);
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Two columns (CSS grid)"),
+                         QStringLiteral("html5\\grid"), single);
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Contact form"), QStringLiteral("html5\\contact"),
+                         single);
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include "document/activedocument.h"
 #include "document/workspace.h"
 #include "settings/settings.h"
+#include "settings/useroptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,13 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     editorForm->addRow(maroonLabel(tr("&Text color:"), m_textSwatch, editorPage), m_textSwatch);
     editorForm->addRow(maroonLabel(tr("&Background color:"), m_backgroundSwatch, editorPage),
                        m_backgroundSwatch);
+    m_standardDocument = new QComboBox(editorPage);
+    m_standardDocument->setObjectName(QStringLiteral("StandardDocumentKind"));
+    m_standardDocument->addItems({tr("Classic"), tr("HTML5")});
+    m_standardDocument->setToolTip(
+        tr("What \"New (standard)\" gives: the classic standard page, or an HTML5 page."));
+    editorForm->addRow(maroonLabel(tr("Standard &new document:"), m_standardDocument, editorPage),
+                       m_standardDocument);
     auto *editorLayout = new QVBoxLayout(editorPage);
     auto *heading = maroonLabel(tr("Editor settings"), nullptr, editorPage);
     QFont bold = heading->font();
@@ -262,6 +270,16 @@ void PreferencesDialog::setValues(const EditorPreferences &v)
     updatePreview();
 }
 
+void PreferencesDialog::setHtml5StandardDocument(bool html5)
+{
+    m_standardDocument->setCurrentIndex(html5 ? 1 : 0);
+}
+
+bool PreferencesDialog::html5StandardDocument() const
+{
+    return m_standardDocument->currentIndex() == 1;
+}
+
 EditorPreferences PreferencesDialog::values() const
 {
     EditorPreferences v = m_values;
@@ -352,8 +370,11 @@ void runPreferencesDialog(ActiveDocument &doc)
     PreferencesDialog dlg(workspace.dialogParent());
     IniFile ini = Settings::file();
     dlg.setValues(Preferences::read(ini, workspace.highlighter()));
+    dlg.setHtml5StandardDocument(UserOptions::read(UserOptions::StandardNewDocument) == QLatin1String("html5"));
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
+    UserOptions::write(UserOptions::StandardNewDocument,
+                       dlg.html5StandardDocument() ? QStringLiteral("html5") : QStringLiteral("classic"));
     if (!Preferences::write(ini, dlg.values())) {
         Services::prompts().error(workspace.dialogParent(), ini.errorString());
         return;

@@ -23,8 +23,12 @@ class PreferencesDialog : public QDialog
     void setValues(const EditorPreferences &values);
     EditorPreferences values() const;
     QTabWidget *paletteTabs() const { return m_paletteTabs; }
+    // "Standard new document": true when "New (standard)" gives an HTML5 page.
+    void setHtml5StandardDocument(bool html5);
+    bool html5StandardDocument() const;
 
   private:
+    QComboBox *m_standardDocument = nullptr;
     void applyFontName(const QString &name);
     void applyFontSize(const QString &text);
     // False when the colour dialog was cancelled (nothing changed).

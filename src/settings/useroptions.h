@@ -36,6 +36,8 @@ inline constexpr BoolOption FindRegularExpression{"find/regularExpression", fals
 
 // Highlighting: CSS and JavaScript inside pages coloured as such.
 inline constexpr BoolOption EmbeddedCodeColours{"highlight/embeddedCodeColours", true};
+// New documents: what "New (standard)" gives, "classic" (the standard text) or "html5".
+inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"};
 
 // Spelling (Options menu): checked or not, and the dictionary's code ("en_US"); an empty code
 // takes the page's own language.

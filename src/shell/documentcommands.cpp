@@ -54,6 +54,41 @@ void DocumentCommands::addFormatPanels(QStatusBar *bar)
     setActiveDocument(m_doc);
 }
 
+void DocumentCommands::setPageKindLabel(QLabel *label)
+{
+    m_pageKindLabel = label;
+    refresh();
+}
+
+const QList<DocumentCommands::ClassicOnly> &DocumentCommands::classicOnlyCommands()
+{
+    static const char *const blink = QT_TR_NOOP(
+        "Not available in an HTML5 page: HTML5 has no blinking text. Use a CSS animation instead.");
+    static const char *const applet = QT_TR_NOOP(
+        "Not available in an HTML5 page: HTML5 has no applets. Use a script, a canvas or a video instead.");
+    static const char *const frames = QT_TR_NOOP(
+        "Not available in an HTML5 page: HTML5 has no framesets or frames. Lay the page out with CSS, "
+        "and show another page inside it with an inline frame (<iframe>).");
+    static const QList<ClassicOnly> list = {
+        {"blinkbutton", blink},    {"Clignotant1", blink},
+        {"java2button", applet},   {"Appletjava1", applet},
+        {"javabutton", applet},    {"Appletjavaprdfini1", applet},
+        {"cadrebutton", frames},   {"Frameset1", frames},
+        {"framesrcbutton", frames}, {"Cadre1", frames},
+        {"Cadres3", frames},       {"Modles2", frames},
+    };
+    return list;
+}
+
+void DocumentCommands::addClassicOnly(QAction *action, const QString &reason)
+{
+    if (!action)
+        return;
+    m_classicOnly.append({action, reason, action->toolTip(), action->statusTip(),
+                          m_actions.whileOpen.contains(action)});
+    refresh();
+}
+
 void DocumentCommands::setPanel(StatusPanel panel, const QString &text)
 {
     const int i = int(panel);
@@ -77,6 +112,24 @@ void DocumentCommands::refresh()
         m_lineEndsPanel->setText(open ? lineBreakName(s.format.lineBreak) : QString());
         m_encodingPanel->setVisible(open);
         m_lineEndsPanel->setVisible(open);
+    }
+    const bool html5 = open && s.pageKind == PageKind::Html5;
+    for (const ClassicOnlyAction &c : std::as_const(m_classicOnly)) {
+        if (!c.action)
+            continue;
+        c.action->setEnabled(!html5 && (open || !c.whileOpen));
+        c.action->setToolTip(html5 ? c.reason : c.toolTip);
+        c.action->setStatusTip(html5 ? c.reason : c.statusTip);
+    }
+    if (m_pageKindLabel) {
+        m_pageKindLabel->setText(open ? pageKindName(s.pageKind) : QString());
+        m_pageKindLabel->setToolTip(
+            !open ? QString()
+            : s.pageKind == PageKind::Html5
+                ? tr("HTML5 page: the text starts with <!DOCTYPE html>, so commands write lower-case HTML5 "
+                     "with the presentation in CSS.")
+                : tr("Classic page: commands write the HTML 4 markup they always have. Start the text with "
+                     "<!DOCTYPE html> to make it an HTML5 page."));
     }
     if (!open) {
         for (StatusPanel p :

@@ -38,6 +38,19 @@ class DocumentCommands : public QObject
 
     // Disconnects the previous document, follows this one (nullptr: none) and shows its state.
     void setActiveDocument(DocumentWindow *doc);
+    // The status bar's field that names the active page's kind (Classic or HTML5).
+    void setPageKindLabel(QLabel *label);
+
+    // The commands that write what HTML5 has no element for (blink, applets, frames), by object
+    // name, with the reason shown while they are off in an HTML5 page.
+    struct ClassicOnly {
+        const char *name;
+        const char *reason; // untranslated; shown through tr()
+    };
+    static const QList<ClassicOnly> &classicOnlyCommands();
+    // Such a command stays visible but is off while the active page is an HTML5 page, its tooltip
+    // and status text then saying why and what to use instead.
+    void addClassicOnly(QAction *action, const QString &reason);
     DocumentWindow *activeDocument() const { return m_doc; }
 
   private:
@@ -46,6 +59,13 @@ class DocumentCommands : public QObject
 
     Actions m_actions;
     QList<QLabel *> m_panels;
+    QLabel *m_pageKindLabel = nullptr;
+    struct ClassicOnlyAction {
+        QPointer<QAction> action;
+        QString reason, toolTip, statusTip; // the action's own texts, put back in classic pages
+        bool whileOpen = false;             // a toolbar button: also off with no document open
+    };
+    QList<ClassicOnlyAction> m_classicOnly;
     QPointer<DocumentWindow> m_doc;
     QToolButton *m_encodingPanel = nullptr;
     QToolButton *m_lineEndsPanel = nullptr;

@@ -288,12 +288,6 @@ QList<QToolBar *> ElementToolbars::toolbars() const
             m_linksBar, m_formsBar,      m_listsBar,    m_multimediaBar};
 }
 
-SourceEditor *ElementToolbars::activeEditor() const
-{
-    DocumentWindow *doc = m_frame->activeDocument();
-    return doc ? doc->editor() : nullptr;
-}
-
 void ElementToolbars::wireTagCommands()
 {
     auto connectBoth = [this](const char *button, const char *menuItem, auto handler) {
@@ -306,19 +300,24 @@ void ElementToolbars::wireTagCommands()
                 connect(a, &QAction::triggered, this, handler);
         }
     };
+    // The page's kind is read when the command runs: the first line may have changed since.
     for (const TagCommands::WrapTag &tag : TagCommands::wrapTags()) {
-        const QString opening = QString::fromUtf8(tag.opening);
-        const QString closing = QString::fromUtf8(tag.closing);
-        connectBoth(tag.button, tag.menuItem, [this, opening, closing] {
-            if (SourceEditor *editor = activeEditor())
-                TagCommands::wrapSelection(*editor, opening, closing);
+        const TagCommands::WrapTag *command = &tag;
+        connectBoth(tag.button, tag.menuItem, [this, command] {
+            DocumentWindow *doc = m_frame->activeDocument();
+            if (!doc)
+                return;
+            const PageKind kind = doc->pageKind();
+            const QString opening = TagCommands::openingTag(*command, kind);
+            if (!opening.isEmpty())
+                TagCommands::wrapSelection(*doc->editor(), opening, TagCommands::closingTag(*command, kind));
         });
     }
     for (const TagCommands::CaretCommand &command : TagCommands::caretCommands()) {
         const TagCommands::CaretTag tag = command.tag;
         connectBoth(command.button, command.menuItem, [this, tag] {
-            if (SourceEditor *editor = activeEditor())
-                TagCommands::insertCaretTag(*editor, tag);
+            if (DocumentWindow *doc = m_frame->activeDocument())
+                TagCommands::insertCaretTag(*doc->editor(), tag, doc->pageKind());
         });
     }
     connectBoth("fontcolorbutton", "Couleur1", [this] { fontcolorbuttonClick(); });
@@ -326,6 +325,6 @@ void ElementToolbars::wireTagCommands()
 
 void ElementToolbars::fontcolorbuttonClick()
 {
-    if (SourceEditor *editor = activeEditor())
-        TagCommands::insertFontColor(*editor, m_frame, &m_fontColor);
+    if (DocumentWindow *doc = m_frame->activeDocument())
+        TagCommands::insertFontColor(*doc->editor(), m_frame, &m_fontColor, doc->pageKind());
 }

@@ -46,7 +46,6 @@ class ElementToolbars : public QObject
     QToolBar *createToolbar(const char *name, const QString &caption);
     void wireTagCommands();
     // The active document's editor, or nullptr when no document is open.
-    SourceEditor *activeEditor() const;
 
     MainFrame *m_frame;
     QList<QAction *> m_enablingOrder;

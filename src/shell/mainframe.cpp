@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/services.h"
 #include "dialogs/dialogcommands.h"
+#include "dialogs/elementedit.h"
 #include "document/activedocument.h"
 #include "document/documentwindow.h"
 #include "document/spelldictionary.h"
@@ -95,6 +96,16 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         a.redo = action(QLatin1String(Cmd::RedoButton));
         m_commands = new DocumentCommands(a, m_panels, this);
         m_commands->addFormatPanels(statusBar());
+        // The page's kind, at the right end of the status bar.
+        auto *kind = new QLabel(statusBar());
+        kind->setObjectName(QStringLiteral("StatusPageKind"));
+        kind->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        kind->setMinimumWidth(60);
+        kind->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(kind);
+        m_commands->setPageKindLabel(kind);
+        for (const DocumentCommands::ClassicOnly &c : DocumentCommands::classicOnlyCommands())
+            m_commands->addClassicOnly(action(QLatin1String(c.name)), DocumentCommands::tr(c.reason));
     }
     for (const QList<DialogCommand> *commands :
          {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
@@ -789,6 +800,7 @@ DocumentWindow *MainFrame::createDocumentWindow()
     connect(doc, &DocumentWindow::closeAccepted, this, &MainFrame::documentClosed);
     connect(doc, &DocumentWindow::previewInBrowserWanted, this,
             [this, doc] { ToolCommands::previewInBrowser(*doc, this); });
+    doc->setTagEditCommand(tagEditCommand());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms
@@ -978,7 +990,9 @@ void MainFrame::rebuildWindowList()
 
 void MainFrame::newStandardDocument()
 {
-    newDocument();
+    DocumentWindow *doc = newDocument();
+    if (UserOptions::read(UserOptions::StandardNewDocument) == QLatin1String("html5"))
+        doc->startWithStandardText(PageKind::Html5);
 }
 
 void MainFrame::showOpenFileDialog()

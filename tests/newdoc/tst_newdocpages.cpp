@@ -49,7 +49,13 @@ void TestNewDocPages::catalogue_data()
     QTest::newRow("Professional 3 (last)")
         << 17 << true << QStringLiteral(u"modèles\\professionnel\\modèle3/index.htm")
         << QStringList{QStringLiteral(u"modèles\\professionnel\\modèle3\\index.htm")};
-    QTest::newRow("past the end") << 18 << false << QString() << QStringList();
+    QTest::newRow("group HTML5") << 18 << false << QString() << QStringList();
+    QTest::newRow("HTML5 blank page") << 19 << true << QStringLiteral(u"modèles\\html5\\blank/index.htm")
+                                      << QStringList{QStringLiteral(u"modèles\\html5\\blank\\index.htm")};
+    QTest::newRow("HTML5 contact form (last)")
+        << 22 << true << QStringLiteral(u"modèles\\html5\\contact/index.htm")
+        << QStringList{QStringLiteral(u"modèles\\html5\\contact\\index.htm")};
+    QTest::newRow("past the end") << 23 << false << QString() << QStringList();
     QTest::newRow("nothing selected") << -1 << false << QString() << QStringList();
 }
 
@@ -59,7 +65,7 @@ void TestNewDocPages::catalogue()
     QFETCH(bool, isTemplate);
     QFETCH(QString, preview);
     QFETCH(QStringList, files);
-    QCOMPARE(TemplateCatalogue::nodes().size(), 18);
+    QCOMPARE(TemplateCatalogue::nodes().size(), 23);
     QCOMPARE(TemplateCatalogue::isTemplate(index), isTemplate);
     QCOMPARE(TemplateCatalogue::previewPage(index), preview);
     QCOMPARE(TemplateCatalogue::files(index), files);
