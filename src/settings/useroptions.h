@@ -44,6 +44,9 @@ inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"
 inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
 inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
 
+// Language of the windows: "system" (the desktop's), "en" or "fr"; read once at start-up.
+inline constexpr TextOption InterfaceLanguage{"interface/language", "system"};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);

@@ -238,7 +238,7 @@ void MainFrame::createActions()
     connect(quitItem, &QAction::triggered, this, &MainFrame::quit);
 
     makeAction(Cmd::Preferences, tr("Preferences..."));
-    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main"), QKeySequence(QStringLiteral("Ctrl+F9")));
+    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main", "the main toolbar"), QKeySequence(QStringLiteral("Ctrl+F9")));
     QAction *statusItem = makeAction(Cmd::ShowStatusBar, tr("Show status bar"));
     QAction *tabsItem = makeAction(Cmd::ShowDocumentTabs, tr("Show navigation toolbar"));
     QAction *explorerItem = makeAction(Cmd::ShowExplorer, tr("Show file explorer"));
@@ -306,7 +306,8 @@ void MainFrame::createActions()
     QAction *cutButton = makeAction(Cmd::CutButton, tr("Cut"), QKeySequence(), tr("Cut"));
     QAction *copyButton = makeAction(Cmd::CopyButton, tr("Copy"), QKeySequence(), tr("Copy"));
     QAction *pasteButton = makeAction(Cmd::PasteButton, tr("Paste"), QKeySequence(), tr("Paste"));
-    QAction *undoButton = makeAction(Cmd::UndoButton, tr("Cancel"), QKeySequence(), tr("Cancel"));
+    QAction *undoButton = makeAction(Cmd::UndoButton, tr("Cancel", "undo the last change"), QKeySequence(),
+                                     tr("Cancel", "undo the last change"));
     QAction *redoButton = makeAction(Cmd::RedoButton, tr("Redo"), QKeySequence(), tr("Redo"));
     QAction *previewButton = makeAction(Cmd::PreviewInBrowserButton, tr("Preview with Netscape Navigator"),
                                         QKeySequence(), tr("Preview with Netscape Navigator"));
@@ -560,7 +561,7 @@ void MainFrame::createInsertMenu()
 
 void MainFrame::createMainToolbar()
 {
-    m_mainToolBar = new QToolBar(tr("Main"), this);
+    m_mainToolBar = new QToolBar(tr("Main", "the main toolbar"), this);
     m_mainToolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_mainToolBar->setOrientation(Qt::Vertical);
     m_mainToolBar->setMovable(false);

@@ -14,10 +14,6 @@ namespace
 {
 enum Column { LineColumn, ColumnColumn, SeverityColumn, MessageColumn };
 
-QString count(int n, const char *one, const char *many)
-{
-    return n == 1 ? ProblemsDock::tr(one) : ProblemsDock::tr(many).arg(n);
-}
 } // namespace
 
 ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
@@ -182,8 +178,8 @@ void ProblemsDock::showProblems(DocumentWindow *doc, const QList<PageProblem> &p
         setWindowTitle(tr("Problems - no problems"));
     } else {
         setWindowTitle(
-            tr("Problems - %1, %2")
-                .arg(count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings")));
+            tr("Problems - %1, %2", "counts of errors and of warnings")
+                .arg(tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings)));
     }
     m_list->addTopLevelItems(items);
     markEditor(doc);

@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "core/appinfo.h"
+#include "core/uilanguage.h"
+#include "settings/useroptions.h"
 
 #include "commandline.h"
 #include "document/documentwindow.h"
@@ -52,7 +54,7 @@ QPixmap splashPicture(const QIcon &icon)
     p.drawText(QRect(136, 82, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QObject::tr("Pure HTML (non-WYSIWYG)"));
     p.drawText(QRect(136, 106, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version %1").arg(QLatin1String(AppInfo::Version)));
+               QObject::tr("Version %1").arg(QLatin1String(AppInfo::Version)));
     return pm;
 }
 
@@ -198,6 +200,12 @@ void receiveHandOvers(SingleInstance &instance, MainFrame *frame)
     // Files are handed over only while there is a frame to open them in.
     QObject::connect(frame, &QObject::destroyed, &instance, &SingleInstance::stop);
     qCInfo(lcInstance, "handed files open in the frame from now on");
+}
+
+QString installUserLanguage()
+{
+    return UiLanguage::install(UserOptions::read(UserOptions::InterfaceLanguage),
+                               QCoreApplication::applicationDirPath());
 }
 
 MainFrame *startApplication(const QList<FileToOpen> &files, bool showSplash)
