@@ -4,7 +4,13 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../src/shell/aboutbox.cpp" line="+87"/>
+        <location filename="../src/shell/aboutbox.cpp" line="+82"/>
+        <source>%1 KB</source>
+        <comment>kilobytes of memory</comment>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -374,7 +380,7 @@ confie ses fichiers et s&apos;arrête.
         <translation>Aucun fichier ne suit le numéro de ligne «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="+142"/>
+        <location filename="../src/shell/startup.cpp" line="+143"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -1271,7 +1277,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Head</source>
         <translation>En-tête</translation>
     </message>
@@ -3268,12 +3274,35 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Enterprise</source>
         <translation>Entreprise</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+19"/>
+        <source>Template 1</source>
+        <translation>Modèle 1</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <location line="+18"/>
+        <source>Template 2</source>
+        <translation>Modèle 2</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <location line="+18"/>
+        <source>Template 3</source>
+        <translation>Modèle 3</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -4038,7 +4067,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Fichiers texte (*.txt,*.doc,*.rtf)</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="-87"/>
+        <location filename="../src/shell/startup.cpp" line="-88"/>
         <source>Pure HTML (non-WYSIWYG)</source>
         <translation>Du pur HTML (non WYSIWYG)</translation>
     </message>
@@ -4766,6 +4795,20 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <location line="+2"/>
         <source>Box &amp;width:</source>
         <translation>&amp;Largeur de la zone&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TextCodec</name>
+    <message>
+        <location filename="../src/core/textcodec.cpp" line="+541"/>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Mixed</source>
+        <comment>line ends of more than one kind</comment>
+        <translation>Mixtes</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ QString aboutMemoryText(qint64 bytes, const QLocale &locale)
 {
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return l.toString(qMax<qint64>(0, bytes) / 1024) + QStringLiteral(" KB");
+    return AboutBox::tr("%1 KB", "kilobytes of memory").arg(l.toString(qMax<qint64>(0, bytes) / 1024));
 }
 
 QString aboutVersionText()

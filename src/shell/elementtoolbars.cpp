@@ -90,7 +90,8 @@ const ToolbarDef toolbarDefs[] = {
     {"doctoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Document properties"),
      {pic("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "document-meta"),
-      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "Title", "document-title"),
+      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), QT_TRANSLATE_NOOP("ElementToolbars", "Title"),
+           "document-title"),
       pic("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "document-head"),
       pic("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "document-body"),
       pic("commentbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Comment"), nullptr, "insert-comment"),
@@ -224,7 +225,8 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
             // A captioned button shows its caption; its picture serves where the action is
             // shown with one (a menu, a toolbar set to pictures).
             a->setIcon(ButtonIcons::themedIcon(b.theme, b.art));
-            a->setText(b.caption ? QString::fromUtf8(b.caption) : hint);
+            // Captions are element names ("TR", "H1"), but for the title's, which is a word.
+            a->setText(b.caption ? tr(b.caption) : hint);
             bar->addAction(a);
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
             if (button && b.caption)

@@ -123,6 +123,7 @@ int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
     QCoreApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    installUserLanguage();
     switch (plan.action) {
     case CommandLinePlan::Action::ShowHelp: {
         QCommandLineParser parser;
