@@ -2639,12 +2639,12 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Indent</source>
-        <translation>Indenter</translation>
+        <translation>Indentation automatique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back indent</source>
-        <translation>Désindenter</translation>
+        <translation>Désindentation par retour arrière</translation>
     </message>
     <message>
         <location line="+1"/>
