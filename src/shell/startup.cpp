@@ -139,7 +139,13 @@ int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
         break;
     }
     const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("quillmere"))).fileName();
-    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(plan.error),
+    // The plan was made before the user's language was loaded: word its error again.
+    QString error = planCommandLine(QCoreApplication::arguments().mid(1), [](const QString &path) {
+                        return QFileInfo::exists(path);
+                    }).error;
+    if (error.isEmpty())
+        error = plan.error;
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(error),
                  qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
                                 .arg(program)));
     return 2;
