@@ -126,7 +126,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Alt:</source>
-        <translation>Texte a&amp;lt.&#xa0;:</translation>
+        <translation>Te&amp;xte alt.&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -235,7 +235,7 @@ L&apos;aide sur les applets JAVA prédéfinies en dit plus.</translation>
     <message>
         <location line="+1"/>
         <source>Bac&amp;kground:</source>
-        <translation>&amp;Fond&#xa0;:</translation>
+        <translation>F&amp;ond&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -380,7 +380,7 @@ confie ses fichiers et s&apos;arrête.
         <translation>Aucun fichier ne suit le numéro de ligne «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="+143"/>
+        <location filename="../src/shell/startup.cpp" line="+149"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -1944,7 +1944,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>N&amp;o</source>
-        <translation>&amp;Non</translation>
+        <translation>No&amp;n</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2070,12 +2070,12 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+9"/>
         <source>&amp;Text for browsers that do not support frames:</source>
-        <translation>&amp;Texte pour les navigateurs qui ne gèrent pas les cadres&#xa0;:</translation>
+        <translation>Te&amp;xte pour les navigateurs qui ne gèrent pas les cadres&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Frames:</source>
-        <translation>&amp;Cadres&#xa0;:</translation>
+        <translation>Ca&amp;dres&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2312,7 +2312,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Lin&amp;k:</source>
-        <translation>Lie&amp;n&#xa0;:</translation>
+        <translation>Li&amp;en&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2551,7 +2551,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Letter &amp;I (I-II-III ...)</source>
-        <translation>Chiffres &amp;romains (I-II-III...)</translation>
+        <translation>Chiffres romains (&amp;I-II-III...)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2561,7 +2561,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+19"/>
         <source>Items (# of &amp;lines):</source>
-        <translation>Éléments (nombre de &amp;lignes)&#xa0;:</translation>
+        <translation>Éléments (nombre de li&amp;gnes)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3420,7 +3420,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     <message>
         <location line="+8"/>
         <source>&amp;Item name:</source>
-        <translation>Nom de l&apos;élé&amp;ment&#xa0;:</translation>
+        <translation>Nom de l&apos;élémen&amp;t&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4067,7 +4067,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Fichiers texte (*.txt,*.doc,*.rtf)</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="-88"/>
+        <location filename="../src/shell/startup.cpp" line="-94"/>
         <source>Pure HTML (non-WYSIWYG)</source>
         <translation>Du pur HTML (non WYSIWYG)</translation>
     </message>
@@ -4680,7 +4680,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     <message>
         <location line="+1"/>
         <source>Border &amp;light color:</source>
-        <translation>Couleur c&amp;laire de la bordure&#xa0;:</translation>
+        <translation>Couleur claire de la bord&amp;ure&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4690,7 +4690,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     <message>
         <location line="+1"/>
         <source>H&amp;eading cells row</source>
-        <translation>Ligne de cellules d&apos;en-&amp;tête</translation>
+        <translation>Ligne de cellules d&apos;e&amp;n-tête</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4741,7 +4741,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     <message>
         <location line="+2"/>
         <source>Box &amp;width:</source>
-        <translation>&amp;Largeur de la zone&#xa0;:</translation>
+        <translation>La&amp;rgeur de la zone&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4774,7 +4774,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     <message>
         <location line="+0"/>
         <source>&amp;Password box</source>
-        <translation>Zone de &amp;mot de passe</translation>
+        <translation>Zone de mot de &amp;passe</translation>
     </message>
     <message>
         <location line="+3"/>
