@@ -252,6 +252,7 @@ class TestTranslation : public QObject
     void messagesInFrench();
     void markupSameInBothLanguages_data();
     void markupSameInBothLanguages();
+    void settingsSameInBothLanguages();
 };
 
 void TestTranslation::catalogueIsBuilt()
@@ -413,6 +414,26 @@ void TestTranslation::markupSameInBothLanguages()
         french = run();
     }
     QCOMPARE(french, english);
+}
+
+void TestTranslation::settingsSameInBothLanguages()
+{
+    // The preferences confirmed with every field changed: the settings file gets the same keys
+    // and values whatever the language of the dialog.
+    const auto run = [] {
+        FrameFixture f;
+        f.env.prompts.dialogAnswers = {[](QDialog *d) {
+            d->show();
+            changeEveryField(d);
+            return pressOk(d);
+        }};
+        f.frame->action(QLatin1String(Cmd::Preferences))->trigger();
+        return f.env.readFile(f.env.settingsFile());
+    };
+    const QByteArray english = run();
+    QVERIFY(english.contains("[editeur]"));
+    FrenchTranslation french;
+    QCOMPARE(run(), english);
 }
 
 QTEST_MAIN(TestTranslation)
