@@ -1237,8 +1237,9 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Citation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Heading</source>
+        <extracomment>a heading of the text, H1 to H6</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
@@ -1272,13 +1273,15 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Balises méta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Title</source>
+        <extracomment>the page&apos;s TITLE element, not a heading; also the button&apos;s caption</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Head</source>
+        <extracomment>the page&apos;s HEAD element</extracomment>
         <translation>En-tête</translation>
     </message>
     <message>
@@ -2698,13 +2701,13 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="-67"/>
-        <location line="+323"/>
+        <location line="+328"/>
         <source>Main</source>
         <comment>the main toolbar</comment>
         <translation>Principale</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-260"/>
         <location line="+1"/>
         <source>Cancel</source>
         <comment>undo the last change</comment>
@@ -2743,60 +2746,60 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+152"/>
+        <location line="+153"/>
         <source>Frames</source>
         <translation>Cadres</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+134"/>
+        <location line="-152"/>
+        <location line="+135"/>
         <source>Text format</source>
         <translation>Format du texte</translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+179"/>
+        <location line="-134"/>
+        <location line="+184"/>
         <source>Forms</source>
         <translation>Formulaires</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+191"/>
+        <location line="-183"/>
+        <location line="+196"/>
         <source>Multimedia</source>
         <translation>Multimédia</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+167"/>
+        <location line="-195"/>
+        <location line="+172"/>
         <source>Links</source>
         <translation>Liens</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+171"/>
+        <location line="-171"/>
+        <location line="+176"/>
         <source>Lists</source>
         <translation>Listes</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-175"/>
         <location line="+108"/>
         <source>Font</source>
         <translation>Police</translation>
     </message>
     <message>
         <location line="-106"/>
-        <location line="+148"/>
+        <location line="+149"/>
         <source>Document properties</source>
         <translation>Propriétés du document</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+155"/>
+        <location line="-148"/>
+        <location line="+158"/>
         <source>Tables</source>
         <translation>Tableaux</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Colour embedded CSS and JavaScript</source>
         <translation>Colorer le CSS et le JavaScript intégrés</translation>
     </message>
@@ -2907,12 +2910,12 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Tables ...</source>
         <translation>Tableaux...</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-53"/>
         <source>Font ...</source>
         <translation>Police...</translation>
     </message>
@@ -2942,8 +2945,9 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Souligné</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Strike</source>
+        <extracomment>struck-through text (the STRIKE element)</extracomment>
         <translation>Barré</translation>
     </message>
     <message>
@@ -3028,12 +3032,12 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Templates ...</source>
         <translation>Modèles...</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>Metatags ...</source>
         <translation>Balises méta...</translation>
     </message>
@@ -3053,23 +3057,27 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Commentaire...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Head</source>
+        <extracomment>the page&apos;s HEAD element</extracomment>
         <translation>En-tête</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Title</source>
+        <extracomment>the page&apos;s TITLE element, not a heading</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Row</source>
+        <extracomment>a table row (TR)</extracomment>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cell</source>
+        <extracomment>a table cell (TD)</extracomment>
         <translation>Cellule</translation>
     </message>
     <message>

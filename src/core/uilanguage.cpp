@@ -38,7 +38,8 @@ QString resolve(const QString &choice, const QString &folder, const QStringList 
         (choice.isEmpty() || choice == QLatin1String(System)) ? uiLanguages : QStringList{choice};
     for (const QString &language : wanted) {
         for (const QString &code : candidates(language)) {
-            if (code == QLatin1String(English) || code == QLatin1String("C") || code == QLatin1String("POSIX"))
+            if (code == QLatin1String(English) || code == QLatin1String("C") ||
+                code == QLatin1String("POSIX"))
                 return QString::fromLatin1(English); // the program's own texts
             if (!code.isEmpty() && QFileInfo::exists(programFile(folder, code)))
                 return code;

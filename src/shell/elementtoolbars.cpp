@@ -76,6 +76,7 @@ const ToolbarDef toolbarDefs[] = {
       text("prebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Preformated"), "Pre", "format-preformatted"),
       pic("blocbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blockquote"), "format-indent-more",
           "format-blockquote"),
+      //: a heading of the text, H1 to H6
       text("headerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading"), "H1", "format-heading"),
       Separator,
       text("supbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Supscript"), "SUP", "format-text-superscript"),
@@ -90,8 +91,10 @@ const ToolbarDef toolbarDefs[] = {
     {"doctoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Document properties"),
      {pic("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "document-meta"),
+      //: the page's TITLE element, not a heading; also the button's caption
       text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), QT_TRANSLATE_NOOP("ElementToolbars", "Title"),
            "document-title"),
+      //: the page's HEAD element
       pic("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "document-head"),
       pic("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "document-body"),
       pic("commentbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Comment"), nullptr, "insert-comment"),

@@ -479,6 +479,7 @@ void MainFrame::createInsertMenu()
                            {"Gras1", QT_TR_NOOP("Bold")},
                            {"Italique1", QT_TR_NOOP("Italic")},
                            {"Soulign1", QT_TR_NOOP("Underline")},
+                           //: struck-through text (the STRIKE element)
                            {"Barr1", QT_TR_NOOP("Strike")},
                            {"Clignotant1", QT_TR_NOOP("Blink")}});
     submenu(font, "Taille1", tr("Size"),
@@ -519,13 +520,17 @@ void MainFrame::createInsertMenu()
              {"Corpsdudocument1", QT_TR_NOOP("Body ...")},
              {"Commentaires1", QT_TR_NOOP("Comment ...")},
              {nullptr, nullptr},
+             //: the page's HEAD element
              {"Entte1", QT_TR_NOOP("Head")},
+             //: the page's TITLE element, not a heading
              {"Titre1", QT_TR_NOOP("Title")}});
     submenu(m_insertMenu, "Tableaux2", tr("Tables"),
             {{"Tableaux3", QT_TR_NOOP("Tables ...")},
              {"Modles3", QT_TR_NOOP("Templates ...")},
              {nullptr, nullptr},
+             //: a table row (TR)
              {"Range1", QT_TR_NOOP("Row")},
+             //: a table cell (TD)
              {"Cellule1", QT_TR_NOOP("Cell")},
              {"Celluledentte1", QT_TR_NOOP("Heading cell")}});
     submenu(m_insertMenu, "Liens2", tr("Links"),

@@ -32,7 +32,8 @@ void TestUiLanguage::resolve_data()
     QTest::newRow("untranslated language: English, not Qt's half")
         << "system" << QStringList{"de-DE", "de"} << fr << "en";
     QTest::newRow("second language of the list") << "system" << QStringList{"de", "fr"} << fr << "fr";
-    QTest::newRow("English before French in the list") << "system" << QStringList{"en-US", "fr"} << fr << "en";
+    QTest::newRow("English before French in the list")
+        << "system" << QStringList{"en-US", "fr"} << fr << "en";
     QTest::newRow("C locale") << "system" << QStringList{"C"} << fr << "en";
     QTest::newRow("no languages at all") << "system" << QStringList{} << fr << "en";
     QTest::newRow("empty choice is the system's") << "" << QStringList{"fr"} << fr << "fr";
@@ -66,7 +67,8 @@ void TestUiLanguage::installEnglishWhenNoTranslation()
 
 void TestUiLanguage::installFrench()
 {
-    QCOMPARE(UiLanguage::install(QStringLiteral("fr"), QStringLiteral(QUILLMERE_BUILD_DIR)), QStringLiteral("fr"));
+    QCOMPARE(UiLanguage::install(QStringLiteral("fr"), QStringLiteral(QUILLMERE_BUILD_DIR)),
+             QStringLiteral("fr"));
     QCOMPARE(UiLanguage::current(), QStringLiteral("fr"));
     QCOMPARE(UiLanguage::nativeName(UiLanguage::current()), QStringLiteral("Fran\u00e7ais"));
     QCOMPARE(QCoreApplication::translate("MainFrame", "Insert"), QStringLiteral("Insertion"));

@@ -96,7 +96,8 @@ class FrenchTexts
         int from = 0;
         for (auto it = arg.globalMatch(shown); it.hasNext();) {
             const auto m = it.next();
-            pattern += QRegularExpression::escape(shown.mid(from, m.capturedStart() - from)) + QStringLiteral(".*");
+            pattern +=
+                QRegularExpression::escape(shown.mid(from, m.capturedStart() - from)) + QStringLiteral(".*");
             from = m.capturedEnd();
         }
         pattern += QRegularExpression::escape(shown.mid(from));

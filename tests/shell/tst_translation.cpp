@@ -46,10 +46,15 @@ bool neutral(const QString &text)
     if (colour.match(text).hasMatch() || applet.match(text).hasMatch())
         return true;
     static const QRegularExpression tags(QStringLiteral("^(Br|Pre|sub|css|\\S+\\.(html?|css|js|txt))$"));
-    static const QSet<QString> names{
-        QStringLiteral("HTML Quillmere"), QStringLiteral("JavaScript"), QStringLiteral("Netscape Navigator"),
-        QStringLiteral("Internet Explorer"), QStringLiteral("Windows-1252"), QStringLiteral("OnMouseOver"),
-        QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("AaFfKkQqTtWw")};
+    static const QSet<QString> names{QStringLiteral("HTML Quillmere"),
+                                     QStringLiteral("JavaScript"),
+                                     QStringLiteral("Netscape Navigator"),
+                                     QStringLiteral("Internet Explorer"),
+                                     QStringLiteral("Windows-1252"),
+                                     QStringLiteral("OnMouseOver"),
+                                     QStringLiteral("English"),
+                                     QStringLiteral("Français"),
+                                     QStringLiteral("AaFfKkQqTtWw")};
     // The frame's title: the program's name, then the document's file name.
     if (text.startsWith(QLatin1String("HTML Quillmere")))
         return true;
@@ -118,9 +123,10 @@ class TextWalk
             // The system's own name for itself.
             if (w->objectName() == QLatin1String("OS") && w->window()->inherits("AboutBox"))
                 continue;
-            const QString name = where + QLatin1Char('/') + (w->objectName().isEmpty()
-                                                                 ? QString::fromLatin1(w->metaObject()->className())
-                                                                 : w->objectName());
+            const QString name =
+                where + QLatin1Char('/') +
+                (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                           : w->objectName());
             check(name + QStringLiteral(" tool tip"), w->toolTip());
             check(name + QStringLiteral(" status tip"), w->statusTip());
             if (auto *l = qobject_cast<QLabel *>(w))
@@ -177,7 +183,8 @@ QString tsFile()
 QStringList windowCommands()
 {
     QStringList names;
-    for (const auto *table : {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
+    for (const auto *table :
+         {&dialogCommands(), &newDocumentCommands(), &libraryCommands(), &preferencesCommands()})
         for (const DialogCommand &c : *table)
             names << QLatin1String(c.menuItem ? c.menuItem : c.button);
     names << QLatin1String(Cmd::Find) << QLatin1String(Cmd::Replace) << QLatin1String(Cmd::GoToLine)
@@ -213,8 +220,8 @@ void changeEveryField(QDialog *d)
     if (last)
         last->click();
     for (auto *e : d->findChildren<QLineEdit *>())
-        if (e->isEnabled() && !e->isReadOnly() && e->text().isEmpty() && !e->parent()->inherits("QAbstractSpinBox") &&
-            !e->parent()->inherits("QComboBox"))
+        if (e->isEnabled() && !e->isReadOnly() && e->text().isEmpty() &&
+            !e->parent()->inherits("QAbstractSpinBox") && !e->parent()->inherits("QComboBox"))
             e->setText(QStringLiteral("x"));
 }
 
@@ -262,8 +269,10 @@ void TestTranslation::catalogueIsBuilt()
     // A text of each layer comes out in French.
     QCOMPARE(QCoreApplication::translate("MainFrame", "Insert"), QStringLiteral("Insertion"));
     QCOMPARE(QCoreApplication::translate("DocumentWindow", "E&dit"), QStringLiteral("É&dition"));
-    QCOMPARE(QCoreApplication::translate("ProblemsDock", "%n error(s)", nullptr, 2), QStringLiteral("2 erreurs"));
-    QCOMPARE(QCoreApplication::translate("ProblemsDock", "%n error(s)", nullptr, 1), QStringLiteral("1 erreur"));
+    QCOMPARE(QCoreApplication::translate("ProblemsDock", "%n error(s)", nullptr, 2),
+             QStringLiteral("2 erreurs"));
+    QCOMPARE(QCoreApplication::translate("ProblemsDock", "%n error(s)", nullptr, 1),
+             QStringLiteral("1 erreur"));
     // French typography: a no-break space before the colon, guillemets around what is quoted.
     QCOMPARE(QCoreApplication::translate("FindReplace", "Can not find string \"%1\"."),
              QStringLiteral("Impossible de trouver «\u00a0%1\u00a0»."));
@@ -371,7 +380,8 @@ void TestTranslation::markupSameInBothLanguages_data()
     for (const QString &c : std::as_const(commands))
         for (bool html5 : {false, true})
             for (bool changed : {false, true})
-                QTest::addRow("%s %s %s", qPrintable(c), html5 ? "html5" : "classic", changed ? "changed" : "as opened")
+                QTest::addRow("%s %s %s", qPrintable(c), html5 ? "html5" : "classic",
+                              changed ? "changed" : "as opened")
                     << c << html5 << changed;
 }
 
@@ -380,8 +390,9 @@ void TestTranslation::markupSameInBothLanguages()
     QFETCH(QString, name);
     QFETCH(bool, html5);
     QFETCH(bool, changed);
-    const QString page = (html5 ? QStringLiteral("<!DOCTYPE html>\n<html><body>\n") : QStringLiteral("<HTML><BODY>\n")) +
-                         QStringLiteral("<P>un mot</P>\n</body></html>\n");
+    const QString page =
+        (html5 ? QStringLiteral("<!DOCTYPE html>\n<html><body>\n") : QStringLiteral("<HTML><BODY>\n")) +
+        QStringLiteral("<P>un mot</P>\n</body></html>\n");
     // The same steps in each language, on a fresh frame: the text of the document in front.
     const auto run = [&] {
         DocFixture f;
