@@ -4,7 +4,7 @@
 <context>
     <name>ProblemsDock</name>
     <message numerus="yes">
-        <location filename="../src/shell/problemsdock.cpp" line="+182"/>
+        <location filename="../src/shell/problemsdock.cpp" line="+181"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n error</numerusform>

@@ -380,7 +380,7 @@ confie ses fichiers et s&apos;arrête.
         <translation>Aucun fichier ne suit le numéro de ligne «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="+149"/>
+        <location filename="../src/shell/startup.cpp" line="+150"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -411,7 +411,7 @@ confie ses fichiers et s&apos;arrête.
         <translation>Vous devez enregistrer votre fichier une première fois avant de pouvoir lui associer d&apos;autres fichiers. L&apos;enregistrer maintenant&#x202f;?</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Cannot read the picture %1: %2</source>
         <translation>Impossible de lire l&apos;image %1&#xa0;: %2</translation>
     </message>
@@ -550,7 +550,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Ligne&#xa0;: %1    Col&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Overwrite</source>
         <comment>typing mode</comment>
         <translation>Refrappe</translation>
@@ -562,7 +562,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Insertion</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Modified</source>
         <translation>Modifié</translation>
     </message>
@@ -773,13 +773,13 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>&amp;Cancel</source>
         <comment>undo the last change</comment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
@@ -1274,12 +1274,13 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Title</source>
         <extracomment>the page&apos;s TITLE element, not a heading; also the button&apos;s caption</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Head</source>
         <extracomment>the page&apos;s HEAD element</extracomment>
         <translation>En-tête</translation>
@@ -2620,7 +2621,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Préférences...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Show status bar</source>
         <translation>Afficher la barre d&apos;état</translation>
     </message>
@@ -2700,8 +2701,8 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+328"/>
+        <location line="-68"/>
+        <location line="+329"/>
         <source>Main</source>
         <comment>the main toolbar</comment>
         <translation>Principale</translation>
@@ -3293,19 +3294,19 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Template 1</source>
         <translation>Modèle 1</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+18"/>
+        <location line="-19"/>
+        <location line="+20"/>
         <source>Template 2</source>
         <translation>Modèle 2</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+18"/>
+        <location line="-18"/>
+        <location line="+19"/>
         <source>Template 3</source>
         <translation>Modèle 3</translation>
     </message>
@@ -3469,7 +3470,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&lt;IMG&gt; without ALT text</source>
         <translation>&lt;IMG&gt; sans texte ALT</translation>
     </message>
@@ -3961,7 +3962,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Problèmes - aucun problème</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Problems - %1, %2</source>
         <comment>counts of errors and of warnings</comment>
         <translation>Problèmes - %1, %2</translation>
@@ -4075,7 +4076,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Fichiers texte (*.txt,*.doc,*.rtf)</translation>
     </message>
     <message>
-        <location filename="../src/shell/startup.cpp" line="-94"/>
+        <location filename="../src/shell/startup.cpp" line="-95"/>
         <source>Pure HTML (non-WYSIWYG)</source>
         <translation>Du pur HTML (non WYSIWYG)</translation>
     </message>
@@ -4605,12 +4606,12 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     </message>
     <message>
         <location line="-30"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>a &quot;&lt;&quot; comes before the tag&apos;s closing &quot;&gt;&quot;</source>
         <translation>un «&#xa0;&lt;&#xa0;» précède le «&#xa0;&gt;&#xa0;» qui ferme la balise</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>the quote that opens this value is never closed</source>
         <translation>le guillemet qui ouvre cette valeur n&apos;est jamais fermé</translation>
     </message>
@@ -4822,27 +4823,27 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
 <context>
     <name>ToolCommands</name>
     <message>
-        <location filename="../src/shell/toolcommands.cpp" line="+49"/>
+        <location filename="../src/shell/toolcommands.cpp" line="+48"/>
         <source>No program could be started to show %1.</source>
         <translation>Aucun programme n&apos;a pu être lancé pour afficher %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>The FTP client could not be started.</source>
         <translation>Le client FTP n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>The FTP client %1 could not be started.</source>
         <translation>Le client FTP %1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>No web browser could be started to show %1. Choose one in the preferences.</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher %1. Choisissez-en un dans les préférences.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The browser %1 could not be started. Check its path in the preferences.</source>
         <translation>Le navigateur %1 n&apos;a pas pu être lancé. Vérifiez son chemin dans les préférences.</translation>
     </message>

@@ -83,7 +83,8 @@ QString saveFirstText(SaveFirstPrompt prompt)
     case SaveFirstPrompt::C:
         break;
     }
-    return DialogKitText::tr("You need save your file a first time before you can assign other files to it. Save it now?");
+    return DialogKitText::tr(
+        "You need save your file a first time before you can assign other files to it. Save it now?");
 }
 
 bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prompt,

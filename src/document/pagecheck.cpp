@@ -389,10 +389,10 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             if (relative && folder.isEmpty()) {
                 if (!saidUntitled) {
                     saidUntitled = true;
-                    out.append(makeProblem(lines, a.valueOffset, a.valueLength,
-                                           PageProblem::Severity::Warning,
-                                           PageCheckText::tr("The page has not been saved yet: its local links and pictures "
-                                              "are not checked")));
+                    out.append(makeProblem(
+                        lines, a.valueOffset, a.valueLength, PageProblem::Severity::Warning,
+                        PageCheckText::tr("The page has not been saved yet: its local links and pictures "
+                                          "are not checked")));
                 }
                 continue;
             }
@@ -406,7 +406,8 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
         }
         if (t.name == QLatin1String("img") && !attribute(t, QLatin1String("alt")))
             out.append(makeProblem(lines, t.offset, qMin(t.length, markLength(text, t.offset)),
-                                   PageProblem::Severity::Warning, PageCheckText::tr("<IMG> without ALT text")));
+                                   PageProblem::Severity::Warning,
+                                   PageCheckText::tr("<IMG> without ALT text")));
     }
 
     for (const Attribute *a : std::as_const(internalLinks)) {

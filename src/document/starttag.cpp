@@ -153,7 +153,8 @@ StartTag readStartTag(QStringView text, int offset)
                 const QStringView inside =
                     close < 0 ? QStringView() : text.mid(q + 1, close - q - 1);
                 if (close < 0 || looksRunaway(inside))
-                    return broken(tag, q, StartTagText::tr("the quote that opens this value is never closed"));
+                    return broken(tag, q,
+                                  StartTagText::tr("the quote that opens this value is never closed"));
                 a.quoting = open == QLatin1Char('"') ? TagAttribute::Quoting::Double
                                                       : TagAttribute::Quoting::Single;
                 a.valueOffset = q + 1;
@@ -163,7 +164,8 @@ StartTag readStartTag(QStringView text, int offset)
                 int v = q;
                 while (v < size && !isBlank(text[v]) && text[v] != QLatin1Char('>')) {
                     if (text[v] == QLatin1Char('<'))
-                        return broken(tag, v, StartTagText::tr("a \"<\" comes before the tag's closing \">\""));
+                        return broken(tag, v,
+                                      StartTagText::tr("a \"<\" comes before the tag's closing \">\""));
                     ++v;
                 }
                 a.quoting = TagAttribute::Quoting::Unquoted;

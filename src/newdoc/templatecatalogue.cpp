@@ -39,8 +39,10 @@ QList<TemplateNode> buildNodes()
     list << templateNode(
         QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 1"), QStringLiteral(u"entreprise\\modèle1"),
         {QStringLiteral("index.htm"), QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
-    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 2"), QStringLiteral(u"entreprise\\modèle2"), single);
-    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 3"), QStringLiteral(u"entreprise\\modèle3"),
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 2"),
+                         QStringLiteral(u"entreprise\\modèle2"), single);
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 3"),
+                         QStringLiteral(u"entreprise\\modèle3"),
                          {QStringLiteral("index.htm"), QStringLiteral("coin.htm"), QStringLiteral("haut.htm"),
                           QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
 

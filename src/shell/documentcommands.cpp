@@ -141,5 +141,6 @@ void DocumentCommands::refresh()
     setPanel(StatusPanel::Offset, tr("Offset: %1").arg(s.offset));
     setPanel(StatusPanel::LineColumn, tr("Line: %1    Col: %2").arg(s.line).arg(s.column));
     setPanel(StatusPanel::Modified, s.modified ? tr("Modified") : QString());
-    setPanel(StatusPanel::InsertMode, s.overwrite ? tr("Overwrite", "typing mode") : tr("Insert", "typing mode"));
+    setPanel(StatusPanel::InsertMode,
+             s.overwrite ? tr("Overwrite", "typing mode") : tr("Insert", "typing mode"));
 }

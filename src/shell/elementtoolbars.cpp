@@ -92,8 +92,8 @@ const ToolbarDef toolbarDefs[] = {
      QT_TRANSLATE_NOOP("ElementToolbars", "Document properties"),
      {pic("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "document-meta"),
       //: the page's TITLE element, not a heading; also the button's caption
-      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), QT_TRANSLATE_NOOP("ElementToolbars", "Title"),
-           "document-title"),
+      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"),
+           QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "document-title"),
       //: the page's HEAD element
       pic("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "document-head"),
       pic("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "document-body"),

@@ -238,7 +238,8 @@ void MainFrame::createActions()
     connect(quitItem, &QAction::triggered, this, &MainFrame::quit);
 
     makeAction(Cmd::Preferences, tr("Preferences..."));
-    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main", "the main toolbar"), QKeySequence(QStringLiteral("Ctrl+F9")));
+    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main", "the main toolbar"),
+                                  QKeySequence(QStringLiteral("Ctrl+F9")));
     QAction *statusItem = makeAction(Cmd::ShowStatusBar, tr("Show status bar"));
     QAction *tabsItem = makeAction(Cmd::ShowDocumentTabs, tr("Show navigation toolbar"));
     QAction *explorerItem = makeAction(Cmd::ShowExplorer, tr("Show file explorer"));

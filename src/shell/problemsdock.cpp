@@ -177,9 +177,8 @@ void ProblemsDock::showProblems(DocumentWindow *doc, const QList<PageProblem> &p
         items << item;
         setWindowTitle(tr("Problems - no problems"));
     } else {
-        setWindowTitle(
-            tr("Problems - %1, %2", "counts of errors and of warnings")
-                .arg(tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings)));
+        setWindowTitle(tr("Problems - %1, %2", "counts of errors and of warnings")
+                           .arg(tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings)));
     }
     m_list->addTopLevelItems(items);
     markEditor(doc);

@@ -145,9 +145,10 @@ int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
                     }).error;
     if (error.isEmpty())
         error = plan.error;
-    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(error),
-                 qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
-                                .arg(program)));
+    std::fprintf(
+        stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(error),
+        qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                       .arg(program)));
     return 2;
 }
 

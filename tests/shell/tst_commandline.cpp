@@ -163,10 +163,15 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::addColumn<QString>("err");
     QTest::addColumn<QString>("language"); // LANGUAGE of the run
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "quillmere [options] [+N] [file[:N]...]" << ""
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "quillmere [options] [+N] [file[:N]...]"
+                          << ""
                           << "en";
-    QTest::newRow("help lists the options") << QStringList{"-h"} << 0 << "--new-instance" << "" << "en";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "HTML Quillmere 2.2.1\n" << "" << "en";
+    QTest::newRow("help lists the options") << QStringList{"-h"} << 0 << "--new-instance"
+                                            << ""
+                                            << "en";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "HTML Quillmere 2.2.1\n"
+                             << ""
+                             << "en";
     QTest::newRow("unknown option") << QStringList{"page.html", "--frobnicate"} << 2 << ""
                                     << "quillmere: Unknown option '--frobnicate'.\n"
                                        "Try 'quillmere --help' for more information.\n"
@@ -176,16 +181,19 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
                                           "Try 'quillmere --help' for more information.\n"
                                        << "en";
     // In French, errors included (they are worded before the translation is loaded).
-    QTest::newRow("help in French") << QStringList{"--help"} << 0 << "Fichiers \u00e0 ouvrir" << "" << "fr";
+    QTest::newRow("help in French") << QStringList{"--help"} << 0 << "Fichiers \u00e0 ouvrir"
+                                    << ""
+                                    << "fr";
     QTest::newRow("unknown option in French")
         << QStringList{"--frobnicate"} << 2 << ""
         << "quillmere: Option inconnue \u00ab\u00a0--frobnicate\u00a0\u00bb.\n"
            "Essayez \u00ab\u00a0quillmere --help\u00a0\u00bb pour en savoir plus.\n"
         << "fr";
-    QTest::newRow("untranslated language gets English") << QStringList{"+4"} << 2 << ""
-                                                        << "quillmere: No file follows the line number '+4'.\n"
-                                                           "Try 'quillmere --help' for more information.\n"
-                                                        << "de";
+    QTest::newRow("untranslated language gets English")
+        << QStringList{"+4"} << 2 << ""
+        << "quillmere: No file follows the line number '+4'.\n"
+           "Try 'quillmere --help' for more information.\n"
+        << "de";
 }
 
 void TestCommandLine::programAnswersWithoutDisplay()

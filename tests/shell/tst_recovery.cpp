@@ -203,14 +203,13 @@ void TestRecovery::dialogDescribesEachDocument()
     };
     fx.start();
     QCOMPARE(offerRecovery(*fx.frame), 0);
-    QCOMPARE(
-        rows,
-        (QStringList{
-            QDir::toNativeSeparators(path) +
-                QString::fromUtf8("|+4 / \u22121 characters in 5 edits|The file, modified"),
-            QString::fromUtf8("Untitled2.html|+0 / \u2212%1 characters in 1 edit|New untitled document")
-                .arg(templateLength),
-        }));
+    QCOMPARE(rows,
+             (QStringList{
+                 QDir::toNativeSeparators(path) +
+                     QString::fromUtf8("|+4 / \u22121 characters in 5 edits|The file, modified"),
+                 QString::fromUtf8("Untitled2.html|+0 / \u2212%1 characters in 1 edit|New untitled document")
+                     .arg(templateLength),
+             }));
 }
 
 // A document recovered and lost again is summed up against the file on disk (or the new
