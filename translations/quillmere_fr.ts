@@ -203,7 +203,7 @@ L&apos;aide sur les applets JAVA prédéfinies en dit plus.</translation>
 <context>
     <name>BodyDialog</name>
     <message>
-        <location filename="../src/dialogs/bodydialog.cpp" line="+23"/>
+        <location filename="../src/dialogs/bodydialog.cpp" line="+25"/>
         <source>Body</source>
         <translation>Corps du document</translation>
     </message>
@@ -638,7 +638,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>(No suggestions)</source>
         <translation>(Aucune suggestion)</translation>
     </message>
@@ -897,7 +897,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Modifier le commentaire...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>No element with a dialog at the caret</source>
         <translation>Aucun élément doté d&apos;une boîte de dialogue sous le curseur</translation>
     </message>
@@ -1709,7 +1709,7 @@ L&apos;écraser quand même&#x202f;?</translation>
 <context>
     <name>FontDialog</name>
     <message>
-        <location filename="../src/dialogs/fontdialog.cpp" line="+45"/>
+        <location filename="../src/dialogs/fontdialog.cpp" line="+46"/>
         <source>Font</source>
         <translation>Police</translation>
     </message>
@@ -3997,7 +3997,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
-        <location filename="../src/document/documentwindow.cpp" line="-1007"/>
+        <location filename="../src/document/documentwindow.cpp" line="-1023"/>
         <location filename="../src/shell/shellfilelist.cpp" line="+271"/>
         <location line="+13"/>
         <source>All web files </source>
