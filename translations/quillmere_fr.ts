@@ -505,7 +505,7 @@ L&apos;écraser quand même&#x202f;?</translation>
 <context>
     <name>DocumentCommands</name>
     <message>
-        <location filename="../src/shell/documentcommands.cpp" line="+50"/>
+        <location filename="../src/shell/documentcommands.cpp" line="+52"/>
         <source>The file&apos;s encoding: click to read it again or save it in another</source>
         <translation>L&apos;encodage du fichier&#xa0;: cliquez pour le relire ou l&apos;enregistrer dans un autre</translation>
     </message>
@@ -606,7 +606,7 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+169"/>
+        <location line="+154"/>
         <location line="+5"/>
         <location line="+22"/>
         <source>Cannot open file %1</source>
@@ -2571,7 +2571,7 @@ L&apos;écraser quand même&#x202f;?</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../src/shell/mainframe.cpp" line="+226"/>
+        <location filename="../src/shell/mainframe.cpp" line="+244"/>
         <source>&amp;New ...</source>
         <translation>&amp;Nouveau...</translation>
     </message>
@@ -3202,7 +3202,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>JavaScripts...</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>Check page</source>
         <translation>Vérifier la page</translation>
     </message>
@@ -4809,7 +4809,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
 <context>
     <name>TextCodec</name>
     <message>
-        <location filename="../src/core/textcodec.cpp" line="+541"/>
+        <location filename="../src/core/textcodec.cpp" line="+525"/>
         <source>UTF-8 with BOM</source>
         <translation>UTF-8 avec BOM</translation>
     </message>
