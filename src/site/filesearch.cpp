@@ -1,0 +1,162 @@
+#include "filesearch.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cstring>
+
+namespace
+{
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+QString lineBreakText(LineBreak b)
+{
+    switch (b) {
+    case LineBreak::Lf:
+        return QStringLiteral("\n");
+    case LineBreak::Cr:
+        return QStringLiteral("\r");
+    default:
+        return QStringLiteral("\r\n");
+    }
+}
+
+} // namespace
+
+int FileSearchResult::matchCount() const
+{
+    int n = 0;
+    for (const LineHit &h : hits)
+        n += int(h.matches.size());
+    return n;
+}
+
+QList<LineHit> lineHits(const QString &text, const QList<TextMatcher::Match> &matches)
+{
+    QList<LineHit> out;
+    const QChar *d = text.constData();
+    const qsizetype size = text.size();
+    int line = 0;
+    qsizetype lineStart = 0;
+    qsizetype scanned = 0; // line breaks before here are counted
+    for (const TextMatcher::Match &m : matches) {
+        // Count the breaks between the last place and this match.
+        for (qsizetype i = scanned; i < m.start; ++i) {
+            if (d[i] == QLatin1Char('\r')) {
+                if (i + 1 < size && d[i + 1] == QLatin1Char('\n'))
+                    ++i;
+                ++line;
+                lineStart = i + 1;
+            } else if (d[i] == QLatin1Char('\n')) {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        scanned = qMax(scanned, m.start);
+        if (out.isEmpty() || out.last().line != line) {
+            LineHit h;
+            h.line = line;
+            h.lineOffset = lineStart;
+            out.append(h);
+        }
+        out.last().matches.append({int(m.start - lineStart), int(m.length), m.replacement});
+    }
+    // The shown piece of each line.
+    for (LineHit &h : out) {
+        qsizetype end = h.lineOffset;
+        const qsizetype firstMatch = h.lineOffset + h.matches.first().column;
+        // Look for the line's end no further than needed for a long line.
+        const qsizetype limit = qMin(size, firstMatch + MaxShownLine);
+        while (end < limit && !isBreak(d[end]))
+            ++end;
+        qsizetype from = h.lineOffset;
+        if (end - from > MaxShownLine) {
+            from = qMax(h.lineOffset, firstMatch - MaxShownLine / 4);
+            end = qMin(end, from + MaxShownLine);
+        }
+        h.textColumn = int(from - h.lineOffset);
+        h.text = text.mid(from, end - from);
+    }
+    return out;
+}
+
+FileSearchResult searchText(const QString &text, const TextMatcher &matcher, const std::atomic_bool *cancel)
+{
+    FileSearchResult r;
+    r.format = {TextEncoding::Utf8, LineBreak::CrLf};
+    r.hits = lineHits(text, matcher.findAll(text, cancel));
+    return r;
+}
+
+bool looksBinary(const char *data, qsizetype size)
+{
+    if (size >= 2 && ((data[0] == '\xFF' && data[1] == '\xFE') || (data[0] == '\xFE' && data[1] == '\xFF')))
+        return false; // UTF-16 or UTF-32 with its mark: zero bytes are part of every ASCII character
+    if (size >= 4 && std::memcmp(data, "\0\0\xFE\xFF", 4) == 0)
+        return false;
+    return std::memchr(data, 0, size_t(qMin<qsizetype>(size, 8192))) != nullptr;
+}
+
+QByteArray contentDigest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qint64 sizeLimit,
+                            const std::atomic_bool *cancel)
+{
+    FileSearchResult r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.status = FileSearchResult::Status::Unreadable;
+        r.reason = file.errorString();
+        return r;
+    }
+    const qint64 size = file.size();
+    if (size > sizeLimit) {
+        r.status = FileSearchResult::Status::TooLarge;
+        return r;
+    }
+    if (size == 0)
+        return r;
+    // Mapped, the bytes are read only as far as the search needs them.
+    QByteArray bytes;
+    if (uchar *mapped = file.map(0, size))
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
+    else
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        r.status = FileSearchResult::Status::Unreadable;
+        r.reason = file.errorString();
+        return r;
+    }
+    if (looksBinary(bytes.constData(), bytes.size())) {
+        r.status = FileSearchResult::Status::Binary;
+        return r;
+    }
+    // The byte order mark alone tells the wide encodings; the rest read ASCII as ASCII.
+    TextFormat quick;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        quick.encoding = TextEncoding::Utf16Le;
+    if (!matcher.mayMatch(bytes.constData(), bytes.size(), quick))
+        return r;
+    const DecodedText decoded = decodeText(bytes);
+    r.format = decoded.format;
+    QList<TextMatcher::Match> matches = matcher.findAll(decoded.text, cancel);
+    if (matches.isEmpty())
+        return r;
+    if (matcher.query().replacement && decoded.format.lineBreak != LineBreak::CrLf &&
+        decoded.format.lineBreak != LineBreak::Mixed) {
+        const QString eol = lineBreakText(decoded.format.lineBreak);
+        for (TextMatcher::Match &m : matches)
+            m.replacement.replace(QLatin1String("\r\n"), eol);
+    }
+    r.hits = lineHits(decoded.text, matches);
+    r.digest = contentDigest(bytes);
+    return r;
+}

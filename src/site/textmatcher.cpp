@@ -1,0 +1,192 @@
+#include "textmatcher.h"
+
+#include "document/regexsearch.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TextMatcher", text);
+}
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Everything that ends a word for an expression's whole-word test: the ASCII characters that
+// are not word characters, and the usual blanks.
+QString wordSeparators()
+{
+    QString s;
+    for (char16_t c = 1; c < 128; ++c) {
+        if (!TextMatcher::isWordChar(QChar(c)))
+            s += QChar(c);
+    }
+    s += QChar(0x00A0);
+    s += QChar(0x2009);
+    s += QChar(0x3000);
+    return s;
+}
+
+bool asciiCompatible(TextEncoding e)
+{
+    switch (e) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Windows1252:
+    case TextEncoding::Latin1:
+    case TextEncoding::Latin9:
+        return true;
+    default:
+        return false;
+    }
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+bool containsBytes(const char *data, qsizetype size, const QByteArray &needle, bool matchCase)
+{
+    if (needle.isEmpty())
+        return true;
+    if (needle.size() > size)
+        return false;
+    const char *end = data + size;
+    if (matchCase) {
+        const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());
+        return std::search(data, end, searcher) != end;
+    }
+    struct Hash {
+        size_t operator()(char c) const { return std::hash<char>()(asciiLower(c)); }
+    };
+    struct Equal {
+        bool operator()(char a, char b) const { return asciiLower(a) == asciiLower(b); }
+    };
+    const std::boyer_moore_horspool_searcher<QByteArray::const_iterator, Hash, Equal> searcher(
+        needle.cbegin(), needle.cend());
+    return std::search(data, end, searcher) != end;
+}
+
+} // namespace
+
+bool TextMatcher::isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark();
+}
+
+TextMatcher::TextMatcher(const SearchQuery &query) : m_query(query)
+{
+    if (query.text.isEmpty()) {
+        m_error = tr("Type the text to look for.");
+        return;
+    }
+    if (query.regularExpression) {
+        m_regex = std::make_unique<RegexSearch>(query.text, query.matchCase, query.wholeWords, wordSeparators());
+        if (!m_regex->isValid()) {
+            m_error = m_regex->errorText();
+            return;
+        }
+        if (query.replacement) {
+            m_regexReplacement = std::make_unique<RegexReplacement>(*query.replacement);
+            m_error = m_regexReplacement->errorFor(m_regex->captureCount());
+        }
+        return;
+    }
+    if (query.text.contains(QLatin1Char('\r')) || query.text.contains(QLatin1Char('\n'))) {
+        m_error = tr("The text to look for cannot hold a line break.");
+        return;
+    }
+    m_literal = QStringMatcher(query.text, query.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    m_utf8Needle = query.text.toUtf8();
+    m_asciiNeedle = std::all_of(query.text.cbegin(), query.text.cend(), [](QChar c) { return c.unicode() < 128; });
+    QByteArray latin;
+    if (encodeText(query.text, {TextEncoding::Windows1252, LineBreak::CrLf}, &latin))
+        m_latinNeedle = latin;
+}
+
+TextMatcher::~TextMatcher() = default;
+
+bool TextMatcher::wholeWordAt(const QString &text, qsizetype start, qsizetype end) const
+{
+    return (start == 0 || !isWordChar(text.at(start - 1))) && (end >= text.size() || !isWordChar(text.at(end)));
+}
+
+QList<TextMatcher::Match> TextMatcher::findAll(const QString &text, const std::atomic_bool *cancel) const
+{
+    QList<Match> out;
+    if (!isValid())
+        return out;
+    const auto stopped = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    if (m_regex) {
+        qsizetype from = 0;
+        bool skipEmpty = false;
+        while (from <= text.size()) {
+            if ((out.size() & 0x3ff) == 0x3ff && stopped())
+                break;
+            const RegexSearch::Hit hit = m_regex->next(text, from, skipEmpty);
+            if (!hit.found())
+                break;
+            Match m{hit.start, hit.end - hit.start, QString()};
+            // An empty match (a line start, "x*") marks nothing to show: step over it.
+            if (m.length > 0 || m_query.replacement) {
+                if (m_regexReplacement)
+                    m.replacement = m_regexReplacement->apply(hit.match);
+                out.append(m);
+            }
+            from = hit.end;
+            skipEmpty = hit.end == hit.start;
+            if (skipEmpty && from < text.size() && isBreak(text.at(from)) && m.length == 0) {
+                // Past the line break, or the next search stops at the same place again.
+                from += (text.at(from) == QLatin1Char('\r') && from + 1 < text.size() &&
+                         text.at(from + 1) == QLatin1Char('\n'))
+                            ? 2
+                            : 1;
+                skipEmpty = false;
+            }
+        }
+        return out;
+    }
+    const qsizetype n = m_query.text.size();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = m_literal.indexIn(text, from);
+        if (at < 0)
+            break;
+        if (!m_query.wholeWords || wholeWordAt(text, at, at + n)) {
+            out.append({at, n, m_query.replacement.value_or(QString())});
+            from = at + n;
+            if ((out.size() & 0x3ff) == 0 && stopped())
+                break;
+        } else {
+            from = at + 1;
+        }
+    }
+    return out;
+}
+
+bool TextMatcher::mayMatch(const char *data, qsizetype size, const TextFormat &format) const
+{
+    if (!isValid())
+        return false;
+    // An expression can match anything; UTF-16 and UTF-32 bytes need decoding to be read.
+    if (m_regex || !asciiCompatible(format.encoding))
+        return true;
+    if (m_asciiNeedle)
+        return containsBytes(data, size, m_utf8Needle, m_query.matchCase);
+    // Folding the case of other letters is the decoder's business.
+    if (!m_query.matchCase)
+        return true;
+    // Detecting UTF-8 against Windows-1252 reads the whole file: either form will do here.
+    return containsBytes(data, size, m_utf8Needle, true) ||
+           (!m_latinNeedle.isEmpty() && containsBytes(data, size, m_latinNeedle, true));
+}
