@@ -4,7 +4,12 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -107,34 +112,78 @@ QByteArray contentDigest(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+namespace
+{
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Reads a whole file into buffer. A plain read into a buffer each thread keeps beats mapping
+// for the small files a site is made of: mapping and unmapping cost more than copying them.
+bool readWhole(const QString &path, qint64 sizeLimit, QByteArray &buffer, FileSearchResult *r)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r->status = FileSearchResult::Status::Unreadable;
+        r->reason = systemError(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        r->status = FileSearchResult::Status::Unreadable;
+        r->reason = systemError(errno);
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > sizeLimit) {
+        r->status = FileSearchResult::Status::TooLarge;
+        ::close(fd);
+        return false;
+    }
+    buffer.resize(qsizetype(st.st_size));
+    qsizetype got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, size_t(buffer.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r->status = FileSearchResult::Status::Unreadable;
+            r->reason = systemError(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break; // it shrank meanwhile
+        got += n;
+    }
+    ::close(fd);
+    buffer.truncate(got);
+    return true;
+}
+
+} // namespace
+
 FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qint64 sizeLimit,
                             const std::atomic_bool *cancel)
 {
     FileSearchResult r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.status = FileSearchResult::Status::Unreadable;
-        r.reason = file.errorString();
+    thread_local QByteArray buffer;
+    if (!readWhole(path, sizeLimit, buffer, &r))
         return r;
-    }
-    const qint64 size = file.size();
-    if (size > sizeLimit) {
-        r.status = FileSearchResult::Status::TooLarge;
+    // A very large buffer is not kept for the next, small file.
+    struct Trim {
+        ~Trim()
+        {
+            if (buffer.capacity() > (qsizetype(8) << 20))
+                buffer = QByteArray();
+        }
+    } trim;
+    const QByteArray &bytes = buffer;
+    if (bytes.isEmpty())
         return r;
-    }
-    if (size == 0)
-        return r;
-    // Mapped, the bytes are read only as far as the search needs them.
-    QByteArray bytes;
-    if (uchar *mapped = file.map(0, size))
-        bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
-    else
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.status = FileSearchResult::Status::Unreadable;
-        r.reason = file.errorString();
-        return r;
-    }
     if (looksBinary(bytes.constData(), bytes.size())) {
         r.status = FileSearchResult::Status::Binary;
         return r;
@@ -157,6 +206,7 @@ FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qin
             m.replacement.replace(QLatin1String("\r\n"), eol);
     }
     r.hits = lineHits(decoded.text, matches);
-    r.digest = contentDigest(bytes);
+    if (matcher.query().replacement)
+        r.digest = contentDigest(bytes);
     return r;
 }

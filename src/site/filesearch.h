@@ -29,7 +29,7 @@ struct FileSearchResult {
     Status status = Status::Searched;
     QString reason;     // why it could not be read
     TextFormat format;  // how the file is stored (for a replace)
-    QByteArray digest;  // of the file's bytes, when it has matches: tells a later change
+    QByteArray digest;  // of the file's bytes, for a replace with matches: tells a later change
     QList<LineHit> hits;
     int matchCount() const;
 };

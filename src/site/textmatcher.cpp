@@ -128,12 +128,15 @@ QList<TextMatcher::Match> TextMatcher::findAll(const QString &text, const std::a
         return out;
     const auto stopped = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
     if (m_regex) {
+        // Each search keeps its own copy: the expression is shared, but a search remembers the
+        // text it last checked, and the worker threads search different texts at once.
+        const RegexSearch search = *m_regex;
         qsizetype from = 0;
         bool skipEmpty = false;
         while (from <= text.size()) {
             if ((out.size() & 0x3ff) == 0x3ff && stopped())
                 break;
-            const RegexSearch::Hit hit = m_regex->next(text, from, skipEmpty);
+            const RegexSearch::Hit hit = search.next(text, from, skipEmpty);
             if (!hit.found())
                 break;
             Match m{hit.start, hit.end - hit.start, QString()};

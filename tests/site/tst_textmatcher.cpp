@@ -213,7 +213,7 @@ class TestTextMatcher : public QObject
         const FileSearchResult r = searchFile(path, m, 1000);
         QCOMPARE(int(r.status), status);
         QCOMPARE(describe(r.hits), expected);
-        QCOMPARE(r.digest.isEmpty(), expected.isEmpty());
+        QVERIFY(r.digest.isEmpty()); // kept for a replace only
     }
 
     void unreadableFile()
