@@ -71,19 +71,17 @@ QList<LineHit> lineHits(const QString &text, const QList<TextMatcher::Match> &ma
         }
         out.last().matches.append({int(m.start - lineStart), int(m.length), m.replacement});
     }
-    // The shown piece of each line.
+    // The shown piece of each line: a match far along a long line is shown with a little of
+    // what comes before it rather than from the line's start.
     for (LineHit &h : out) {
-        qsizetype end = h.lineOffset;
         const qsizetype firstMatch = h.lineOffset + h.matches.first().column;
-        // Look for the line's end no further than needed for a long line.
-        const qsizetype limit = qMin(size, firstMatch + MaxShownLine);
+        qsizetype from = h.lineOffset;
+        if (firstMatch - from > ShownBeforeMatch * 2)
+            from = firstMatch - ShownBeforeMatch;
+        qsizetype end = firstMatch;
+        const qsizetype limit = qMin(size, from + MaxShownLine);
         while (end < limit && !isBreak(d[end]))
             ++end;
-        qsizetype from = h.lineOffset;
-        if (end - from > MaxShownLine) {
-            from = qMax(h.lineOffset, firstMatch - MaxShownLine / 4);
-            end = qMin(end, from + MaxShownLine);
-        }
         h.textColumn = int(from - h.lineOffset);
         h.text = text.mid(from, end - from);
     }

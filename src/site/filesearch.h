@@ -34,8 +34,10 @@ struct FileSearchResult {
     int matchCount() const;
 };
 
-// The shown piece of a line is at most this long.
+// The shown piece of a line is at most this long, and starts this far before the first match
+// when that match is further along.
 constexpr int MaxShownLine = 400;
+constexpr int ShownBeforeMatch = 30;
 
 // The matches of a text grouped into lines.
 QList<LineHit> lineHits(const QString &text, const QList<TextMatcher::Match> &matches);

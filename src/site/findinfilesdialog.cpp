@@ -62,7 +62,9 @@ FindInFilesDialog::FindInFilesDialog(const FindInFilesFields &fields, QWidget *p
     } else {
         m_replacement->hide();
     }
-    form->addRow(tr("In &folder:"), folderRow);
+    auto *folderLabel = new QLabel(tr("In &folder:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
     form->addRow(tr("File &patterns:"), m_patterns);
     auto *options = new QHBoxLayout;
     for (QCheckBox *b : {m_subfolders, m_matchCase, m_wholeWords, m_regex})

@@ -8,6 +8,8 @@ namespace
 {
 // Internal ids: 0 for a file, the file's row + 1 for its lines.
 constexpr quintptr FileId = 0;
+// Shown before a line's text that does not start at the line's start.
+const QChar Ellipsis(0x2026);
 } // namespace
 
 QString lineAfterReplace(const LineHit &hit, QList<QPoint> *marks)
@@ -166,13 +168,14 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         return {};
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-            return hit.text;
+            return hit.textColumn > 0 ? Ellipsis + hit.text : hit.text;
         if (role == MarksRole) {
             QList<QPoint> marks;
+            const int shift = hit.textColumn > 0 ? 1 : 0;
             for (const LineMatch &m : hit.matches) {
                 const int start = m.column - hit.textColumn;
                 if (start >= 0 && start < hit.text.size())
-                    marks << QPoint(start, qMin(m.length, int(hit.text.size()) - start));
+                    marks << QPoint(start + shift, qMin(m.length, int(hit.text.size()) - start));
             }
             return QVariant::fromValue(marks);
         }
@@ -181,7 +184,12 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         if (role != Qt::DisplayRole && role != MarksRole && role != Qt::ToolTipRole)
             return {};
         QList<QPoint> marks;
-        const QString after = lineAfterReplace(hit, &marks);
+        QString after = lineAfterReplace(hit, &marks);
+        if (hit.textColumn > 0) {
+            after.prepend(Ellipsis);
+            for (QPoint &p : marks)
+                p.rx() += 1;
+        }
         return role == MarksRole ? QVariant::fromValue(marks) : QVariant(after);
     }
     default:

@@ -320,6 +320,9 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
     for (const QString &file : std::as_const(files)) {
         if (linked.contains(file))
             continue;
+        // Hidden files (.htaccess and the like) are the server's, not the visitors'.
+        if (file.mid(root.size()).contains(QLatin1String("/.")))
+            continue;
         const QFileInfo info(file);
         if (info.absolutePath() == root && isEntryPage(info.fileName()))
             continue;

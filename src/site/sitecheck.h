@@ -67,7 +67,8 @@ struct SiteCheckOptions {
 
 // Checks every page (*.htm, *.html) under the folder with the page check, and across pages:
 // links to another page's anchor that it does not have, links that leave the folder, files no
-// page links to, pages without a title. External links are listed, never fetched. progress
-// hears pages done and the total; it runs on worker threads.
+// page links to (but the entry pages, index.html and kin, and hidden files), pages without a
+// title. External links are listed, never fetched. progress hears pages done and the total; it
+// runs on worker threads.
 SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *cancel = nullptr,
                      const std::function<void(int done, int total)> &progress = {});

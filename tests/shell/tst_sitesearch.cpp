@@ -243,7 +243,9 @@ class TestSiteSearch : public QObject
         QVERIFY(f.doc->editMenu()->actions().contains(f.frame->action(QLatin1String(Cmd::FindInFiles))));
         QVERIFY(f.doc->editMenu()->actions().contains(f.frame->action(QLatin1String(Cmd::ReplaceInFiles))));
         QCOMPARE(f.frame->action(QLatin1String(Cmd::FindInFiles))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
-        // The key works with no document open too.
+        // The key reaches the command from the editor, and with no document open too.
+        QTest::keyClick(f.ed, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.env.prompts.dialogs, QStringList({"FindInFilesDialog"}));
         QVERIFY(f.frame->actions().contains(f.frame->action(QLatin1String(Cmd::FindInFiles))));
     }
 

@@ -48,6 +48,7 @@ void writeSite(const QString &root)
     write(root, QStringLiteral("orphan.html"), page(QStringLiteral("Alone"), QStringLiteral("<p>alone</p>")));
     write(root, QStringLiteral("pics/logo.png"), QStringLiteral("png"));
     write(root, QStringLiteral("pics/unused.gif"), QStringLiteral("gif"));
+    write(root, QStringLiteral(".htaccess"), QStringLiteral("Options -Indexes"));
 }
 
 // "page:line: message" of a report, the paths relative to its folder.
@@ -129,7 +130,7 @@ class TestSiteCheck : public QObject
         const SiteReport r = checkSite(options);
         QVERIFY(!r.cancelled);
         QCOMPARE(r.pages, 4);
-        QCOMPARE(r.files, 6);
+        QCOMPARE(r.files, 7);
         QCOMPARE(r.externalLinks, 1);
         const QStringList got = rows(r);
         const QStringList expected{
@@ -140,6 +141,7 @@ class TestSiteCheck : public QObject
             "index.html:10: \"gone.html\" does not exist",
             "index.html:12: \"pics/none.png\" does not exist",
             "index.html:13: External link not checked: http://example.com/",
+            "index.html:14: \"../outside.html\" does not exist",
             "index.html:14: \"../outside.html\" leads out of the site's folder.",
             "index.html:18: \"js/none.js\" does not exist",
             "orphan.html:0: No page links to this file.",

@@ -173,6 +173,7 @@ class TestTextMatcher : public QObject
         QVERIFY(h.text.size() <= MaxShownLine);
         QCOMPARE(h.matches.first().column, 5000);
         QCOMPARE(h.text.mid(h.matches.first().column - h.textColumn, 6), QStringLiteral("NEEDLE"));
+        QCOMPARE(h.textColumn, 5000 - ShownBeforeMatch);
     }
 
     // Files are read as opening them reads them; what cannot be searched says why.
