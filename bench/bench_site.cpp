@@ -212,7 +212,9 @@ int main(int argc, char **argv)
         const char *text;
         bool regex;
         const char *grepMode;
-    } searches[] = {{"literal", Literal, false, "-rnF"}, {"regex", Expression, true, "-rnE"}};
+    } searches[] = {{"literal", Literal, false, "-rnF"},
+                    {"regex", Expression, true, "-rnE"},
+                    {"many", "<p id=\"p", false, "-rnF"}}; // a result on every paragraph's line
     std::printf("\n%-8s %10s %10s %10s %8s %10s %12s\n", "search", "dock ms", "grep ms", "ratio", "files",
                 "matches", "grep lines");
     for (const auto &s : searches) {
@@ -236,6 +238,9 @@ int main(int argc, char **argv)
             jobBest = qMin(jobBest, timeJob(fields, &jobMatches));
         std::printf("%-8s %10.0f   (the search threads alone, no list: %d matches)\n", "", jobBest, jobMatches);
     }
+
+    std::printf("memory: %lld MB resident after the searches (the last results still listed)\n",
+                BenchKit::residentKiB() / 1024);
 
     SiteCheckOptions options;
     options.folder = root;

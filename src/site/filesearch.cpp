@@ -162,6 +162,82 @@ bool readWhole(const QString &path, qint64 sizeLimit, QByteArray &buffer, FileSe
     return true;
 }
 
+// No byte above 127: the text reads the same in every encoding the line search takes.
+bool isAsciiOnly(const char *p, qsizetype n)
+{
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        seen |= w;
+    }
+    for (; i < n; ++i)
+        seen |= quint8(p[i]);
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
+// Every CR is the first half of a CR LF.
+bool noLoneCr(const char *p, qsizetype n)
+{
+    const char *end = p + n;
+    for (const char *q = p; (q = static_cast<const char *>(std::memchr(q, '\r', size_t(end - q)))); ++q) {
+        if (q + 1 == end || q[1] != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Searches only the lines that hold the bytes every match starts with, decoding just those:
+// for a file with LF or CR LF breaks in an 8-bit or UTF-8 encoding. Line offsets stay unknown.
+QList<LineHit> searchLines(const QByteArray &bytes, const TextFormat &format, const TextMatcher &matcher,
+                           const std::atomic_bool *cancel)
+{
+    QList<LineHit> out;
+    const char *d = bytes.constData();
+    const qsizetype n = bytes.size();
+    const bool utf8 = format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8Bom;
+    const qsizetype bom = format.encoding == TextEncoding::Utf8Bom && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int line = 0;
+    qsizetype counted = 0; // every LF before here is counted in line
+    qsizetype from = 0;    // always a line's start
+    for (int round = 0; from < n; ++round) {
+        if ((round & 0xff) == 0xff && cancel && cancel->load(std::memory_order_relaxed))
+            break;
+        const qsizetype at = matcher.lineFinder().find(d, n, from);
+        if (at < 0)
+            break;
+        const void *before = ::memrchr(d + from, '\n', size_t(at - from));
+        const qsizetype lineStart = before ? static_cast<const char *>(before) - d + 1 : from;
+        for (const char *p = d + counted; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(d + lineStart - p))));
+             ++p)
+            ++line;
+        counted = lineStart;
+        const void *after = std::memchr(d + at, '\n', size_t(n - at));
+        const qsizetype lineEnd = after ? static_cast<const char *>(after) - d : n;
+        qsizetype textEnd = lineEnd;
+        if (textEnd > lineStart && d[textEnd - 1] == '\r')
+            --textEnd;
+        const qsizetype textStart = lineStart == 0 ? bom : lineStart;
+        QString text;
+        if (utf8) {
+            text = utf8ToText(d + textStart, textEnd - textStart);
+        } else {
+            const QByteArray piece = QByteArray::fromRawData(d + textStart, textEnd - textStart);
+            text = utf8ToText(fileToEditorBytes(piece, {format.encoding, LineBreak::Mixed}));
+        }
+        const QList<TextMatcher::Match> matches = matcher.findAll(text);
+        if (!matches.isEmpty()) {
+            LineHit hit = lineHits(text, matches).first();
+            hit.line = line;
+            hit.lineOffset = -1;
+            out.append(hit);
+        }
+        from = lineEnd + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qint64 sizeLimit,
@@ -192,6 +268,21 @@ FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qin
         quick.encoding = TextEncoding::Utf16Le;
     if (!matcher.mayMatch(bytes.constData(), bytes.size(), quick))
         return r;
+    if (!matcher.lineFinder().isEmpty() && !matcher.query().replacement) {
+        // Telling the encoding reads every byte the slow way; plain ASCII needs none of it.
+        TextFormat format;
+        if (isAsciiOnly(bytes.constData(), bytes.size()) && noLoneCr(bytes.constData(), bytes.size()))
+            format = {TextEncoding::Utf8, bytes.contains('\r') ? LineBreak::CrLf : LineBreak::Lf};
+        else
+            format = detectFormat(bytes);
+        const bool wide = format.encoding == TextEncoding::Utf16Le || format.encoding == TextEncoding::Utf16Be ||
+                          format.encoding == TextEncoding::Utf32Le || format.encoding == TextEncoding::Utf32Be;
+        if (!wide && (format.lineBreak == LineBreak::CrLf || format.lineBreak == LineBreak::Lf)) {
+            r.format = format;
+            r.hits = searchLines(bytes, format, matcher, cancel);
+            return r;
+        }
+    }
     const DecodedText decoded = decodeText(bytes);
     r.format = decoded.format;
     QList<TextMatcher::Match> matches = matcher.findAll(decoded.text, cancel);

@@ -18,7 +18,9 @@ struct LineMatch {
 // matches for showing; columns still count from the line's real start.
 struct LineHit {
     int line = 0;             // 0-based
-    qsizetype lineOffset = 0; // character offset of the line's start in the searched text
+    // Character offset of the line's start in the searched text; -1 when a search read only
+    // the lines it needed (a replace always knows it).
+    qsizetype lineOffset = 0;
     QString text;             // the shown piece of the line, without its break
     int textColumn = 0;       // the column the shown piece starts at
     QList<LineMatch> matches;
@@ -36,7 +38,7 @@ struct FileSearchResult {
 
 // The shown piece of a line is at most this long, and starts this far before the first match
 // when that match is further along.
-constexpr int MaxShownLine = 400;
+constexpr int MaxShownLine = 240;
 constexpr int ShownBeforeMatch = 30;
 
 // The matches of a text grouped into lines.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace
 {
@@ -55,29 +54,75 @@ char asciiLower(char c)
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
-bool containsBytes(const char *data, qsizetype size, const QByteArray &needle, bool matchCase)
+} // namespace
+
+ByteFinder::ByteFinder(const QByteArray &needle, bool matchCase) : m_needle(needle), m_matchCase(matchCase)
 {
-    if (needle.isEmpty())
-        return true;
-    if (needle.size() > size)
-        return false;
-    const char *end = data + size;
-    if (matchCase) {
-        const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());
-        return std::search(data, end, searcher) != end;
+    const qsizetype n = m_needle.size();
+    if (!matchCase) {
+        for (char &c : m_needle)
+            c = asciiLower(c);
     }
-    struct Hash {
-        size_t operator()(char c) const { return std::hash<char>()(asciiLower(c)); }
-    };
-    struct Equal {
-        bool operator()(char a, char b) const { return asciiLower(a) == asciiLower(b); }
-    };
-    const std::boyer_moore_horspool_searcher<QByteArray::const_iterator, Hash, Equal> searcher(
-        needle.cbegin(), needle.cend());
-    return std::search(data, end, searcher) != end;
+    for (qsizetype &s : m_skip)
+        s = qMax<qsizetype>(1, n);
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const uchar c = uchar(m_needle.at(i));
+        m_skip[c] = n - 1 - i;
+        if (!matchCase && c >= 'a' && c <= 'z')
+            m_skip[c - 32] = n - 1 - i;
+    }
 }
 
-} // namespace
+qsizetype ByteFinder::find(const char *data, qsizetype size, qsizetype from) const
+{
+    const qsizetype n = m_needle.size();
+    if (n == 0)
+        return from <= size ? from : -1;
+    if (m_matchCase) {
+        const void *at = from + n <= size ? ::memmem(data + from, size_t(size - from), m_needle.constData(), size_t(n))
+                                          : nullptr;
+        return at ? static_cast<const char *>(at) - data : -1;
+    }
+    // Horspool over the folded case.
+    const char *needle = m_needle.constData();
+    for (qsizetype i = from; i + n <= size;) {
+        const char last = data[i + n - 1];
+        if (asciiLower(last) == needle[n - 1]) {
+            qsizetype k = n - 2;
+            while (k >= 0 && asciiLower(data[i + k]) == needle[k])
+                --k;
+            if (k < 0)
+                return i;
+        }
+        i += m_skip[uchar(last)];
+    }
+    return -1;
+}
+
+QByteArray literalStart(const QString &pattern)
+{
+    if (pattern.contains(QLatin1Char('|')) || pattern.contains(QLatin1String("(?")) ||
+        pattern.contains(QLatin1String("(*")))
+        return {};
+    for (const char *anchor : {"\\A", "\\z", "\\Z", "\\G"}) {
+        if (pattern.contains(QLatin1String(anchor)))
+            return {};
+    }
+    static const QString special = QStringLiteral("\\^$.|?*+()[]{}");
+    QByteArray out;
+    qsizetype i = 0;
+    for (; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (special.contains(c) || c.unicode() >= 128 || c.unicode() < 32)
+            break;
+        out += char(c.unicode());
+    }
+    // A quantifier after the run may take its last character away.
+    if (i < pattern.size() && !out.isEmpty() &&
+        (pattern.at(i) == QLatin1Char('?') || pattern.at(i) == QLatin1Char('*') || pattern.at(i) == QLatin1Char('{')))
+        out.chop(1);
+    return out;
+}
 
 bool TextMatcher::isWordChar(QChar c)
 {
@@ -100,6 +145,8 @@ TextMatcher::TextMatcher(const SearchQuery &query) : m_query(query)
             m_regexReplacement = std::make_unique<RegexReplacement>(*query.replacement);
             m_error = m_regexReplacement->errorFor(m_regex->captureCount());
         }
+        m_lineFilter = literalStart(query.text);
+        m_lineFinder = ByteFinder(m_lineFilter, query.matchCase);
         return;
     }
     if (query.text.contains(QLatin1Char('\r')) || query.text.contains(QLatin1Char('\n'))) {
@@ -112,6 +159,13 @@ TextMatcher::TextMatcher(const SearchQuery &query) : m_query(query)
     QByteArray latin;
     if (encodeText(query.text, {TextEncoding::Windows1252, LineBreak::CrLf}, &latin))
         m_latinNeedle = latin;
+    if (m_asciiNeedle) {
+        m_lineFilter = m_utf8Needle;
+        m_lineFinder = ByteFinder(m_lineFilter, query.matchCase);
+    }
+    m_utf8Finder = ByteFinder(m_utf8Needle, true);
+    if (!m_latinNeedle.isEmpty())
+        m_latinFinder = ByteFinder(m_latinNeedle, true);
 }
 
 TextMatcher::~TextMatcher() = default;
@@ -181,15 +235,14 @@ bool TextMatcher::mayMatch(const char *data, qsizetype size, const TextFormat &f
 {
     if (!isValid())
         return false;
-    // An expression can match anything; UTF-16 and UTF-32 bytes need decoding to be read.
-    if (m_regex || !asciiCompatible(format.encoding))
+    // UTF-16 and UTF-32 bytes need decoding to be read.
+    if (!asciiCompatible(format.encoding))
         return true;
-    if (m_asciiNeedle)
-        return containsBytes(data, size, m_utf8Needle, m_query.matchCase);
+    if (m_regex || m_asciiNeedle)
+        return m_lineFinder.isEmpty() || m_lineFinder.find(data, size) >= 0;
     // Folding the case of other letters is the decoder's business.
     if (!m_query.matchCase)
         return true;
     // Detecting UTF-8 against Windows-1252 reads the whole file: either form will do here.
-    return containsBytes(data, size, m_utf8Needle, true) ||
-           (!m_latinNeedle.isEmpty() && containsBytes(data, size, m_latinNeedle, true));
+    return m_utf8Finder.find(data, size) >= 0 || (!m_latinFinder.isEmpty() && m_latinFinder.find(data, size) >= 0);
 }

@@ -11,6 +11,22 @@
 #include <optional>
 
 class RegexSearch;
+
+// Finds ASCII bytes in bytes, with or without regard to the case of ASCII letters.
+class ByteFinder
+{
+  public:
+    ByteFinder() = default;
+    ByteFinder(const QByteArray &needle, bool matchCase);
+    bool isEmpty() const { return m_needle.isEmpty(); }
+    // The first place at or after from, or -1.
+    qsizetype find(const char *data, qsizetype size, qsizetype from = 0) const;
+
+  private:
+    QByteArray m_needle; // lower case when the case is ignored
+    bool m_matchCase = true;
+    qsizetype m_skip[256] = {};
+};
 class RegexReplacement;
 
 // What to look for in many files at once.
@@ -50,6 +66,12 @@ class TextMatcher
     // never hold the text, and this spares decoding them. Looks at the bytes alone.
     bool mayMatch(const char *data, qsizetype size, const TextFormat &format) const;
 
+    // ASCII bytes every match starts with (compared without case unless the query matches
+    // case), or nothing when the query has no such start. A file whose bytes lack them holds no
+    // match, and one that has them need only have the lines holding them searched.
+    QByteArray lineFilter() const { return m_lineFilter; }
+    const ByteFinder &lineFinder() const { return m_lineFinder; }
+
     // Word characters for whole-word matching: letters, digits and the underscore.
     static bool isWordChar(QChar c);
 
@@ -65,4 +87,13 @@ class TextMatcher
     QByteArray m_utf8Needle;
     QByteArray m_latinNeedle;
     bool m_asciiNeedle = false;
+    QByteArray m_lineFilter;
+    ByteFinder m_lineFinder;
+    ByteFinder m_utf8Finder;
+    ByteFinder m_latinFinder;
 };
+
+// The plain ASCII text every match of a regular expression starts with: its characters up to
+// the first one with a meaning of its own. Nothing for an expression with alternatives, inline
+// options or anchors to the whole text, whose matches need not start so.
+QByteArray literalStart(const QString &pattern);

@@ -230,6 +230,65 @@ class TestTextMatcher : public QObject
         QVERIFY(!r.reason.isEmpty());
     }
 
+    void literalStart_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("plain run") << "id=\"p1[0-9]\"" << QByteArray("id=\"p1");
+        QTest::newRow("one or more keeps") << "abc+" << QByteArray("abc");
+        QTest::newRow("optional drops") << "abc?" << QByteArray("ab");
+        QTest::newRow("star drops") << "abc*d" << QByteArray("ab");
+        QTest::newRow("count drops") << "ab{2}" << QByteArray("a");
+        QTest::newRow("alternatives") << "ab|cd" << QByteArray();
+        QTest::newRow("inline options") << "(?i)abc" << QByteArray();
+        QTest::newRow("end of text") << "abc\\z" << QByteArray();
+        QTest::newRow("anchor first") << "^abc" << QByteArray();
+        QTest::newRow("escape first") << "\\.abc" << QByteArray();
+        QTest::newRow("non-ascii stops") << "h\u00e9llo" << QByteArray("h");
+    }
+    void literalStart()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QByteArray, start);
+        QCOMPARE(::literalStart(pattern), start);
+    }
+
+    // Reading only the lines that can hold a match finds what searching the whole text finds.
+    void lineSearchAgrees_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<bool>("matchCase");
+        const QByteArray lf("<p id=\"p12\">Menu</p>\n\nx <P ID=\"p13\"> menu menu\nlast id=\"p1\"");
+        const QByteArray crlf("\xEF\xBB\xBFcaf\xC3\xA9 menu\r\n\r\n<p id=\"p19\">MENU Menu\r\n");
+        const QByteArray ansi("caf\xE9 menu\r\nno\r\n\xE9t\xE9 Menu id=\"p10\"\r\n");
+        for (const auto &file : {std::pair{"lf", lf}, std::pair{"crlf bom", crlf}, std::pair{"windows-1252", ansi}}) {
+            QTest::addRow("%s, literal", file.first) << file.second << "menu" << false << false;
+            QTest::addRow("%s, literal with case", file.first) << file.second << "Menu" << false << true;
+            QTest::addRow("%s, expression", file.first) << file.second << "id=\"p1[0-9]\"" << true << true;
+            QTest::addRow("%s, expression without case", file.first) << file.second << "id=\"p1\\d\"" << true << false;
+            QTest::addRow("%s, word after accent", file.first) << file.second << "menu\\b" << true << false;
+        }
+    }
+    void lineSearchAgrees()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pattern);
+        QFETCH(bool, regex);
+        QFETCH(bool, matchCase);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("f.htm"), bytes);
+        const TextMatcher m({pattern, matchCase, false, regex, std::nullopt});
+        QVERIFY(!m.lineFilter().isEmpty());
+        const FileSearchResult lines = searchFile(path, m, 1 << 20);
+        const FileSearchResult whole = searchText(decodeText(bytes).text, m);
+        QVERIFY(!whole.hits.isEmpty());
+        QCOMPARE(describe(lines.hits), describe(whole.hits));
+        for (int i = 0; i < whole.hits.size(); ++i)
+            QCOMPARE(lines.hits.at(i).text, whole.hits.at(i).text);
+    }
+
     // A replacement's line break takes the file's style.
     void replacementTakesTheFilesBreaks()
     {
