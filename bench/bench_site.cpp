@@ -33,12 +33,14 @@ const char Expression[] = "id=\"p1[0-9]\"";
 
 QString pageName(int i)
 {
-    return QStringLiteral("d%1/page%2.html").arg(i / PagesPerFolder, 2, 10, QLatin1Char('0')).arg(i, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("d%1/page%2.html")
+        .arg(i / PagesPerFolder, 2, 10, QLatin1Char('0'))
+        .arg(i, 4, 10, QLatin1Char('0'));
 }
 
-const char *const Words[] = {"site",  "page",   "menu", "picture", "link",  "table", "style",  "script",
-                             "forme", "cellule", "texte", "lien",   "titre", "image", "couleur", "fond",
-                             "html",  "editor", "quill", "river",   "stone", "cloud", "garden", "window"};
+const char *const Words[] = {"site",  "page",    "menu",  "picture", "link",  "table", "style",   "script",
+                             "forme", "cellule", "texte", "lien",    "titre", "image", "couleur", "fond",
+                             "html",  "editor",  "quill", "river",   "stone", "cloud", "garden",  "window"};
 
 // One page of about 20 KB with links to its neighbours. Some pages hold one broken local link
 // each: a missing page, a missing anchor or a missing picture; *broken counts them.
@@ -47,7 +49,8 @@ QByteArray makePage(int i, QRandomGenerator &rng, int *broken)
     QByteArray b;
     b += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Page ";
     b += QByteArray::number(i);
-    b += "</title>\n<link rel=\"stylesheet\" href=\"../css/site.css\">\n<script src=\"../js/site.js\"></script>\n</head>\n<body>\n<nav><ul>\n";
+    b += "</title>\n<link rel=\"stylesheet\" href=\"../css/site.css\">\n<script "
+         "src=\"../js/site.js\"></script>\n</head>\n<body>\n<nav><ul>\n";
     for (int k = 1; k <= 12; ++k) {
         const int to = (i + k * 37) % Pages;
         b += "<li><a href=\"../" + pageName(to).toUtf8() + "#p" + QByteArray::number(k) + "\">Page " +
@@ -97,7 +100,8 @@ int makeSite(const QString &root)
     write(root + QStringLiteral("/css/site.css"), "body { margin: 0 }\n");
     write(root + QStringLiteral("/js/site.js"), "var site = 1;\n");
     write(root + QStringLiteral("/img/logo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
-    QByteArray index = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Site</title></head><body>\n";
+    QByteArray index =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Site</title></head><body>\n";
     for (int i = 0; i < Pages; ++i) {
         write(root + QLatin1Char('/') + pageName(i), makePage(i, rng, &broken));
         index += "<a href=\"" + pageName(i).toUtf8() + "\">" + QByteArray::number(i) + "</a>\n";
@@ -228,15 +232,18 @@ int main(int argc, char **argv)
             const DockRun r = timeDock(dock, fields);
             if (round == 0 || r.ms < best.ms)
                 best = r;
-            grepBest = qMin(grepBest, timeGrep({QLatin1String(s.grepMode), QString::fromUtf8(s.text), root}, &grepLines));
+            grepBest = qMin(
+                grepBest, timeGrep({QLatin1String(s.grepMode), QString::fromUtf8(s.text), root}, &grepLines));
         }
-        std::printf("%-8s %10.0f %10.0f %9.2fx %8d %10d %12lld   (longest UI stall %.0f ms)\n", s.name, best.ms,
-                    grepBest, best.ms / grepBest, best.files, best.matches, grepLines, best.longestStall);
+        std::printf("%-8s %10.0f %10.0f %9.2fx %8d %10d %12lld   (longest UI stall %.0f ms)\n", s.name,
+                    best.ms, grepBest, best.ms / grepBest, best.files, best.matches, grepLines,
+                    best.longestStall);
         int jobMatches = 0;
         double jobBest = 1e18;
         for (int round = 0; round < 3; ++round)
             jobBest = qMin(jobBest, timeJob(fields, &jobMatches));
-        std::printf("%-8s %10.0f   (the search threads alone, no list: %d matches)\n", "", jobBest, jobMatches);
+        std::printf("%-8s %10.0f   (the search threads alone, no list: %d matches)\n", "", jobBest,
+                    jobMatches);
     }
 
     std::printf("memory: %lld MB resident after the searches (the last results still listed)\n",
@@ -249,7 +256,8 @@ int main(int argc, char **argv)
     const double checkMs = BenchKit::ms(t);
     int found = 0;
     for (const SiteProblem &p : report.problems) {
-        if (p.message.contains(QLatin1String("does not exist")) || p.message.startsWith(QLatin1String("No anchor")))
+        if (p.message.contains(QLatin1String("does not exist")) ||
+            p.message.startsWith(QLatin1String("No anchor")))
             ++found;
     }
     std::printf("\ncheck site: %d pages, %d files in %.1f s; %d broken local links found of %d planted; "

@@ -197,7 +197,8 @@ QList<LineHit> searchLines(const QByteArray &bytes, const TextFormat &format, co
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
     const bool utf8 = format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8Bom;
-    const qsizetype bom = format.encoding == TextEncoding::Utf8Bom && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype bom =
+        format.encoding == TextEncoding::Utf8Bom && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     int line = 0;
     qsizetype counted = 0; // every LF before here is counted in line
     qsizetype from = 0;    // always a line's start
@@ -209,8 +210,8 @@ QList<LineHit> searchLines(const QByteArray &bytes, const TextFormat &format, co
             break;
         const void *before = ::memrchr(d + from, '\n', size_t(at - from));
         const qsizetype lineStart = before ? static_cast<const char *>(before) - d + 1 : from;
-        for (const char *p = d + counted; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(d + lineStart - p))));
-             ++p)
+        for (const char *p = d + counted;
+             (p = static_cast<const char *>(std::memchr(p, '\n', size_t(d + lineStart - p)))); ++p)
             ++line;
         counted = lineStart;
         const void *after = std::memchr(d + at, '\n', size_t(n - at));
@@ -275,8 +276,9 @@ FileSearchResult searchFile(const QString &path, const TextMatcher &matcher, qin
             format = {TextEncoding::Utf8, bytes.contains('\r') ? LineBreak::CrLf : LineBreak::Lf};
         else
             format = detectFormat(bytes);
-        const bool wide = format.encoding == TextEncoding::Utf16Le || format.encoding == TextEncoding::Utf16Be ||
-                          format.encoding == TextEncoding::Utf32Le || format.encoding == TextEncoding::Utf32Be;
+        const bool wide =
+            format.encoding == TextEncoding::Utf16Le || format.encoding == TextEncoding::Utf16Be ||
+            format.encoding == TextEncoding::Utf32Le || format.encoding == TextEncoding::Utf32Be;
         if (!wide && (format.lineBreak == LineBreak::CrLf || format.lineBreak == LineBreak::Lf)) {
             r.format = format;
             r.hits = searchLines(bytes, format, matcher, cancel);

@@ -17,21 +17,21 @@ struct LineMatch {
 // A line that holds matches. A long line (a minified script) is cut to a piece around its
 // matches for showing; columns still count from the line's real start.
 struct LineHit {
-    int line = 0;             // 0-based
+    int line = 0; // 0-based
     // Character offset of the line's start in the searched text; -1 when a search read only
     // the lines it needed (a replace always knows it).
     qsizetype lineOffset = 0;
-    QString text;             // the shown piece of the line, without its break
-    int textColumn = 0;       // the column the shown piece starts at
+    QString text;       // the shown piece of the line, without its break
+    int textColumn = 0; // the column the shown piece starts at
     QList<LineMatch> matches;
 };
 
 struct FileSearchResult {
     enum class Status { Searched, Binary, TooLarge, Unreadable };
     Status status = Status::Searched;
-    QString reason;     // why it could not be read
-    TextFormat format;  // how the file is stored (for a replace)
-    QByteArray digest;  // of the file's bytes, for a replace with matches: tells a later change
+    QString reason;    // why it could not be read
+    TextFormat format; // how the file is stored (for a replace)
+    QByteArray digest; // of the file's bytes, for a replace with matches: tells a later change
     QList<LineHit> hits;
     int matchCount() const;
 };

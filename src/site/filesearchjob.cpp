@@ -63,43 +63,44 @@ void FileSearchJob::start()
     const qint64 limit = m_sizeLimit;
     m_walker = std::thread([shared, pool, openTexts, limit, where = m_where] {
         QList<UnreadablePath> unreadable;
-        walkFiles(where,
-                  [&](const QString &path) {
-                      {
-                          QMutexLocker lock(&shared->mutex);
-                          ++shared->outstanding;
-                      }
-                      const auto open = openTexts.constFind(path);
-                      const bool inEditor = open != openTexts.constEnd();
-                      const QString text = inEditor ? *open : QString();
-                      pool->start([shared, path, inEditor, text, limit] {
-                          FoundFile f;
-                          f.path = path;
-                          f.inEditor = inEditor;
-                          if (!shared->cancel)
-                              f.result = inEditor ? searchText(text, shared->matcher, &shared->cancel)
-                                                  : searchFile(path, shared->matcher, limit, &shared->cancel);
-                          QMutexLocker lock(&shared->mutex);
-                          --shared->outstanding;
-                          switch (f.result.status) {
-                          case FileSearchResult::Status::Searched:
-                              ++shared->searched;
-                              if (!f.result.hits.isEmpty())
-                                  shared->pending.append(std::move(f));
-                              break;
-                          case FileSearchResult::Status::Binary:
-                          case FileSearchResult::Status::TooLarge:
-                              ++shared->skipped;
-                              break;
-                          case FileSearchResult::Status::Unreadable:
-                              shared->unreadable.append({path, f.result.reason});
-                              break;
-                          }
-                          shared->noteProgress();
-                      });
-                      return !shared->cancel;
-                  },
-                  &unreadable, &shared->cancel);
+        walkFiles(
+            where,
+            [&](const QString &path) {
+                {
+                    QMutexLocker lock(&shared->mutex);
+                    ++shared->outstanding;
+                }
+                const auto open = openTexts.constFind(path);
+                const bool inEditor = open != openTexts.constEnd();
+                const QString text = inEditor ? *open : QString();
+                pool->start([shared, path, inEditor, text, limit] {
+                    FoundFile f;
+                    f.path = path;
+                    f.inEditor = inEditor;
+                    if (!shared->cancel)
+                        f.result = inEditor ? searchText(text, shared->matcher, &shared->cancel)
+                                            : searchFile(path, shared->matcher, limit, &shared->cancel);
+                    QMutexLocker lock(&shared->mutex);
+                    --shared->outstanding;
+                    switch (f.result.status) {
+                    case FileSearchResult::Status::Searched:
+                        ++shared->searched;
+                        if (!f.result.hits.isEmpty())
+                            shared->pending.append(std::move(f));
+                        break;
+                    case FileSearchResult::Status::Binary:
+                    case FileSearchResult::Status::TooLarge:
+                        ++shared->skipped;
+                        break;
+                    case FileSearchResult::Status::Unreadable:
+                        shared->unreadable.append({path, f.result.reason});
+                        break;
+                    }
+                    shared->noteProgress();
+                });
+                return !shared->cancel;
+            },
+            &unreadable, &shared->cancel);
         QMutexLocker lock(&shared->mutex);
         shared->unreadable = unreadable + shared->unreadable;
         shared->walkDone = true;

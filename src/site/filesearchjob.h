@@ -14,7 +14,7 @@
 
 // One file of a search's results.
 struct FoundFile {
-    QString path; // absolute
+    QString path;          // absolute
     bool inEditor = false; // searched in an open window's text rather than on disk
     FileSearchResult result;
 };
@@ -37,8 +37,8 @@ class FileSearchJob : public QObject
 
   public:
     // openTexts: the text of each open document by absolute path, searched in place of its file.
-    FileSearchJob(const WalkOptions &where, const SearchQuery &query, const QHash<QString, QString> &openTexts,
-                  QObject *parent = nullptr);
+    FileSearchJob(const WalkOptions &where, const SearchQuery &query,
+                  const QHash<QString, QString> &openTexts, QObject *parent = nullptr);
     // Stops the search and waits for its threads.
     ~FileSearchJob() override;
 

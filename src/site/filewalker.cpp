@@ -14,10 +14,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileWalker", text);
-}
+struct WalkerText {
+    Q_DECLARE_TR_FUNCTIONS(FileWalker)
+};
 
 bool isSkippedFolder(const QString &name)
 {
@@ -45,8 +44,9 @@ size_t qHash(const FolderId &id, size_t seed = 0)
 class Walker
 {
   public:
-    Walker(const FileNamePatterns &patterns, bool subfolders, const std::function<bool(const QString &)> &visit,
-           QList<UnreadablePath> *unreadable, const std::atomic_bool *cancel)
+    Walker(const FileNamePatterns &patterns, bool subfolders,
+           const std::function<bool(const QString &)> &visit, QList<UnreadablePath> *unreadable,
+           const std::atomic_bool *cancel)
         : m_patterns(patterns), m_subfolders(subfolders), m_visit(visit), m_unreadable(unreadable),
           m_cancel(cancel)
     {
@@ -154,7 +154,7 @@ bool walkFiles(const WalkOptions &options, const std::function<bool(const QStrin
     const QFileInfo root(options.folder);
     if (!root.isDir()) {
         if (unreadable)
-            unreadable->append({options.folder, tr("The folder does not exist.")});
+            unreadable->append({options.folder, WalkerText::tr("The folder does not exist.")});
         return true;
     }
     Walker walker(patterns, options.subfolders, visit, unreadable, cancel);

@@ -9,7 +9,8 @@ MatchDelegate::MatchDelegate(int marksRole, QColor mark, QObject *parent)
 {
 }
 
-void MatchDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void MatchDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
@@ -21,7 +22,8 @@ void MatchDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
-    const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(2, 0, -2, 0);
+    const QRect rect =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(2, 0, -2, 0);
     QFont font = opt.font;
     if (index.data(m_role + 1).toBool())
         font.setBold(true); // a heading row
@@ -47,7 +49,8 @@ void MatchDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     layout.endLayout();
     painter->save();
     painter->setClipRect(rect);
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const qreal y = rect.top() + (rect.height() - line.height()) / 2;
     layout.draw(painter, QPointF(rect.left(), y));
     painter->restore();

@@ -10,7 +10,8 @@ class MatchDelegate : public QStyledItemDelegate
 
   public:
     MatchDelegate(int marksRole, QColor mark, QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
   private:
     int m_role;

@@ -7,10 +7,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReplacementWriter", text);
-}
+struct WriterText {
+    Q_DECLARE_TR_FUNCTIONS(ReplacementWriter)
+};
 
 // Bytes a piece of text takes in the format, without any byte order mark.
 bool encodePiece(QStringView text, const TextFormat &format, QByteArray *out)
@@ -40,7 +39,8 @@ QString applyEdits(const QString &text, const QList<TextEdit> &edits)
     return out;
 }
 
-bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, QByteArray *out, QString *error)
+bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, QByteArray *out,
+                        QString *error)
 {
     const DecodedText decoded = decodeText(bytes);
     const QString &text = decoded.text;
@@ -57,7 +57,7 @@ bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, Q
     qsizetype at = 0;
     for (const TextEdit &e : edits) {
         if (e.start < at || e.length < 0 || e.start + e.length > text.size()) {
-            *error = tr("The changes no longer fit the file's text.");
+            *error = WriterText::tr("The changes no longer fit the file's text.");
             return false;
         }
         at = e.start + e.length;
@@ -74,32 +74,36 @@ bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, Q
     for (const TextEdit &e : edits) {
         // The unchanged stretch before the edit, copied as it stands in the file.
         if (!encodePiece(QStringView(text).mid(charAt, e.start - charAt), format, &piece)) {
-            *error = tr("The file's text cannot be written back in %1.").arg(encodingName(format.encoding));
+            *error = WriterText::tr("The file's text cannot be written back in %1.")
+                         .arg(encodingName(format.encoding));
             return false;
         }
         result.append(bytes.constData() + byteAt, piece.size());
         byteAt += piece.size();
         if (!encodePiece(QStringView(text).mid(e.start, e.length), format, &piece)) {
-            *error = tr("The file's text cannot be written back in %1.").arg(encodingName(format.encoding));
+            *error = WriterText::tr("The file's text cannot be written back in %1.")
+                         .arg(encodingName(format.encoding));
             return false;
         }
         byteAt += piece.size();
         if (!encodePiece(e.text, format, &piece)) {
-            *error = tr("\"%1\" has characters that %2 cannot store.").arg(e.text, encodingName(format.encoding));
+            *error = WriterText::tr("\"%1\" has characters that %2 cannot store.")
+                         .arg(e.text, encodingName(format.encoding));
             return false;
         }
         result.append(piece);
         charAt = e.start + e.length;
     }
     if (byteAt > bytes.size()) {
-        *error = tr("The changes no longer fit the file's text.");
+        *error = WriterText::tr("The changes no longer fit the file's text.");
         return false;
     }
     result.append(bytes.constData() + byteAt, bytes.size() - byteAt);
     // The result must read back as exactly the edited text, or nothing is written.
     if (decodeText(result).text != applyEdits(text, edits)) {
-        *error = tr("After the change the file would read differently in %1; it was left as it was.")
-                     .arg(encodingName(format.encoding));
+        *error =
+            WriterText::tr("After the change the file would read differently in %1; it was left as it was.")
+                .arg(encodingName(format.encoding));
         return false;
     }
     *out = result;

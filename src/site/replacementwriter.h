@@ -18,7 +18,8 @@ struct TextEdit {
 // encoding does not round-trip all stay. Edits must be in order and not overlap. False with
 // *error when an edit's text does not fit the file's encoding, the edits do not fit the text,
 // or the result would not read back as the edited text.
-bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, QByteArray *out, QString *error);
+bool replaceInFileBytes(const QByteArray &bytes, const QList<TextEdit> &edits, QByteArray *out,
+                        QString *error);
 
 // The same edits made to a text, for the editor's windows and for checking.
 QString applyEdits(const QString &text, const QList<TextEdit> &edits);

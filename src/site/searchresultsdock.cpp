@@ -62,7 +62,8 @@ QString ReplaceSummary::text() const
                     .arg(SearchResultsDock::tr("%n match(es)", nullptr, matches),
                          SearchResultsDock::tr("%n file(s)", nullptr, files));
     if (!skipped.isEmpty()) {
-        s += QLatin1String("\n\n") + SearchResultsDock::tr("Left as they were (%n file(s)):", nullptr, int(skipped.size()));
+        s += QLatin1String("\n\n") +
+             SearchResultsDock::tr("Left as they were (%n file(s)):", nullptr, int(skipped.size()));
         for (const QString &line : skipped)
             s += QLatin1Char('\n') + line;
     }
@@ -105,17 +106,19 @@ SearchResultsDock::SearchResultsDock(Workspace &workspace, QWidget *parent)
     const QColor mark(0xff, 0xe0, 0x60);
     m_view->setItemDelegateForColumn(SearchResultsModel::TextColumn,
                                      new MatchDelegate(SearchResultsModel::MarksRole, mark, this));
-    m_view->setItemDelegateForColumn(SearchResultsModel::AfterColumn,
-                                     new MatchDelegate(SearchResultsModel::MarksRole, QColor(0xa8, 0xe8, 0xa0), this));
+    m_view->setItemDelegateForColumn(
+        SearchResultsModel::AfterColumn,
+        new MatchDelegate(SearchResultsModel::MarksRole, QColor(0xa8, 0xe8, 0xa0), this));
     // Double-click and Enter both land here.
     connect(m_view, &QTreeView::activated, this, &SearchResultsDock::openResult);
     // New files come in expanded, up to a point: a huge result stays quick to show.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
-        if (parent.isValid())
-            return;
-        for (int r = first; r <= last && m_view->model() && m_expanded < 200; ++r, ++m_expanded)
-            m_view->expand(m_model->index(r, 0));
-    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (parent.isValid())
+                    return;
+                for (int r = first; r <= last && m_view->model() && m_expanded < 200; ++r, ++m_expanded)
+                    m_view->expand(m_model->index(r, 0));
+            });
 
     m_unreadableView = new QListWidget(body);
     m_unreadableView->setObjectName(QStringLiteral("UnreadableList"));
@@ -138,7 +141,8 @@ SearchResultsDock::~SearchResultsDock()
 
 bool SearchResultsDock::startSearch(const FindInFilesFields &fields)
 {
-    SearchQuery query{fields.text, fields.matchCase, fields.wholeWords, fields.regularExpression, std::nullopt};
+    SearchQuery query{fields.text, fields.matchCase, fields.wholeWords, fields.regularExpression,
+                      std::nullopt};
     if (fields.replace)
         query.replacement = fields.replacement;
     const QString folder = QDir::cleanPath(QFileInfo(fields.folder).absoluteFilePath());
@@ -235,8 +239,9 @@ void SearchResultsDock::updateTitle()
         parts << tr("%n skipped (binary or too large)", nullptr, t.skipped);
     if (!t.unreadable.isEmpty())
         parts << tr("%n could not be read", nullptr, int(t.unreadable.size()));
-    const QString status = tr("\"%1\" in %2: %3")
-                               .arg(m_fields.text, QDir::toNativeSeparators(m_fields.folder), parts.join(tr(", ")));
+    const QString status =
+        tr("\"%1\" in %2: %3")
+            .arg(m_fields.text, QDir::toNativeSeparators(m_fields.folder), parts.join(tr(", ")));
     m_status->setText(status);
 }
 
@@ -246,7 +251,8 @@ void SearchResultsDock::showUnreadable()
     m_unreadableView->clear();
     m_unreadableView->setVisible(!list.isEmpty());
     for (const UnreadablePath &u : list)
-        m_unreadableView->addItem(tr("Could not read %1: %2").arg(QDir::toNativeSeparators(u.path), u.reason));
+        m_unreadableView->addItem(
+            tr("Could not read %1: %2").arg(QDir::toNativeSeparators(u.path), u.reason));
 }
 
 void SearchResultsDock::openResult(const QModelIndex &index)
@@ -321,7 +327,8 @@ ReplaceSummary SearchResultsDock::replaceChecked()
     // What the list shows is the text before the change.
     m_model->reset(m_fields.folder, false);
     m_replace->hide();
-    setWindowTitle(tr("Search results - replaced %1 in %2")
-                       .arg(tr("%n match(es)", nullptr, summary.matches), tr("%n file(s)", nullptr, summary.files)));
+    setWindowTitle(
+        tr("Search results - replaced %1 in %2")
+            .arg(tr("%n match(es)", nullptr, summary.matches), tr("%n file(s)", nullptr, summary.files)));
     return summary;
 }

@@ -23,7 +23,8 @@ QString lineAfterReplace(const LineHit &hit, QList<QPoint> *marks)
             continue; // outside the shown piece of a long line
         out += QStringView(hit.text).mid(at, start - at);
         QString with = m.replacement;
-        with.replace(QLatin1String("\r\n"), QStringLiteral("\u21b5")).replace(QLatin1Char('\n'), QChar(0x21b5));
+        with.replace(QLatin1String("\r\n"), QStringLiteral("\u21b5"))
+            .replace(QLatin1Char('\n'), QChar(0x21b5));
         with.replace(QLatin1Char('\r'), QChar(0x21b5));
         if (marks)
             marks->append(QPoint(int(out.size()), int(with.size())));
@@ -63,7 +64,8 @@ void SearchResultsModel::addFiles(const QList<FoundFile> &files)
         e.checked.assign(size_t(f.result.hits.size()), true);
         batch.push_back(std::move(e));
     }
-    std::sort(batch.begin(), batch.end(), [](const Entry &a, const Entry &b) { return a.relative < b.relative; });
+    std::sort(batch.begin(), batch.end(),
+              [](const Entry &a, const Entry &b) { return a.relative < b.relative; });
     // Files that land side by side go in as one insertion: the threads deliver them nearly in order.
     size_t i = 0;
     while (i < batch.size()) {
@@ -147,8 +149,9 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         case FileRowRole:
             return true;
         case Qt::DisplayRole:
-            return e.found.inEditor ? tr("%1 (%n match(es), open in a window)", nullptr, e.matches).arg(e.relative)
-                                    : tr("%1 (%n match(es))", nullptr, e.matches).arg(e.relative);
+            return e.found.inEditor
+                       ? tr("%1 (%n match(es), open in a window)", nullptr, e.matches).arg(e.relative)
+                       : tr("%1 (%n match(es))", nullptr, e.matches).arg(e.relative);
         case Qt::ToolTipRole:
             return QDir::toNativeSeparators(e.found.path);
         default:

@@ -33,7 +33,10 @@ class SearchResultsModel : public QAbstractItemModel
     int fileCount() const { return int(m_files.size()); }
     int matchCount() const { return m_matches; }
     const FoundFile &file(int row) const { return m_files[size_t(row)].found; }
-    bool isLineChecked(int fileRow, int lineRow) const { return m_files[size_t(fileRow)].checked[size_t(lineRow)]; }
+    bool isLineChecked(int fileRow, int lineRow) const
+    {
+        return m_files[size_t(fileRow)].checked[size_t(lineRow)];
+    }
     // The file row of an index (of a file or one of its lines), or -1.
     int fileRowOf(const QModelIndex &index) const;
     // The line row of a line's index, or -1 for a file.

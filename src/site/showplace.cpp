@@ -43,7 +43,8 @@ DocumentWindow *showPlace(Workspace &workspace, const QString &path, int line, i
     SourceEditor *e = doc->editor();
     const int lines = e->lines();
     const int l = qBound(0, line, qMax(0, lines - 1));
-    const long lineStart = e->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(l));
+    const long lineStart =
+        e->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(l));
     const int offset = qMin(e->posToChar(int(lineStart)) + qMax(0, column), e->textLength());
     e->setCaretOffset(offset);
     if (length > 0)

@@ -21,14 +21,14 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SiteCheck", text);
-}
+struct SiteText {
+    Q_DECLARE_TR_FUNCTIONS(SiteCheck)
+};
 
 bool isLetter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 // Offsets of line starts; CR LF, CR and LF each end a line.
@@ -161,7 +161,8 @@ PageFacts readPageFacts(const QString &text, const QString &folder)
         i = tag.end();
         for (const TagAttribute &a : tag.attributes) {
             const QString attr = a.name.toLower();
-            if ((attr == QLatin1String("id") || (attr == QLatin1String("name") && name == QLatin1String("a"))) &&
+            if ((attr == QLatin1String("id") ||
+                 (attr == QLatin1String("name") && name == QLatin1String("a"))) &&
                 !a.value.isEmpty()) {
                 f.anchors << a.value;
                 continue;
@@ -174,8 +175,9 @@ PageFacts readPageFacts(const QString &text, const QString &folder)
                 continue;
             }
             PageLink link;
-            link.kind = href && (name == QLatin1String("a") || name == QLatin1String("area")) ? PageLink::Kind::Link
-                                                                                               : PageLink::Kind::Resource;
+            link.kind = href && (name == QLatin1String("a") || name == QLatin1String("area"))
+                            ? PageLink::Kind::Link
+                            : PageLink::Kind::Resource;
             link.value = a.value;
             link.offset = a.valueOffset;
             link.length = a.valueLength;
@@ -207,14 +209,15 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
 
     QStringList files;
     QStringList pages;
-    walkFiles({root, QString(), true},
-              [&](const QString &path) {
-                  files << path;
-                  if (isPageName(path))
-                      pages << path;
-                  return true;
-              },
-              &report.unreadable, cancel);
+    walkFiles(
+        {root, QString(), true},
+        [&](const QString &path) {
+            files << path;
+            if (isPageName(path))
+                pages << path;
+            return true;
+        },
+        &report.unreadable, cancel);
     report.files = int(files.size());
     report.pages = int(pages.size());
 
@@ -290,19 +293,21 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
         const PageFacts &f = r.facts;
         if (!f.hasTitle)
             report.problems << problemAt(page, r.lines, f.titleOffset, 0, SiteProblem::Severity::Warning,
-                                         tr("The page has no title."));
+                                         SiteText::tr("The page has no title."));
         for (const PageLink &l : f.links) {
             if (l.external) {
                 ++report.externalLinks;
-                report.problems << problemAt(page, r.lines, l.offset, l.length, SiteProblem::Severity::Note,
-                                             tr("External link not checked: %1").arg(l.value.trimmed()));
+                report.problems << problemAt(
+                    page, r.lines, l.offset, l.length, SiteProblem::Severity::Note,
+                    SiteText::tr("External link not checked: %1").arg(l.value.trimmed()));
                 continue;
             }
             if (l.target != page)
                 linked.insert(l.target);
             if (l.target != root && !l.target.startsWith(root + QLatin1Char('/'))) {
-                report.problems << problemAt(page, r.lines, l.offset, l.length, SiteProblem::Severity::Warning,
-                                             tr("\"%1\" leads out of the site's folder.").arg(l.value.trimmed()));
+                report.problems << problemAt(
+                    page, r.lines, l.offset, l.length, SiteProblem::Severity::Warning,
+                    SiteText::tr("\"%1\" leads out of the site's folder.").arg(l.value.trimmed()));
                 continue;
             }
             // Relative links of a page with a BASE address lead elsewhere; its anchors are its own.
@@ -312,9 +317,10 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
             if (l.fragment.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0 ||
                 anchors.value(l.target).contains(l.fragment))
                 continue;
-            report.problems << problemAt(page, r.lines, l.offset, l.length, SiteProblem::Severity::Error,
-                                         tr("No anchor \"%1\" in %2.")
-                                             .arg(l.fragment, QDir::toNativeSeparators(rootDir.relativeFilePath(l.target))));
+            report.problems << problemAt(
+                page, r.lines, l.offset, l.length, SiteProblem::Severity::Error,
+                SiteText::tr("No anchor \"%1\" in %2.")
+                    .arg(l.fragment, QDir::toNativeSeparators(rootDir.relativeFilePath(l.target))));
         }
     }
     for (const QString &file : std::as_const(files)) {
@@ -330,13 +336,14 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
         SiteProblem s;
         s.path = file;
         s.severity = SiteProblem::Severity::Warning;
-        s.message = tr("No page links to this file.");
+        s.message = SiteText::tr("No page links to this file.");
         report.problems << s;
     }
-    std::stable_sort(report.problems.begin(), report.problems.end(), [](const SiteProblem &a, const SiteProblem &b) {
-        if (a.path != b.path)
-            return a.path < b.path;
-        return a.offset < b.offset;
-    });
+    std::stable_sort(report.problems.begin(), report.problems.end(),
+                     [](const SiteProblem &a, const SiteProblem &b) {
+                         if (a.path != b.path)
+                             return a.path < b.path;
+                         return a.offset < b.offset;
+                     });
     return report;
 }

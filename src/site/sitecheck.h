@@ -14,7 +14,7 @@
 struct SiteProblem {
     enum class Severity { Error, Warning, Note };
 
-    QString path; // the page, or the file for an orphan; absolute
+    QString path;   // the page, or the file for an orphan; absolute
     int line = 0;   // 1-based; 0 for a problem of the whole file
     int column = 0; // 1-based, in characters
     int offset = 0; // characters into the page's text
@@ -27,9 +27,9 @@ struct SiteProblem {
 struct PageLink {
     enum class Kind { Link, Resource }; // followed by the reader (A, AREA), or loaded with the page
     Kind kind = Kind::Link;
-    QString value;    // as written
-    QString target;   // the absolute, cleaned path it leads to; empty when it leads to no local file
-    QString fragment; // after "#", decoded
+    QString value;         // as written
+    QString target;        // the absolute, cleaned path it leads to; empty when it leads to no local file
+    QString fragment;      // after "#", decoded
     bool external = false; // http: or https: (or "//host")
     int offset = 0;
     int length = 0;
@@ -40,7 +40,7 @@ struct PageFacts {
     QList<PageLink> links;
     QStringList anchors; // ID and the NAME of A elements
     bool hasTitle = false;
-    int titleOffset = 0; // where a missing title is reported: the HEAD, or the text's start
+    int titleOffset = 0;  // where a missing title is reported: the HEAD, or the text's start
     bool hasBase = false; // a BASE element moves relative links elsewhere
 };
 
@@ -53,14 +53,14 @@ struct SiteReport {
     int files = 0;
     int externalLinks = 0;
     QList<SiteProblem> problems; // by path, then offset
-    QStringList orphans;          // also among the problems
+    QStringList orphans;         // also among the problems
     QList<UnreadablePath> unreadable;
     bool cancelled = false;
 };
 
 struct SiteCheckOptions {
     QString folder;
-    int threads = 0;    // 0: one per core
+    int threads = 0; // 0: one per core
     // The text of pages open in the editor, by absolute path: checked in place of the file.
     QHash<QString, QString> openTexts;
 };

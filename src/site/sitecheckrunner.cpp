@@ -95,8 +95,8 @@ CheckSiteDialog::CheckSiteDialog(const QString &folder, QWidget *parent) : QDial
     m_problem->setObjectName(QStringLiteral("Problem"));
     m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
     m_problem->hide();
-    auto *note = new QLabel(tr("Links to other sites are listed but not followed: nothing is fetched from the network."),
-                            this);
+    auto *note = new QLabel(
+        tr("Links to other sites are listed but not followed: nothing is fetched from the network."), this);
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Check"));

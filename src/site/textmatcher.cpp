@@ -10,10 +10,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TextMatcher", text);
-}
+struct MatcherText {
+    Q_DECLARE_TR_FUNCTIONS(TextMatcher)
+};
 
 bool isBreak(QChar c)
 {
@@ -79,8 +78,9 @@ qsizetype ByteFinder::find(const char *data, qsizetype size, qsizetype from) con
     if (n == 0)
         return from <= size ? from : -1;
     if (m_matchCase) {
-        const void *at = from + n <= size ? ::memmem(data + from, size_t(size - from), m_needle.constData(), size_t(n))
-                                          : nullptr;
+        const void *at = from + n <= size
+                             ? ::memmem(data + from, size_t(size - from), m_needle.constData(), size_t(n))
+                             : nullptr;
         return at ? static_cast<const char *>(at) - data : -1;
     }
     // Horspool over the folded case.
@@ -119,7 +119,8 @@ QByteArray literalStart(const QString &pattern)
     }
     // A quantifier after the run may take its last character away.
     if (i < pattern.size() && !out.isEmpty() &&
-        (pattern.at(i) == QLatin1Char('?') || pattern.at(i) == QLatin1Char('*') || pattern.at(i) == QLatin1Char('{')))
+        (pattern.at(i) == QLatin1Char('?') || pattern.at(i) == QLatin1Char('*') ||
+         pattern.at(i) == QLatin1Char('{')))
         out.chop(1);
     return out;
 }
@@ -132,11 +133,12 @@ bool TextMatcher::isWordChar(QChar c)
 TextMatcher::TextMatcher(const SearchQuery &query) : m_query(query)
 {
     if (query.text.isEmpty()) {
-        m_error = tr("Type the text to look for.");
+        m_error = MatcherText::tr("Type the text to look for.");
         return;
     }
     if (query.regularExpression) {
-        m_regex = std::make_unique<RegexSearch>(query.text, query.matchCase, query.wholeWords, wordSeparators());
+        m_regex =
+            std::make_unique<RegexSearch>(query.text, query.matchCase, query.wholeWords, wordSeparators());
         if (!m_regex->isValid()) {
             m_error = m_regex->errorText();
             return;
@@ -150,12 +152,13 @@ TextMatcher::TextMatcher(const SearchQuery &query) : m_query(query)
         return;
     }
     if (query.text.contains(QLatin1Char('\r')) || query.text.contains(QLatin1Char('\n'))) {
-        m_error = tr("The text to look for cannot hold a line break.");
+        m_error = MatcherText::tr("The text to look for cannot hold a line break.");
         return;
     }
     m_literal = QStringMatcher(query.text, query.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     m_utf8Needle = query.text.toUtf8();
-    m_asciiNeedle = std::all_of(query.text.cbegin(), query.text.cend(), [](QChar c) { return c.unicode() < 128; });
+    m_asciiNeedle =
+        std::all_of(query.text.cbegin(), query.text.cend(), [](QChar c) { return c.unicode() < 128; });
     QByteArray latin;
     if (encodeText(query.text, {TextEncoding::Windows1252, LineBreak::CrLf}, &latin))
         m_latinNeedle = latin;
@@ -172,7 +175,8 @@ TextMatcher::~TextMatcher() = default;
 
 bool TextMatcher::wholeWordAt(const QString &text, qsizetype start, qsizetype end) const
 {
-    return (start == 0 || !isWordChar(text.at(start - 1))) && (end >= text.size() || !isWordChar(text.at(end)));
+    return (start == 0 || !isWordChar(text.at(start - 1))) &&
+           (end >= text.size() || !isWordChar(text.at(end)));
 }
 
 QList<TextMatcher::Match> TextMatcher::findAll(const QString &text, const std::atomic_bool *cancel) const
@@ -244,5 +248,6 @@ bool TextMatcher::mayMatch(const char *data, qsizetype size, const TextFormat &f
     if (!m_query.matchCase)
         return true;
     // Detecting UTF-8 against Windows-1252 reads the whole file: either form will do here.
-    return m_utf8Finder.find(data, size) >= 0 || (!m_latinFinder.isEmpty() && m_latinFinder.find(data, size) >= 0);
+    return m_utf8Finder.find(data, size) >= 0 ||
+           (!m_latinFinder.isEmpty() && m_latinFinder.find(data, size) >= 0);
 }

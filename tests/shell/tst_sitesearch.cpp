@@ -52,9 +52,9 @@ QStringList rows(const SearchResultsModel *m)
                    .arg(m->file(f).inEditor ? QStringLiteral(", open") : QString());
         for (int l = 0; l < m->rowCount(m->index(f, 0)); ++l) {
             const QModelIndex parent = m->index(f, 0);
-            out << QStringLiteral(" %1: %2")
-                       .arg(m->index(l, SearchResultsModel::LineColumn, parent).data().toString(),
-                            m->index(l, SearchResultsModel::TextColumn, parent).data().toString());
+            out << QStringLiteral(" %1: %2").arg(
+                m->index(l, SearchResultsModel::LineColumn, parent).data().toString(),
+                m->index(l, SearchResultsModel::TextColumn, parent).data().toString());
         }
     }
     return out;
@@ -83,9 +83,11 @@ class TestSiteSearch : public QObject
         // Runs Find (or Replace) in files through the frame's command and waits for the end.
         bool search(const QString &text, bool regex = false, const QString &replacement = QString())
         {
-            env.prompts.dialogAnswers << fillFindDialog(text, env.path(QStringLiteral("site")), regex, replacement);
+            env.prompts.dialogAnswers
+                << fillFindDialog(text, env.path(QStringLiteral("site")), regex, replacement);
             QSignalSpy done(dock, &SearchResultsDock::searchFinished);
-            frame->action(QLatin1String(replacement.isNull() ? Cmd::FindInFiles : Cmd::ReplaceInFiles))->trigger();
+            frame->action(QLatin1String(replacement.isNull() ? Cmd::FindInFiles : Cmd::ReplaceInFiles))
+                ->trigger();
             return done.wait(10000) || !done.isEmpty();
         }
     };
@@ -95,18 +97,19 @@ class TestSiteSearch : public QObject
     void resultsGroupedByFile()
     {
         SearchFixture f;
-        f.env.writeFile(QStringLiteral("site/a.html"), "<p>Menu</p>\r\n<p>none</p>\r\n<p>menu and MENU</p>\r\n");
+        f.env.writeFile(QStringLiteral("site/a.html"),
+                        "<p>Menu</p>\r\n<p>none</p>\r\n<p>menu and MENU</p>\r\n");
         f.env.writeFile(QStringLiteral("site/sub/b.htm"), "x\ny menu\n");
         f.env.writeFile(QStringLiteral("site/c.css"), "body {}\n");
-        f.env.writeFile(QStringLiteral("site/old.txt"), "caf\xE9 menu\r\n");   // Windows-1252
+        f.env.writeFile(QStringLiteral("site/old.txt"), "caf\xE9 menu\r\n"); // Windows-1252
         f.env.writeFile(QStringLiteral("site/wide.html"), utf16le(QStringLiteral("th\u00e9\r\nmenu")));
         f.env.writeFile(QStringLiteral("site/pic.js"), QByteArray("menu\0\0\0", 7)); // binary
-        f.env.writeFile(QStringLiteral("site/notes.md"), "menu\n");              // not a pattern
+        f.env.writeFile(QStringLiteral("site/notes.md"), "menu\n");                  // not a pattern
         QVERIFY(f.search(QStringLiteral("menu")));
-        QCOMPARE(rows(f.dock->model()), QStringList({"a.html (3)", " 1: <p>Menu</p>", " 3: <p>menu and MENU</p>",
-                                                     "old.txt (1)", " 1: caf\u00e9 menu",
-                                                     "sub/b.htm (1)", " 2: y menu",
-                                                     "wide.html (1)", " 2: menu"}));
+        QCOMPARE(
+            rows(f.dock->model()),
+            QStringList({"a.html (3)", " 1: <p>Menu</p>", " 3: <p>menu and MENU</p>", "old.txt (1)",
+                         " 1: caf\u00e9 menu", "sub/b.htm (1)", " 2: y menu", "wide.html (1)", " 2: menu"}));
         QCOMPARE(f.dock->totals().skipped, 1);
         QCOMPARE(f.dock->totals().filesSearched, 5);
         QCOMPARE(f.dock->model()->matchCount(), 6);
@@ -115,8 +118,10 @@ class TestSiteSearch : public QObject
         QVERIFY(!f.dock->stopButton()->isEnabled());
         // The matches of a line are marked where they are.
         const QModelIndex parent = f.dock->model()->index(0, 0);
-        const auto marks = f.dock->model()->index(1, SearchResultsModel::TextColumn, parent)
-                               .data(SearchResultsModel::MarksRole).value<QList<QPoint>>();
+        const auto marks = f.dock->model()
+                               ->index(1, SearchResultsModel::TextColumn, parent)
+                               .data(SearchResultsModel::MarksRole)
+                               .value<QList<QPoint>>();
         QCOMPARE(marks, QList<QPoint>({{3, 4}, {12, 4}}));
 
         // A new search replaces the results.
@@ -140,7 +145,8 @@ class TestSiteSearch : public QObject
         // Opening the other file selects its match.
         const int before = f.frame->documentCount();
         QTreeView *view = f.dock->view();
-        const QModelIndex line = f.dock->model()->index(0, SearchResultsModel::TextColumn, f.dock->model()->index(0, 0));
+        const QModelIndex line =
+            f.dock->model()->index(0, SearchResultsModel::TextColumn, f.dock->model()->index(0, 0));
         emit view->activated(line);
         QCOMPARE(f.frame->documentCount(), before + 1);
         DocumentWindow *other = f.frame->activeDocument();
@@ -148,10 +154,34 @@ class TestSiteSearch : public QObject
         QCOMPARE(other->editor()->selectionText(), QStringLiteral("word"));
         QCOMPARE(other->editor()->caretLine(), 2);
         // The open one comes to the front; no second window.
-        emit view->activated(f.dock->model()->index(0, SearchResultsModel::TextColumn, f.dock->model()->index(1, 0)));
+        emit view->activated(
+            f.dock->model()->index(0, SearchResultsModel::TextColumn, f.dock->model()->index(1, 0)));
         QCOMPARE(f.frame->documentCount(), before + 1);
         QCOMPARE(f.frame->activeDocument(), doc);
         QCOMPARE(doc->editor()->selectionText(), QStringLiteral("word"));
+    }
+
+    // Stop ends the search at once; nothing found later comes in.
+    void stopEndsAtOnce()
+    {
+        SearchFixture f;
+        for (int i = 0; i < 400; ++i)
+            f.env.writeFile(QStringLiteral("site/p%1.html").arg(i), QByteArray(2000, 'x') + " menu\n");
+        f.env.prompts.dialogAnswers << fillFindDialog(QStringLiteral("menu"),
+                                                      f.env.path(QStringLiteral("site")));
+        QSignalSpy done(f.dock, &SearchResultsDock::searchFinished);
+        f.frame->action(QLatin1String(Cmd::FindInFiles))->trigger();
+        QVERIFY(f.dock->isSearching());
+        QVERIFY(f.dock->stopButton()->isEnabled());
+        f.dock->stopButton()->click();
+        QCOMPARE(done.size(), 1);
+        QVERIFY(!f.dock->isSearching());
+        QVERIFY(f.dock->totals().stopped);
+        QVERIFY2(f.dock->windowTitle().contains(QLatin1String("stopped")), qPrintable(f.dock->windowTitle()));
+        const int shown = f.dock->model()->fileCount();
+        QTest::qWait(300); // time for late results to arrive, were they not dropped
+        QCOMPARE(f.dock->model()->fileCount(), shown);
+        QVERIFY(shown < 400);
     }
 
     void refusedQueries()
@@ -165,11 +195,12 @@ class TestSiteSearch : public QObject
             const int first = d->result();
             // And a folder that is not there.
             d->findChild<QCheckBox *>(QStringLiteral("RegularExpression"))->setChecked(false);
-            d->findChild<QLineEdit *>(QStringLiteral("Folder"))->setText(f.env.path(QStringLiteral("nowhere")));
+            d->findChild<QLineEdit *>(QStringLiteral("Folder"))
+                ->setText(f.env.path(QStringLiteral("nowhere")));
             d->accept();
             problem += QLatin1Char('|') + d->findChild<QLabel *>(QStringLiteral("Problem"))->text();
             return first == QDialog::Accepted || d->result() == QDialog::Accepted ? int(QDialog::Accepted)
-                                                                                    : int(QDialog::Rejected);
+                                                                                  : int(QDialog::Rejected);
         };
         f.frame->action(QLatin1String(Cmd::FindInFiles))->trigger();
         QVERIFY2(problem.startsWith(QLatin1String("Invalid regular expression")), qPrintable(problem));
@@ -182,11 +213,13 @@ class TestSiteSearch : public QObject
     void replaceAfterPreview()
     {
         SearchFixture f;
-        const QString lf = f.env.writeFile(QStringLiteral("site/lf.html"), "caf\xC3\xA9 old\nold\nkeep old\n");
+        const QString lf =
+            f.env.writeFile(QStringLiteral("site/lf.html"), "caf\xC3\xA9 old\nold\nkeep old\n");
         const QString ansi = f.env.writeFile(QStringLiteral("site/ansi.htm"), "\xE9t\xE9 old\r\n");
         const QString later = f.env.writeFile(QStringLiteral("site/later.html"), "old\n");
         const QString open = f.env.writeFile(QStringLiteral("site/open.html"), "old one\r\nold two\r\n");
-        QFile::setPermissions(ansi, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QFile::setPermissions(ansi,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         DocumentWindow *doc = f.frame->openDocument(open);
         QVERIFY(doc);
         QVERIFY(f.search(QStringLiteral("o(l)d"), true, QStringLiteral("n\\1\u00e9w")));
@@ -196,7 +229,8 @@ class TestSiteSearch : public QObject
         // The preview: before and after, each line checked.
         const QModelIndex lfFile = m->index(2, 0);
         QCOMPARE(m->relativePath(2), QStringLiteral("lf.html"));
-        QCOMPARE(m->index(0, SearchResultsModel::AfterColumn, lfFile).data().toString(), QStringLiteral("caf\u00e9 nl\u00e9w"));
+        QCOMPARE(m->index(0, SearchResultsModel::AfterColumn, lfFile).data().toString(),
+                 QStringLiteral("caf\u00e9 nl\u00e9w"));
         QCOMPARE(m->index(0, 0, lfFile).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         // Leave the third line of lf.html as it is.
         QVERIFY(m->setData(m->index(2, 0, lfFile), Qt::Unchecked, Qt::CheckStateRole));
@@ -212,7 +246,8 @@ class TestSiteSearch : public QObject
         QCOMPARE(f.env.readFile(lf), QByteArray("caf\xC3\xA9 nl\xC3\xA9w\nnl\xC3\xA9w\nkeep old\n"));
         QCOMPARE(f.env.readFile(ansi), QByteArray("\xE9t\xE9 nl\xE9w\r\n"));
         // Owner, group and others as they were (0x0700 is "this user", which depends on who runs).
-        QCOMPARE(QFile::permissions(ansi) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QCOMPARE(QFile::permissions(ansi) & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         QCOMPARE(f.env.readFile(later), QByteArray("old!\n"));
         // The open document changed in its window, unsaved, in one undo step.
         QCOMPARE(f.env.readFile(open), QByteArray("old one\r\nold two\r\n"));
@@ -242,7 +277,8 @@ class TestSiteSearch : public QObject
         DocFixture f;
         QVERIFY(f.doc->editMenu()->actions().contains(f.frame->action(QLatin1String(Cmd::FindInFiles))));
         QVERIFY(f.doc->editMenu()->actions().contains(f.frame->action(QLatin1String(Cmd::ReplaceInFiles))));
-        QCOMPARE(f.frame->action(QLatin1String(Cmd::FindInFiles))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+        QCOMPARE(f.frame->action(QLatin1String(Cmd::FindInFiles))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+F")));
         // The key reaches the command from the editor, and with no document open too.
         QTest::keyClick(f.ed, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.env.prompts.dialogs, QStringList({"FindInFilesDialog"}));
@@ -256,9 +292,10 @@ class TestSiteSearch : public QObject
         f.env.writeFile(QStringLiteral("site/index.html"),
                         "<!DOCTYPE html>\n<html lang=\"en\"><head><title>Home</title></head>\n<body>\n"
                         "<p><a href=\"about.html#team\">team</a></p>\n</body></html>\n");
-        f.env.writeFile(QStringLiteral("site/about.html"),
-                        "<!DOCTYPE html>\n<html lang=\"en\"><head><title>About</title></head>\n<body>\n"
-                        "<p><a href=\"index.html\">home</a> <img src=\"gone.png\" alt=\"x\"></p>\n</body></html>\n");
+        f.env.writeFile(
+            QStringLiteral("site/about.html"),
+            "<!DOCTYPE html>\n<html lang=\"en\"><head><title>About</title></head>\n<body>\n"
+            "<p><a href=\"index.html\">home</a> <img src=\"gone.png\" alt=\"x\"></p>\n</body></html>\n");
         f.env.prompts.dialogAnswers << [&](QDialog *d) {
             d->findChild<QLineEdit *>(QStringLiteral("Folder"))->setText(f.env.path(QStringLiteral("site")));
             d->accept();

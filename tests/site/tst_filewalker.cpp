@@ -23,12 +23,13 @@ QStringList walk(const QString &folder, const QString &patterns, bool subfolders
 {
     QStringList seen;
     const QDir dir(folder);
-    walkFiles({folder, patterns, subfolders},
-              [&](const QString &path) {
-                  seen << dir.relativeFilePath(path);
-                  return true;
-              },
-              unreadable);
+    walkFiles(
+        {folder, patterns, subfolders},
+        [&](const QString &path) {
+            seen << dir.relativeFilePath(path);
+            return true;
+        },
+        unreadable);
     return seen;
 }
 
@@ -44,15 +45,24 @@ class TestFileWalker : public QObject
         QTest::addColumn<QString>("patterns");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("default page") << "*.htm *.html *.css" << "index.html" << true;
-        QTest::newRow("case ignored") << "*.htm *.html" << "INDEX.HTM" << true;
-        QTest::newRow("other extension") << "*.htm *.html" << "style.css" << false;
-        QTest::newRow("extension is the end") << "*.htm" << "page.html" << false;
-        QTest::newRow("commas and semicolons") << "*.js,*.css;*.txt" << "notes.txt" << true;
-        QTest::newRow("question mark") << "page?.htm" << "page1.htm" << true;
-        QTest::newRow("question mark is one") << "page?.htm" << "page12.htm" << false;
-        QTest::newRow("no pattern takes all") << "  " << "anything.bin" << true;
-        QTest::newRow("whole name") << "Makefile" << "Makefile.am" << false;
+        QTest::newRow("default page") << "*.htm *.html *.css"
+                                      << "index.html" << true;
+        QTest::newRow("case ignored") << "*.htm *.html"
+                                      << "INDEX.HTM" << true;
+        QTest::newRow("other extension") << "*.htm *.html"
+                                         << "style.css" << false;
+        QTest::newRow("extension is the end") << "*.htm"
+                                              << "page.html" << false;
+        QTest::newRow("commas and semicolons") << "*.js,*.css;*.txt"
+                                               << "notes.txt" << true;
+        QTest::newRow("question mark") << "page?.htm"
+                                       << "page1.htm" << true;
+        QTest::newRow("question mark is one") << "page?.htm"
+                                              << "page12.htm" << false;
+        QTest::newRow("no pattern takes all") << "  "
+                                              << "anything.bin" << true;
+        QTest::newRow("whole name") << "Makefile"
+                                    << "Makefile.am" << false;
     }
     void patterns()
     {
@@ -66,11 +76,12 @@ class TestFileWalker : public QObject
     {
         QTemporaryDir dir;
         const QString root = dir.path();
-        for (const char *f : {"b.html", "a.htm", "z.css", "pic.png", "sub/c.html", "sub/deeper/d.html", ".git/x.html",
-                              "sub/.page.html.quillmere-Ab12Cd", ".hidden/e.html"})
+        for (const char *f : {"b.html", "a.htm", "z.css", "pic.png", "sub/c.html", "sub/deeper/d.html",
+                              ".git/x.html", "sub/.page.html.quillmere-Ab12Cd", ".hidden/e.html"})
             touch(root + QLatin1Char('/') + QLatin1String(f));
-        QCOMPARE(walk(root, QStringLiteral("*.htm *.html *.css"), true),
-                 QStringList({"a.htm", "b.html", "z.css", ".hidden/e.html", "sub/c.html", "sub/deeper/d.html"}));
+        QCOMPARE(
+            walk(root, QStringLiteral("*.htm *.html *.css"), true),
+            QStringList({"a.htm", "b.html", "z.css", ".hidden/e.html", "sub/c.html", "sub/deeper/d.html"}));
         QCOMPARE(walk(root, QStringLiteral("*.html"), false), QStringList({"b.html"}));
     }
 
@@ -86,7 +97,8 @@ class TestFileWalker : public QObject
         QVERIFY(QFile::link(root + QStringLiteral("/site/sub"), root + QStringLiteral("/site/sub2")));
         QVERIFY(QFile::link(root + QStringLiteral("/other"), root + QStringLiteral("/site/other")));
         QVERIFY(QFile::link(root + QStringLiteral("/nowhere"), root + QStringLiteral("/site/broken.html")));
-        QVERIFY(QFile::link(root + QStringLiteral("/site/a.html"), root + QStringLiteral("/site/alias.html")));
+        QVERIFY(
+            QFile::link(root + QStringLiteral("/site/a.html"), root + QStringLiteral("/site/alias.html")));
         QCOMPARE(walk(root + QStringLiteral("/site"), QStringLiteral("*.html"), true),
                  QStringList({"a.html", "alias.html", "other/c.html", "sub/b.html"}));
     }
@@ -103,8 +115,8 @@ class TestFileWalker : public QObject
         QFile::setPermissions(root + QStringLiteral("/locked"), QFileDevice::WriteOwner);
         QList<UnreadablePath> unreadable;
         const QStringList seen = walk(root, QStringLiteral("*.html"), true, &unreadable);
-        QFile::setPermissions(root + QStringLiteral("/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                    QFileDevice::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(seen, QStringList({"a.html", "z/c.html"}));
         QCOMPARE(unreadable.size(), 1);
         QCOMPARE(unreadable.first().path, root + QStringLiteral("/locked"));
@@ -121,8 +133,8 @@ class TestFileWalker : public QObject
         for (const char *f : {"a.html", "b.html", "c.html"})
             touch(dir.path() + QLatin1Char('/') + QLatin1String(f));
         int visits = 0;
-        const bool whole = walkFiles({dir.path(), QString(), true}, [&](const QString &) { return ++visits < 2; },
-                                     nullptr);
+        const bool whole = walkFiles(
+            {dir.path(), QString(), true}, [&](const QString &) { return ++visits < 2; }, nullptr);
         QVERIFY(!whole);
         QCOMPARE(visits, 2);
     }

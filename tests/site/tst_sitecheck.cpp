@@ -10,7 +10,8 @@ namespace
 
 QString page(const QString &title, const QString &body)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n%1</head>\n<body>\n%2\n</body>\n</html>\n")
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
+                          "charset=\"utf-8\">\n%1</head>\n<body>\n%2\n</body>\n</html>\n")
         .arg(title.isNull() ? QString() : QStringLiteral("<title>%1</title>\n").arg(title), body);
 }
 
@@ -28,20 +29,21 @@ void writeSite(const QString &root)
 {
     write(root, QStringLiteral("index.html"),
           page(QStringLiteral("Home"),
-               QStringLiteral("<p><a href=\"about.html#team\">team</a>\n"          // line 8: fine
-                              "<a href=\"about.html#board\">board</a>\n"           // 9: no such anchor there
-                              "<a href=\"gone.html\">gone</a>\n"                   // 10: no such page
-                              "<img src=\"pics/logo.png\" alt=\"logo\">\n"         // 11: fine
-                              "<img src=\"pics/none.png\" alt=\"none\">\n"         // 12: no such picture
-                              "<a href=\"http://example.com/\">out</a>\n"          // 13: external
-                              "<a href=\"../outside.html\">up</a>\n"               // 14: leaves the folder
-                              "<a href=\"sub/page.htm#top\">sub</a>\n"             // 15: fine
-                              "<a href=\"mailto:me@example.com\">mail</a>\n"       // 16: not a file
-                              "<a href=\"#here\" id=\"here\">here</a></p>\n"        // 17: fine
-                              "<script src=\"js/none.js\"></script>")));            // 18: no such script
-    write(root, QStringLiteral("about.html"),
-          page(QString(), QStringLiteral("<h2 id=\"team\">Team</h2>\n<p id=\"dup\">a</p>\n<p id=\"dup\">b</p>\n"
-                                         "<link rel=\"stylesheet\" href=\"css/none.css\">")));
+               QStringLiteral("<p><a href=\"about.html#team\">team</a>\n"    // line 8: fine
+                              "<a href=\"about.html#board\">board</a>\n"     // 9: no such anchor there
+                              "<a href=\"gone.html\">gone</a>\n"             // 10: no such page
+                              "<img src=\"pics/logo.png\" alt=\"logo\">\n"   // 11: fine
+                              "<img src=\"pics/none.png\" alt=\"none\">\n"   // 12: no such picture
+                              "<a href=\"http://example.com/\">out</a>\n"    // 13: external
+                              "<a href=\"../outside.html\">up</a>\n"         // 14: leaves the folder
+                              "<a href=\"sub/page.htm#top\">sub</a>\n"       // 15: fine
+                              "<a href=\"mailto:me@example.com\">mail</a>\n" // 16: not a file
+                              "<a href=\"#here\" id=\"here\">here</a></p>\n" // 17: fine
+                              "<script src=\"js/none.js\"></script>")));     // 18: no such script
+    write(
+        root, QStringLiteral("about.html"),
+        page(QString(), QStringLiteral("<h2 id=\"team\">Team</h2>\n<p id=\"dup\">a</p>\n<p id=\"dup\">b</p>\n"
+                                       "<link rel=\"stylesheet\" href=\"css/none.css\">")));
     write(root, QStringLiteral("sub/page.htm"),
           page(QStringLiteral("Sub"), QStringLiteral("<p><a href=\"../index.html\">home</a>"
                                                      "<img src=\"../pics/logo.png\" alt=\"\"></p>")));
@@ -75,19 +77,45 @@ class TestSiteCheck : public QObject
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<bool>("external");
         QTest::addColumn<bool>("isLink");
-        QTest::newRow("page") << "<a href=\"page.html\">" << "/site/sub/page.html" << "" << false << true;
-        QTest::newRow("up and anchor") << "<A HREF='../a.htm#x%20y'>" << "/site/a.htm" << "x y" << false << true;
-        QTest::newRow("query dropped") << "<a href=\"f.php?a=1#b\">" << "/site/sub/f.php" << "b" << false << true;
-        QTest::newRow("picture") << "<img src=pics/a%20b.png>" << "/site/sub/pics/a b.png" << "" << false << false;
-        QTest::newRow("style sheet") << "<link rel=stylesheet href=\"s.css\">" << "/site/sub/s.css" << "" << false << false;
-        QTest::newRow("script") << "<script src=\"j.js\"></script>" << "/site/sub/j.js" << "" << false << false;
-        QTest::newRow("background") << "<body background=\"bg.gif\">" << "/site/sub/bg.gif" << "" << false << false;
-        QTest::newRow("backslashes") << "<a href=\"..\\b.htm\">" << "/site/b.htm" << "" << false << true;
-        QTest::newRow("absolute") << "<a href=\"/srv/x.htm\">" << "/srv/x.htm" << "" << false << true;
-        QTest::newRow("file address") << "<a href=\"file:///srv/y.htm#z\">" << "/srv/y.htm" << "z" << false << true;
-        QTest::newRow("http") << "<a href=\"http://example.com/a\">" << "" << "" << true << true;
-        QTest::newRow("https, upper case") << "<a href=\"HTTPS://example.com/\">" << "" << "" << true << true;
-        QTest::newRow("no scheme") << "<script src=\"//cdn.example.com/x.js\"></script>" << "" << "" << true << false;
+        QTest::newRow("page") << "<a href=\"page.html\">"
+                              << "/site/sub/page.html"
+                              << "" << false << true;
+        QTest::newRow("up and anchor") << "<A HREF='../a.htm#x%20y'>"
+                                       << "/site/a.htm"
+                                       << "x y" << false << true;
+        QTest::newRow("query dropped") << "<a href=\"f.php?a=1#b\">"
+                                       << "/site/sub/f.php"
+                                       << "b" << false << true;
+        QTest::newRow("picture") << "<img src=pics/a%20b.png>"
+                                 << "/site/sub/pics/a b.png"
+                                 << "" << false << false;
+        QTest::newRow("style sheet") << "<link rel=stylesheet href=\"s.css\">"
+                                     << "/site/sub/s.css"
+                                     << "" << false << false;
+        QTest::newRow("script") << "<script src=\"j.js\"></script>"
+                                << "/site/sub/j.js"
+                                << "" << false << false;
+        QTest::newRow("background") << "<body background=\"bg.gif\">"
+                                    << "/site/sub/bg.gif"
+                                    << "" << false << false;
+        QTest::newRow("backslashes") << "<a href=\"..\\b.htm\">"
+                                     << "/site/b.htm"
+                                     << "" << false << true;
+        QTest::newRow("absolute") << "<a href=\"/srv/x.htm\">"
+                                  << "/srv/x.htm"
+                                  << "" << false << true;
+        QTest::newRow("file address") << "<a href=\"file:///srv/y.htm#z\">"
+                                      << "/srv/y.htm"
+                                      << "z" << false << true;
+        QTest::newRow("http") << "<a href=\"http://example.com/a\">"
+                              << ""
+                              << "" << true << true;
+        QTest::newRow("https, upper case") << "<a href=\"HTTPS://example.com/\">"
+                                           << ""
+                                           << "" << true << true;
+        QTest::newRow("no scheme") << "<script src=\"//cdn.example.com/x.js\"></script>"
+                                   << ""
+                                   << "" << true << false;
     }
     void links()
     {
@@ -148,7 +176,8 @@ class TestSiteCheck : public QObject
             "pics/unused.gif:0: No page links to this file.",
         };
         for (const QString &e : expected)
-            QVERIFY2(got.contains(e), qPrintable(e + QStringLiteral("\n  not in:\n") + got.join(QLatin1Char('\n'))));
+            QVERIFY2(got.contains(e),
+                     qPrintable(e + QStringLiteral("\n  not in:\n") + got.join(QLatin1Char('\n'))));
         // Nothing else of the site's own kinds: the fine links stay quiet.
         for (const QString &g : got) {
             if (g.contains(QLatin1String("No anchor")) || g.contains(QLatin1String("leads out")) ||
@@ -170,7 +199,8 @@ class TestSiteCheck : public QObject
         options.openTexts.insert(root + QStringLiteral("/index.html"),
                                  page(QString(), QStringLiteral("<a href=\"new.html\">n</a>")));
         const QStringList got = rows(checkSite(options));
-        QVERIFY2(got.contains(QStringLiteral("index.html:3: The page has no title.")), qPrintable(got.join(QLatin1Char('\n'))));
+        QVERIFY2(got.contains(QStringLiteral("index.html:3: The page has no title.")),
+                 qPrintable(got.join(QLatin1Char('\n'))));
         QVERIFY(got.contains(QStringLiteral("index.html:7: \"new.html\" does not exist")));
     }
 

@@ -68,35 +68,48 @@ class TestTextMatcher : public QObject
         QTest::addColumn<QStringList>("expected");
 
         const QString none;
-        QTest::newRow("literal, any case") << "Menu menu MENU" << "menu" << false << false << false << none
-                                           << QStringList{"0+4", "5+4", "10+4"};
-        QTest::newRow("literal, case") << "Menu menu MENU" << "menu" << true << false << false << none
-                                       << QStringList{"5+4"};
-        QTest::newRow("no overlap") << "aaaa" << "aa" << true << false << false << none << QStringList{"0+2", "2+2"};
-        QTest::newRow("whole words") << "cat catalog (cat) cat_x cat" << "cat" << true << true << false << none
+        QTest::newRow("literal, any case")
+            << "Menu menu MENU"
+            << "menu" << false << false << false << none << QStringList{"0+4", "5+4", "10+4"};
+        QTest::newRow("literal, case") << "Menu menu MENU"
+                                       << "menu" << true << false << false << none << QStringList{"5+4"};
+        QTest::newRow("no overlap") << "aaaa"
+                                    << "aa" << true << false << false << none << QStringList{"0+2", "2+2"};
+        QTest::newRow("whole words") << "cat catalog (cat) cat_x cat"
+                                     << "cat" << true << true << false << none
                                      << QStringList{"0+3", "13+3", "24+3"};
-        QTest::newRow("whole words, accents") << "élan lan" << "lan" << true << true << false << none
-                                              << QStringList{"5+3"};
-        QTest::newRow("accent, any case") << "CAFÉ café" << "café" << false << false << false << none
-                                          << QStringList{"0+4", "5+4"};
-        QTest::newRow("regex") << "id=\"a1\" id=\"b22\"" << "id=\"[a-z]\\d+\"" << true << false << true << none
+        QTest::newRow("whole words, accents") << "élan lan"
+                                              << "lan" << true << true << false << none << QStringList{"5+3"};
+        QTest::newRow("accent, any case")
+            << "CAFÉ café"
+            << "café" << false << false << false << none << QStringList{"0+4", "5+4"};
+        QTest::newRow("regex") << "id=\"a1\" id=\"b22\""
+                               << "id=\"[a-z]\\d+\"" << true << false << true << none
                                << QStringList{"0+7", "8+8"};
-        QTest::newRow("regex, any case") << "<IMG> <img>" << "<img>" << false << false << true << none
-                                         << QStringList{"0+5", "6+5"};
-        QTest::newRow("regex stays in its line") << "ab\r\ncd" << "b\\s+c" << true << false << true << none
-                                                 << QStringList{};
-        QTest::newRow("regex, whole words") << "row rows arrow row" << "row" << true << true << true << none
-                                            << QStringList{"0+3", "15+3"};
-        QTest::newRow("regex line start") << "a\nb\r\nc" << "^\\w" << true << false << true << none
-                                          << QStringList{"0+1", "2+1", "5+1"};
-        QTest::newRow("literal replace") << "old old" << "old" << true << false << false << "new"
-                                         << QStringList{"0+3=new", "4+3=new"};
-        QTest::newRow("regex groups") << "img1.gif img22.gif" << "img(\\d+)\\.gif" << true << false << true
-                                      << "pic\\1.png" << QStringList{"0+8=pic1.png", "9+9=pic22.png"};
-        QTest::newRow("regex line break in replacement") << "a,b" << "," << true << false << true << "\\n"
+        QTest::newRow("regex, any case")
+            << "<IMG> <img>"
+            << "<img>" << false << false << true << none << QStringList{"0+5", "6+5"};
+        QTest::newRow("regex stays in its line")
+            << "ab\r\ncd"
+            << "b\\s+c" << true << false << true << none << QStringList{};
+        QTest::newRow("regex, whole words")
+            << "row rows arrow row"
+            << "row" << true << true << true << none << QStringList{"0+3", "15+3"};
+        QTest::newRow("regex line start")
+            << "a\nb\r\nc"
+            << "^\\w" << true << false << true << none << QStringList{"0+1", "2+1", "5+1"};
+        QTest::newRow("literal replace")
+            << "old old"
+            << "old" << true << false << false << "new" << QStringList{"0+3=new", "4+3=new"};
+        QTest::newRow("regex groups") << "img1.gif img22.gif"
+                                      << "img(\\d+)\\.gif" << true << false << true << "pic\\1.png"
+                                      << QStringList{"0+8=pic1.png", "9+9=pic22.png"};
+        QTest::newRow("regex line break in replacement") << "a,b"
+                                                         << "," << true << false << true << "\\n"
                                                          << QStringList{"1+1=\r\n"};
-        QTest::newRow("literal backslash kept") << "x" << "x" << true << false << false << "\\1"
-                                                << QStringList{"0+1=\\1"};
+        QTest::newRow("literal backslash kept")
+            << "x"
+            << "x" << true << false << false << "\\1" << QStringList{"0+1=\\1"};
     }
     void findAll()
     {
@@ -165,7 +178,8 @@ class TestTextMatcher : public QObject
 
     void longLineIsCutAroundTheMatch()
     {
-        const QString text = QString(5000, QLatin1Char('a')) + QStringLiteral("NEEDLE") + QString(5000, QLatin1Char('b'));
+        const QString text =
+            QString(5000, QLatin1Char('a')) + QStringLiteral("NEEDLE") + QString(5000, QLatin1Char('b'));
         const TextMatcher m({QStringLiteral("needle"), false, false, false, std::nullopt});
         const QList<LineHit> hits = searchText(text, m).hits;
         QCOMPARE(hits.size(), 1);
@@ -186,12 +200,13 @@ class TestTextMatcher : public QObject
         const int searched = int(FileSearchResult::Status::Searched);
         QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9\ncaf\xC3\xA9") << "café" << searched
                                << QStringList{"1:1+4", "2:1+4"};
-        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << "CAFÉ" << searched
-                                         << QStringList{"1:1+4"};
-        QTest::newRow("windows-1252") << QByteArray("x\r\ncaf\xE9 \x80") << "café €" << searched
-                                      << QStringList{"2:1+6"};
-        QTest::newRow("windows-1252, ascii text") << QByteArray("<p>caf\xE9 menu</p>") << "MENU" << searched
-                                                  << QStringList{"1:9+4"};
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xC3\xA9")
+                                         << "CAFÉ" << searched << QStringList{"1:1+4"};
+        QTest::newRow("windows-1252")
+            << QByteArray("x\r\ncaf\xE9 \x80") << "café €" << searched << QStringList{"2:1+6"};
+        QTest::newRow("windows-1252, ascii text")
+            << QByteArray("<p>caf\xE9 menu</p>") << "MENU" << searched << QStringList{"1:9+4"};
         QTest::newRow("utf-16le") << utf16(QStringLiteral("a\r\nthé menu"), false) << "thé" << searched
                                   << QStringList{"2:1+3"};
         QTest::newRow("utf-16be") << utf16(QStringLiteral("menu"), true) << "menu" << searched
@@ -263,11 +278,13 @@ class TestTextMatcher : public QObject
         const QByteArray lf("<p id=\"p12\">Menu</p>\n\nx <P ID=\"p13\"> menu menu\nlast id=\"p1\"");
         const QByteArray crlf("\xEF\xBB\xBFcaf\xC3\xA9 menu\r\n\r\n<p id=\"p19\">MENU Menu\r\n");
         const QByteArray ansi("caf\xE9 menu\r\nno\r\n\xE9t\xE9 Menu id=\"p10\"\r\n");
-        for (const auto &file : {std::pair{"lf", lf}, std::pair{"crlf bom", crlf}, std::pair{"windows-1252", ansi}}) {
+        for (const auto &file :
+             {std::pair{"lf", lf}, std::pair{"crlf bom", crlf}, std::pair{"windows-1252", ansi}}) {
             QTest::addRow("%s, literal", file.first) << file.second << "menu" << false << false;
             QTest::addRow("%s, literal with case", file.first) << file.second << "Menu" << false << true;
             QTest::addRow("%s, expression", file.first) << file.second << "id=\"p1[0-9]\"" << true << true;
-            QTest::addRow("%s, expression without case", file.first) << file.second << "id=\"p1\\d\"" << true << false;
+            QTest::addRow("%s, expression without case", file.first)
+                << file.second << "id=\"p1\\d\"" << true << false;
             QTest::addRow("%s, word after accent", file.first) << file.second << "menu\\b" << true << false;
         }
     }
