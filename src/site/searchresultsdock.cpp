@@ -2,6 +2,7 @@
 
 #include "core/safefile.h"
 #include "core/services.h"
+#include "document/busyprogress.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "document/workspace.h"
@@ -61,6 +62,9 @@ QString ReplaceSummary::text() const
     QString s = SearchResultsDock::tr("Replaced %1 in %2.")
                     .arg(SearchResultsDock::tr("%n match(es)", nullptr, matches),
                          SearchResultsDock::tr("%n file(s)", nullptr, files));
+    if (stopped)
+        s += QLatin1String("\n\n") +
+             SearchResultsDock::tr("Cancelled: the files after these were left as they were.");
     if (!skipped.isEmpty()) {
         s += QLatin1String("\n\n") +
              SearchResultsDock::tr("Left as they were (%n file(s)):", nullptr, int(skipped.size()));
@@ -278,7 +282,13 @@ ReplaceSummary SearchResultsDock::replaceChecked()
     ReplaceSummary summary;
     if (!m_model->replacing() || isSearching())
         return summary;
+    // Each file written is synced to the disk: many of them take a while.
+    BusyProgress busy(this, tr("Replacing in files..."));
     for (int row = 0; row < m_model->fileCount(); ++row) {
+        if (!busy.update(double(row) / m_model->fileCount())) {
+            summary.stopped = true;
+            break;
+        }
         const QList<TextEdit> edits = checkedEdits(*m_model, row);
         if (edits.isEmpty())
             continue;
@@ -324,6 +334,7 @@ ReplaceSummary SearchResultsDock::replaceChecked()
         summary.matches += int(edits.size());
         ++summary.files;
     }
+    busy.finish();
     // What the list shows is the text before the change.
     m_model->reset(m_fields.folder, false);
     m_replace->hide();

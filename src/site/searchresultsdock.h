@@ -18,7 +18,8 @@ class Workspace;
 struct ReplaceSummary {
     int matches = 0;
     int files = 0;
-    QStringList skipped; // "path: why"
+    QStringList skipped;  // "path: why"
+    bool stopped = false; // cancelled part way
     QString text() const;
 };
 
