@@ -17,5 +17,9 @@ QColor toQColor(int value);
 int fromQColor(const QColor &color);
 // "#RRGGBB" with upper-case digits, as markup writes a colour.
 QString toHtml(const QColor &color);
+// A colour as markup and CSS write it: "#RGB", "#RRGGBB", "RRGGBB", a colour name, or the
+// functions rgb()/rgba() and hsl()/hsla() (commas or blanks, numbers or percentages); an
+// invalid colour otherwise.
+QColor fromCss(QStringView text);
 
 } // namespace Colors

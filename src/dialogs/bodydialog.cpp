@@ -5,6 +5,8 @@
 #include "dialogs/dialogkit.h"
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
+#include "document/bodytag.h"
+#include "document/pagekind.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -242,5 +244,25 @@ QList<AttributeChange> bodyTagChanges(const StartTag &, const BodyTag &before, c
 std::optional<TextReplacement> editBodyTag(ActiveDocument &doc, const QString &text, const StartTag &tag)
 {
     BodyDialog dlg(doc, doc.dialogParent());
-    return editTagInDialog(dlg, text, tag, bodyFieldsFromTag(tag), &bodyTagChanges);
+    if (pageKind(text) != PageKind::Html5)
+        return editTagInDialog(dlg, text, tag, bodyFieldsFromTag(tag), &bodyTagChanges);
+
+    // An HTML5 page keeps its link colours as rules in the head's style element.
+    BodyTag fields = bodyFieldsFromTag(tag);
+    readLinkColours(text, &fields);
+    dlg.setFields(fields);
+    const BodyTag before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const BodyTag after = dlg.fields();
+    const QString body = patchedTagText(text, tag, bodyTagChanges(tag, before, after));
+    const bool linksChanged = before.link != after.link || before.visitedLink != after.visitedLink ||
+                              before.activeLink != after.activeLink;
+    const TextEdit head = linksChanged ? headStyleEdit(text, linkColourRules(after)) : TextEdit();
+    if (head.start < 0 || head.start + head.length > tag.offset)
+        return TextReplacement{tag.offset, tag.length, body};
+    // One replacement from the style sheet to the body tag: one step to undo.
+    const int between = head.start + head.length;
+    return TextReplacement{head.start, tag.end() - head.start,
+                           head.text + text.mid(between, tag.offset - between) + body};
 }

@@ -19,6 +19,8 @@
 #include "dialogs/stylesheetdialog.h"
 #include "dialogs/tabledialog.h"
 #include "document/activedocument.h"
+#include "document/html5tagedit.h"
+#include "document/pagekind.h"
 
 namespace
 {
@@ -105,8 +107,13 @@ void runElementEdit(ActiveDocument &document, const TagAtCaret &found)
     if (found.kind == TagAtCaret::Kind::Comment) {
         r = editComment(document, text, found.commentOffset, found.commentLength);
     } else if (found.kind == TagAtCaret::Kind::Element) {
-        if (ElementEditFunction edit = elementEditFunction(found.tag))
-            r = edit(document, text, found);
+        if (ElementEditFunction edit = elementEditFunction(found.tag)) {
+            // The dialogs read classic attributes: in an HTML5 page they read the style's.
+            TagAtCaret read = found;
+            if (pageKind(text) == PageKind::Html5)
+                read.tag = Html5TagEdit::classicView(found.tag);
+            r = edit(document, text, read);
+        }
     }
     if (!r || QStringView(text).mid(r->offset, r->length) == r->text)
         return;

@@ -7,6 +7,7 @@
 #include "dialogs/spinedit.h"
 #include "document/activedocument.h"
 #include "document/html5markup.h"
+#include "document/html5tagedit.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -138,61 +139,31 @@ namespace
 // The CSS keywords of the seven HTML font sizes.
 const char *const cssSizes[] = {"x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large"};
 
-// A style attribute's declarations, in their order: "name: value" pairs.
-QList<QPair<QString, QString>> declarations(const QString &style)
-{
-    QList<QPair<QString, QString>> list;
-    for (const QString &part : style.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype colon = part.indexOf(QLatin1Char(':'));
-        if (colon > 0)
-            list.append({part.left(colon).trimmed().toLower(), part.mid(colon + 1).trimmed()});
-    }
-    return list;
-}
-
-QString declarationValue(const QList<QPair<QString, QString>> &list, const QString &name)
-{
-    for (const auto &d : list)
-        if (d.first == name)
-            return d.second;
-    return QString();
-}
-
-void setDeclaration(QList<QPair<QString, QString>> &list, const QString &name, const QString &value)
-{
-    for (auto &d : list)
-        if (d.first == name) {
-            d.second = value;
-            return;
-        }
-    list.append({name, value});
-}
-
 } // namespace
 
 bool isFontSpan(const StartTag &tag)
 {
     if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) != 0)
         return false;
-    const auto list = declarations(tag.value(u"style"));
-    return !declarationValue(list, QStringLiteral("font-family")).isEmpty() ||
-           !declarationValue(list, QStringLiteral("font-size")).isEmpty() ||
-           !declarationValue(list, QStringLiteral("color")).isEmpty();
+    const auto list = Html5TagEdit::parseStyle(tag.value(u"style"));
+    return !Html5TagEdit::value(list, QStringLiteral("font-family")).isEmpty() ||
+           !Html5TagEdit::value(list, QStringLiteral("font-size")).isEmpty() ||
+           !Html5TagEdit::value(list, QStringLiteral("color")).isEmpty();
 }
 
 FontFields fontFieldsFromTag(const StartTag &tag)
 {
     FontFields f;
     if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) == 0) {
-        const auto list = declarations(tag.value(u"style"));
-        const QString size = declarationValue(list, QStringLiteral("font-size"));
+        const auto list = Html5TagEdit::parseStyle(tag.value(u"style"));
+        const QString size = Html5TagEdit::value(list, QStringLiteral("font-size"));
         for (int i = 0; i < 7; ++i)
             if (size.compare(QLatin1String(cssSizes[i]), Qt::CaseInsensitive) == 0)
                 f.size = i + 1;
-        const QColor color(declarationValue(list, QStringLiteral("color")));
+        const QColor color = Colors::fromCss(Html5TagEdit::value(list, u"color"));
         if (color.isValid())
             f.color = color;
-        const QString face = declarationValue(list, QStringLiteral("font-family"));
+        const QString face = Html5TagEdit::value(list, QStringLiteral("font-family"));
         if (!face.isEmpty())
             f.face = face.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('"')).remove(QLatin1Char('\'')).trimmed();
         return f;
@@ -209,19 +180,16 @@ QList<AttributeChange> fontTagChanges(const StartTag &tag, const FontFields &bef
     if (tag.name.compare(QLatin1String("span"), Qt::CaseInsensitive) == 0) {
         if (before.size == after.size && before.color == after.color && before.face == after.face)
             return {};
-        auto list = declarations(tag.value(u"style"));
+        auto list = Html5TagEdit::parseStyle(tag.value(u"style"));
         if (before.face != after.face)
-            setDeclaration(list, QStringLiteral("font-family"),
+            Html5TagEdit::setValue(list, QStringLiteral("font-family"),
                            after.face.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + after.face + QLatin1Char('\'')
                                                                  : after.face);
         if (before.size != after.size)
-            setDeclaration(list, QStringLiteral("font-size"), QLatin1String(cssSizes[qBound(1, after.size, 7) - 1]));
+            Html5TagEdit::setValue(list, QStringLiteral("font-size"), QLatin1String(cssSizes[qBound(1, after.size, 7) - 1]));
         if (before.color != after.color)
-            setDeclaration(list, QStringLiteral("color"), DialogKit::htmlColor(after.color));
-        QStringList parts;
-        for (const auto &d : list)
-            parts << d.first + QStringLiteral(": ") + d.second;
-        edits.set(QStringLiteral("style"), parts.join(QStringLiteral("; ")));
+            Html5TagEdit::setValue(list, QStringLiteral("color"), DialogKit::htmlColor(after.color));
+        edits.set(QStringLiteral("style"), Html5TagEdit::styleText(list));
         return edits.changes();
     }
     edits.number(QStringLiteral("SIZE"), before.size, after.size);

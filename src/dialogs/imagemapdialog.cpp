@@ -248,7 +248,7 @@ std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QStrin
 
     TagEdits mapEdits;
     mapEdits.text(QStringLiteral("NAME"), before.name, after.name);
-    QString map = patchStartTag(text.mid(tag.offset, tag.length), tag, mapEdits.changes());
+    QString map = patchedTagText(text, tag, mapEdits.changes());
     map += after.areas == before.areas ? content : contentFromLines(after.areas, false);
     if (!picture.valid)
         return TextReplacement{tag.offset, contentEnd - tag.offset, map};
@@ -256,7 +256,7 @@ std::optional<TextReplacement> editImageMapTag(ActiveDocument &doc, const QStrin
     pictureEdits.text(QStringLiteral("SRC"), before.source, after.source);
     if (before.name != after.name)
         pictureEdits.set(QStringLiteral("USEMAP"), QLatin1Char('#') + after.name);
-    const QString img = patchStartTag(text.mid(picture.offset, picture.length), picture, pictureEdits.changes());
+    const QString img = patchedTagText(text, picture, pictureEdits.changes());
     // One piece of text from the first of the two to the end of the other.
     if (picture.offset >= contentEnd)
         return TextReplacement{tag.offset, picture.end() - tag.offset,

@@ -163,10 +163,10 @@ void TableDialog::setFields(const TableFields &f)
     m_padding->setValue(f.padding);
     m_border->setValue(f.border);
     m_widthPercent->setChecked(f.widthPercent);
-    applyPercentRule(m_width, f.widthPercent);
+    applyPercentRule(m_width, f.widthPercent, 1000);
     m_width->setValue(f.width);
     m_heightPercent->setChecked(f.heightPercent);
-    applyPercentRule(m_height, f.heightPercent);
+    applyPercentRule(m_height, f.heightPercent, 5000);
     m_height->setValue(f.height);
     m_title->setText(f.title);
     m_background->setColor(f.background);

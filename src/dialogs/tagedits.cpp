@@ -1,6 +1,9 @@
 #include "dialogs/tagedits.h"
 
+#include "core/colors.h"
 #include "dialogs/dialogkit.h"
+#include "document/html5tagedit.h"
+#include "document/pagekind.h"
 
 void TagEdits::text(const QString &name, const QString &before, const QString &after, bool removeWhenEmpty)
 {
@@ -77,10 +80,7 @@ QColor color(const StartTag &tag, QStringView name, const QColor &fallback)
     const TagAttribute *a = tag.attribute(name);
     if (!a)
         return fallback;
-    QString v = a->value.trimmed();
-    if (v.size() == 6 && !v.startsWith(QLatin1Char('#')) && QColor(QLatin1Char('#') + v).isValid())
-        v.prepend(QLatin1Char('#'));
-    const QColor c(v);
+    const QColor c = Colors::fromCss(a->value);
     return c.isValid() ? c : fallback;
 }
 
@@ -92,10 +92,17 @@ QString text(const StartTag &tag, QStringView name, const QString &fallback)
 
 } // namespace TagValues
 
-TextReplacement patchedTag(const QString &text, const StartTag &tag, const QList<AttributeChange> &changes)
+QString patchedTagText(const QString &text, const StartTag &tag, const QList<AttributeChange> &changes)
 {
     const QString old = text.mid(tag.offset, tag.length);
-    return {tag.offset, tag.length, patchStartTag(old, tag, changes)};
+    if (pageKind(text) == PageKind::Html5)
+        return patchStartTag(old, tag, Html5TagEdit::modernChanges(tag, changes));
+    return patchStartTag(old, tag, changes);
+}
+
+TextReplacement patchedTag(const QString &text, const StartTag &tag, const QList<AttributeChange> &changes)
+{
+    return {tag.offset, tag.length, patchedTagText(text, tag, changes)};
 }
 
 QStringList contentLines(QStringView content)

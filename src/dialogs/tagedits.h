@@ -43,7 +43,7 @@ namespace TagValues
 int number(const StartTag &tag, QStringView name, int fallback);
 // Whether the value ends with "%".
 bool isPercent(const StartTag &tag, QStringView name);
-// A colour written as "#RRGGBB", "RRGGBB" or a colour name; fallback otherwise.
+// A colour as markup or CSS writes it (Colors::fromCss); fallback otherwise.
 QColor color(const StartTag &tag, QStringView name, const QColor &fallback);
 // The value, or fallback when the attribute is missing.
 QString text(const StartTag &tag, QStringView name, const QString &fallback = QString());
@@ -56,6 +56,9 @@ struct TextReplacement {
     QString text;
 };
 
+// The start tag's text with the changes applied; in an HTML5 page the changes are written as
+// HTML5 (presentation into the style attribute, names in lower case).
+QString patchedTagText(const QString &text, const StartTag &tag, const QList<AttributeChange> &changes);
 // The start tag with the changes applied, as the replacement of the tag in text.
 TextReplacement patchedTag(const QString &text, const StartTag &tag, const QList<AttributeChange> &changes);
 

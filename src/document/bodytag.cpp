@@ -73,23 +73,83 @@ int findStartTag(const QString &page, QLatin1String name, int from, int to)
 
 } // namespace
 
-TextEdit headStyleEdit(const QString &page, const QStringList &rules)
+namespace
 {
-    TextEdit edit;
-    const QString crlf = QStringLiteral("\r\n");
+
+// Where the head ends (its end tag, else the body's start tag) and where the sheet of its
+// first style element lies; -1 for what is not there.
+struct HeadStyle {
+    int headLimit = -1;
+    int contentStart = -1;
+    int contentEnd = -1;
+};
+
+HeadStyle findHeadStyle(const QString &page)
+{
+    HeadStyle found;
     const int headStart = findStartTag(page, QLatin1String("head"), 0, int(page.size()));
     const int bodyStart = findStartTag(page, QLatin1String("body"), 0, int(page.size()));
     int headEnd = findStartTag(page, QLatin1String("/head"), 0, int(page.size()));
     if (bodyStart >= 0 && headEnd > bodyStart)
         headEnd = -1; // a "</head" after the body start is no end of the head
-    const int headLimit = headEnd >= 0 ? headEnd : bodyStart >= 0 ? bodyStart : -1;
-    if (headLimit < 0)
-        return edit;
-
-    const int style = findStartTag(page, QLatin1String("style"), qMax(headStart, 0), headLimit);
+    found.headLimit = headEnd >= 0 ? headEnd : bodyStart >= 0 ? bodyStart : -1;
+    if (found.headLimit < 0)
+        return found;
+    const int style = findStartTag(page, QLatin1String("style"), qMax(headStart, 0), found.headLimit);
     const int styleOpenEnd = style >= 0 ? int(page.indexOf(QLatin1Char('>'), style)) : -1;
     const int styleEnd =
         styleOpenEnd >= 0 ? int(page.indexOf(QLatin1String("</style"), styleOpenEnd, Qt::CaseInsensitive)) : -1;
+    if (styleEnd >= 0) {
+        found.contentStart = styleOpenEnd + 1;
+        found.contentEnd = styleEnd;
+    }
+    return found;
+}
+
+// The rule with exactly this selector, where a rule starts: at the sheet's start or after another.
+QRegularExpressionMatch findRule(const QString &css, const QString &selector)
+{
+    const QRegularExpression rule(QStringLiteral("(^|\\})(\\s*)") + QRegularExpression::escape(selector) +
+                                  QStringLiteral("\\s*\\{([^}]*)\\}"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return rule.match(css);
+}
+
+} // namespace
+
+void readLinkColours(const QString &page, BodyTag *tag)
+{
+    const HeadStyle found = findHeadStyle(page);
+    if (found.contentStart < 0)
+        return;
+    const QString css = page.mid(found.contentStart, found.contentEnd - found.contentStart);
+    const std::pair<const char *, QColor *> rules[] = {
+        {"a:link", &tag->link}, {"a:visited", &tag->visitedLink}, {"a:active", &tag->activeLink}};
+    for (const auto &[selector, colour] : rules) {
+        const QRegularExpressionMatch m = findRule(css, QLatin1String(selector));
+        if (!m.hasMatch())
+            continue;
+        for (const QString &declaration : m.captured(3).split(QLatin1Char(';'))) {
+            const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+            if (colon > 0 && declaration.left(colon).trimmed().compare(QLatin1String("color"), Qt::CaseInsensitive) == 0) {
+                const QColor c = Colors::fromCss(declaration.mid(colon + 1));
+                if (c.isValid())
+                    *colour = c;
+            }
+        }
+    }
+}
+
+TextEdit headStyleEdit(const QString &page, const QStringList &rules)
+{
+    TextEdit edit;
+    const QString crlf = QStringLiteral("\r\n");
+    const HeadStyle found = findHeadStyle(page);
+    const int headLimit = found.headLimit;
+    if (headLimit < 0)
+        return edit;
+    const int contentStart = found.contentStart;
+    const int styleEnd = found.contentEnd;
     if (styleEnd < 0) {
         edit.start = headLimit;
         edit.text = QStringLiteral("<style>") + crlf + QStringLiteral("  ") +
@@ -98,15 +158,11 @@ TextEdit headStyleEdit(const QString &page, const QStringList &rules)
     }
 
     // The sheet's text between the tags: each rule replaces the one with its selector, or is added.
-    const int contentStart = styleOpenEnd + 1;
     QString css = page.mid(contentStart, styleEnd - contentStart);
     QStringList added;
     for (const QString &rule : rules) {
         const QString selector = rule.left(rule.indexOf(QLatin1Char('{'))).trimmed();
-        // The selector alone, where a rule starts: at the sheet's start or after another rule.
-        const QRegularExpression existing(QStringLiteral("(^|\\})(\\s*)") + QRegularExpression::escape(selector) +
-                                          QStringLiteral("\\s*\\{[^}]*\\}"));
-        const QRegularExpressionMatch m = existing.match(css);
+        const QRegularExpressionMatch m = findRule(css, selector);
         if (m.hasMatch())
             css.replace(m.capturedEnd(2), m.capturedEnd() - m.capturedEnd(2), rule);
         else

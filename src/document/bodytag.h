@@ -30,6 +30,10 @@ QString bodyTagText(const BodyTag &tag, PageKind kind = PageKind::Classic);
 // "a:link { color: #0000FF; }" and the same for a:visited and a:active, one rule a line.
 QStringList linkColourRules(const BodyTag &tag);
 
+// The link colours of the page-wide rules (a:link, a:visited, a:active) of the head's style
+// element, as linkColourRules writes them; colours not found stay as they are in tag.
+void readLinkColours(const QString &page, BodyTag *tag);
+
 // A change of a page's text: length characters from start become text.
 struct TextEdit {
     int start = -1; // -1: no change

@@ -289,6 +289,7 @@ QAction *DocumentWindow::action(const char *name) const
 
 void DocumentWindow::prepareContextMenu(int offset)
 {
+    m_contextOffset = offset;
     qDeleteAll(m_spellingItems);
     m_spellingItems.clear();
     const EditorSpelling::Word word = m_spelling->misspelledAt(offset);
@@ -461,13 +462,13 @@ void DocumentWindow::createMenus()
             [this] { SpecialCharacters::askAndConvert(this, *m_editor); });
 
     // The menu item is greyed while nothing can be edited; the key stays live and says why.
-    for (QAction *a : {editTag, editTag2})
-        connect(a, &QAction::triggered, this, &DocumentWindow::editTag);
+    connect(editTag, &QAction::triggered, this, &DocumentWindow::editTag);
+    connect(editTag2, &QAction::triggered, this, [this] { editTagAt(contextOffset()); });
     connect(m_editMenu, &QMenu::aboutToShow, this,
             [this, editTag] { editTag->setEnabled(tagAtCaret().kind != TagAtCaret::Kind::None); });
     connect(m_editMenu, &QMenu::aboutToHide, this, [editTag] { editTag->setEnabled(true); });
     connect(m_contextMenu, &QMenu::aboutToShow, this, [this, editTag2] {
-        const TagAtCaret at = tagAtCaret();
+        const TagAtCaret at = tagAt(contextOffset());
         editTag2->setEnabled(at.kind != TagAtCaret::Kind::None);
         if (at.kind == TagAtCaret::Kind::Element)
             editTag2->setText(tr("Edit <%1> ...").arg(at.tag.name));
@@ -480,6 +481,17 @@ void DocumentWindow::createMenus()
 
 TagAtCaret DocumentWindow::tagAtCaret() const
 {
+    return tagAt(m_editor->caretOffset());
+}
+
+int DocumentWindow::contextOffset() const
+{
+    return m_contextOffset >= 0 && m_contextOffset <= m_editor->textLength() ? m_contextOffset
+                                                                             : m_editor->caretOffset();
+}
+
+TagAtCaret DocumentWindow::tagAt(int offset) const
+{
     if (!m_tagEdit.hasDialog)
         return {};
     // Opening a menu must stay instant: on a huge page the items stay live without a look at
@@ -489,13 +501,17 @@ TagAtCaret DocumentWindow::tagAtCaret() const
         unknown.kind = TagAtCaret::Kind::Broken;
         return unknown;
     }
-    return findTagAtCaret(m_editor->wholeText(), m_editor->caretOffset(), m_tagEdit.hasDialog);
+    return findTagAtCaret(m_editor->wholeText(), offset, m_tagEdit.hasDialog);
 }
 
 void DocumentWindow::editTag()
 {
+    editTagAt(m_editor->caretOffset());
+}
+
+void DocumentWindow::editTagAt(int caret)
+{
     const QString text = m_editor->wholeText();
-    const int caret = m_editor->caretOffset();
     const TagAtCaret at = m_tagEdit.hasDialog ? findTagAtCaret(text, caret, m_tagEdit.hasDialog) : TagAtCaret();
     QString why;
     if (at.kind == TagAtCaret::Kind::None) {

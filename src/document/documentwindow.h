@@ -119,9 +119,12 @@ class DocumentWindow : public QWidget
     // page longer than MenuLookLimit characters it is not looked for (Kind::Broken: the
     // command stays live and tells).
     TagAtCaret tagAtCaret() const;
+    // The same at any offset: the context menu's item edits the element that was clicked.
+    TagAtCaret tagAt(int offset) const;
     static constexpr int MenuLookLimit = 8 * 1024 * 1024;
     // Opens the dialog of the element at the caret, or says in the status bar why not.
     void editTag();
+    void editTagAt(int offset);
 
     // The sub-window that holds this document in the frame.
     QMdiSubWindow *subWindow() const { return m_sub; }
@@ -220,6 +223,9 @@ class DocumentWindow : public QWidget
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    // Where the context menu was asked for (-1: at the caret, as from the Edit menu).
+    int m_contextOffset = -1;
+    int contextOffset() const;
     QMenu *m_viewMenu = nullptr;
     QMenu *m_reopenEncodingMenu = nullptr;
     QMenu *m_saveEncodingMenu = nullptr;

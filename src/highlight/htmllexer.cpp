@@ -267,7 +267,6 @@ void HtmlLexer::styleText(int start, int end)
             line + 1 < lineCount ? ed->SendScintilla(SB::SCI_POSITIONFROMLINE, line + 1) : docLength;
         const int length = int(contentEnd - lineStart);
         const State before = state;
-        const State lineStartState = state;
         state = HtmlScan::scanParagraph(text + (lineStart - from), length, state, m_marks);
         foldLevel = setFoldLevel(line, foldLevel,
                                  HtmlFolding::lineDelta(text + (lineStart - from), length, m_marks, before, state));
@@ -282,7 +281,7 @@ void HtmlLexer::styleText(int start, int end)
         }
 
         if (colourEmbedded)
-            embedded = EmbeddedCode::colourLine(text + (lineStart - from), length, lineStartState, m_marks,
+            embedded = EmbeddedCode::colourLine(text + (lineStart - from), length, before, m_marks,
                                                 embedded, &m_styles[base]);
 
         if (nextStart - lineStart > TwinsFrom)

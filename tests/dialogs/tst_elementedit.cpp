@@ -292,6 +292,58 @@ void TestElementEdit::editsOnlyWhatChanged_data()
     QTest::newRow("frame resizable, no scrolling") << frame << "FrameDialog" << QStringList{"CheckBox2", "RadioButton5"}
                                                    << "<FRAMESET COLS=\"30%,*\">\n<FRAME NAME=\"nav\" SRC=\"nav.html\" "
                                                       "SCROLLING=\"NO\">\n</FRAMESET>";
+
+    // HTML5 pages: the presentation goes into the style attribute, in place, never as an
+    // obsolete attribute; everything else is written lower case.
+    const QString html5 = QStringLiteral("<!DOCTYPE html>\n");
+    const QString styled = html5 + QStringLiteral("<img src=\"a.png\" alt=\"\" style=\"border: 1px solid; float: left\"|>");
+    QTest::newRow("html5 image unchanged") << styled << "ImageDialog" << QStringList() << QString();
+    QTest::newRow("html5 image border changed in place")
+        << styled << "ImageDialog" << QStringList{"SpinEdit3=3"}
+        << html5 + "<img src=\"a.png\" alt=\"\" style=\"border: 3px solid; float: left\">";
+    QTest::newRow("html5 image border 0")
+        << styled << "ImageDialog" << QStringList{"SpinEdit3=0"}
+        << html5 + "<img src=\"a.png\" alt=\"\" style=\"border: 0 solid; float: left\">";
+    QTest::newRow("html5 image back to bottom, style emptied")
+        << html5 + "<img src=\"a.png\" alt=\"\" style=\"float: left\"|>" << "ImageDialog" << QStringList{"RadioButton1"}
+        << html5 + "<img src=\"a.png\" alt=\"\">";
+    QTest::newRow("html5 image spacing added")
+        << html5 + "<img src=\"a.png\" alt=\"\"|>" << "ImageDialog" << QStringList{"SpinEdit5=4", "RadioButton4"}
+        << html5 + "<img src=\"a.png\" alt=\"\" style=\"margin-left: 4px; margin-right: 4px; float: left\">";
+    QTest::newRow("html5 obsolete attribute moves to style")
+        << html5 + "<img src=a.png alt=\"\" border=1|>" << "ImageDialog" << QStringList{"SpinEdit3=2"}
+        << html5 + "<img src=a.png alt=\"\" style=\"border: 2px solid\">";
+    QTest::newRow("html5 typed value escaped")
+        << html5 + "<img src=\"a.png\"|>" << "ImageDialog" << QStringList{"Edit2=Tom & \"Jerry\""}
+        << html5 + "<img src=\"a.png\" alt=\"Tom &amp; &quot;Jerry&quot;\">";
+    QTest::newRow("html5 table border")
+        << html5 + "<table style=\"width: 300px\">\n<tr><td>a|</td></tr>\n</table>" << "TableDialog"
+        << QStringList{"SpinEdit5=2"}
+        << html5 + "<table style=\"width: 300px; border: 2px solid\">\n<tr><td>a</td></tr>\n</table>";
+    QTest::newRow("html5 font span colour")
+        << html5 + "<span style=\"color: rgb(255, 0, 0); font-size: large\">|x</span>" << "FontDialog"
+        << QStringList{"Memo2=#0000ff"} << html5 + "<span style=\"color: #0000FF; font-size: large\">x</span>";
+    const QString page5 = html5 + QStringLiteral("<html>\n<head>\n<title>T</title>\n</head>\n"
+                                                 "<body style=\"background-color: #FFFFFF\">\n<p>te|xt</p>\n</body>");
+    QTest::newRow("html5 body link colour into the head's style")
+        << page5 << "BodyDialog" << QStringList{"Memo2=#ff0000"}
+        << html5 + "<html>\n<head>\n<title>T</title>\n<style>\n  a:link { color: #FF0000; }\n"
+                   "  a:visited { color: #000080; }\n  a:active { color: #800080; }\n</style>\n</head>\n"
+                   "<body style=\"background-color: #FFFFFF\">\n<p>text</p>\n</body>";
+    QTest::newRow("html5 body background")
+        << page5 << "BodyDialog" << QStringList{"Memo4=#ffffcc"}
+        << html5 + "<html>\n<head>\n<title>T</title>\n</head>\n"
+                   "<body style=\"background-color: #FFFFCC\">\n<p>text</p>\n</body>";
+    const QString linked = html5 + QStringLiteral("<html>\n<head>\n<style>\n  p { margin: 0; }\n  a:link { color: #00FF00; }\n"
+                                                  "</style>\n</head>\n<body>\n<p>te|xt</p>\n</body>");
+    QTest::newRow("html5 body link rule replaced, others added")
+        << linked << "BodyDialog" << QStringList{"Memo2=#ff0000"}
+        << html5 + "<html>\n<head>\n<style>\n  p { margin: 0; }\n  a:link { color: #FF0000; }\n"
+                   "  a:visited { color: #000080; }\n  a:active { color: #800080; }\n</style>\n</head>\n<body>\n"
+                   "<p>text</p>\n</body>";
+    QTest::newRow("html5 anchor name is its id")
+        << html5 + "<a name=\"here\">|x</a>" << "AnchorDialog" << QStringList{"edit1=there"}
+        << html5 + "<a id=\"there\">x</a>";
 }
 
 void TestElementEdit::editsOnlyWhatChanged()
@@ -341,11 +393,29 @@ void TestElementEdit::fillsFieldsFromTag_data()
     QTest::newRow("font") << "<font size=5 color=navy face=\"Courier New\">|x</font>"
                           << QStringList{"SpinEdit1=5", "Memo2=#000080", "ComboBox1=Courier New"};
     QTest::newRow("font span") << "<span style=\"font-family: 'Liberation Serif', serif; color: rgb(255, 0, 0)\">|x</span>"
-                               << QStringList{"SpinEdit1=1", "ComboBox1=Liberation Serif"};
+                               << QStringList{"SpinEdit1=1", "Memo2=#FF0000", "ComboBox1=Liberation Serif"};
     QTest::newRow("rule") << "<hr size=4 width='30%' color=#00ff00|>"
                           << QStringList{"SpinEdit1=4", "SpinEdit2=30", "Memo1=#00FF00", "CheckBox1=on"};
     QTest::newRow("body") << "<BODY BGCOLOR=\"#FFFFCC\" BACKGROUND=\"tile.gif\" BGPROPERTIES=fixed TOPMARGIN=0>|"
                           << QStringList{"Memo4=#FFFFCC", "Edit1=tile.gif", "CheckBox1=on", "SpinEdit1=0", "SpinEdit2=10"};
+
+    // HTML5 pages: the fields read the style the writers put there.
+    const QString html5 = QStringLiteral("<!DOCTYPE html>\n");
+    QTest::newRow("html5 image")
+        << html5 + "<img src=\"p.png\" alt=\"Pic\" width=\"40\" height=\"30\" style=\"border: 1px solid; margin-left: 2px; "
+                   "margin-right: 2px; margin-top: 3px; margin-bottom: 3px; vertical-align: middle\"|>"
+        << QStringList{"SpinEdit1=30", "SpinEdit2=40", "SpinEdit3=1", "SpinEdit5=2", "SpinEdit4=3", "RadioButton2=on"};
+    QTest::newRow("html5 image floated")
+        << html5 + "<img src=\"p.png\" alt=\"\" style=\"float: right\"|>" << QStringList{"RadioButton5=on"};
+    QTest::newRow("html5 table")
+        << html5 + "<table style=\"width: 50%; border: 2px solid; border-spacing: 4px\">\n<tr><td>a|</td></tr>\n</table>"
+        << QStringList{"SpinEdit5=2", "SpinEdit6=50", "CheckBox1=on", "SpinEdit3=4"};
+    QTest::newRow("html5 body")
+        << html5 + "<html><head><style>\na:link { color: rgb(255 0 0); }\na:visited{color:#008000}\n</style></head>\n"
+                   "<body style=\"background-color: #FFFFCC; background-image: url('tile%20a.gif'); color: navy; "
+                   "margin-top: 0\">|"
+        << QStringList{"Memo4=#FFFFCC", "Edit1=tile a.gif", "Memo1=#000080", "Memo2=#FF0000", "Memo3=#008000",
+                       "Memo5=#800080", "SpinEdit1=0"};
 }
 
 void TestElementEdit::fillsFieldsFromTag()
@@ -445,6 +515,20 @@ void TestElementEdit::contextMenuNamesElement()
     f.prompts.dialogAnswers << DialogDriver::answer(nullptr, "cancelButton");
     item->trigger();
     QCOMPARE(f.prompts.dialogs, QStringList{QStringLiteral("ImageDialog")});
+
+    // A right-click names and edits the element clicked, wherever the caret is.
+    load(f, QStringLiteral("<IMG SRC=a.gif|>\n<A HREF=\"x.html\">link</A>"));
+    f.doc->prepareContextMenu(int(f.rawText().indexOf(QLatin1String("link"))));
+    emit f.doc->contextMenu()->aboutToShow();
+    QCOMPARE(item->text(), QStringLiteral("Edit <A> ..."));
+    f.prompts.dialogAnswers << DialogDriver::answer([](QDialog *d) { change(d, QStringLiteral("Edit1=y.html")); });
+    item->trigger();
+    QCOMPARE(f.prompts.dialogs.last(), QStringLiteral("LinkDialog"));
+    QCOMPARE(f.text(), QStringLiteral("<IMG SRC=a.gif>\n<A HREF=\"y.html\">link</A>"));
+    // The Edit menu's command keeps to the caret.
+    f.prompts.dialogAnswers << DialogDriver::answer(nullptr, "cancelButton");
+    editTag(f);
+    QCOMPARE(f.prompts.dialogs.last(), QStringLiteral("ImageDialog"));
 }
 
 void TestElementEdit::tableGreysItsContent()
