@@ -326,7 +326,8 @@ ReplaceSummary SearchResultsDock::replaceChecked()
             }
             QByteArray out;
             QString why;
-            if (!replaceInFileBytes(bytes, edits, &out, &why) || !SafeFile::replace(f.path, out, &why)) {
+            if (!replaceInFileBytes(bytes, edits, &out, &why) ||
+                !SafeFile::replace(SafeFile::resolveLinks(f.path), out, &why)) {
                 summary.skipped << tr("%1: %2").arg(shown, why);
                 continue;
             }

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -220,15 +222,22 @@ class TestSiteSearch : public QObject
         const QString open = f.env.writeFile(QStringLiteral("site/open.html"), "old one\r\nold two\r\n");
         QFile::setPermissions(ansi,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        // A symbolic link into the folder and a file with a second name elsewhere.
+        const QString target = f.env.writeFile(QStringLiteral("elsewhere/target.html"), "old\n");
+        QVERIFY(QFile::link(target, f.env.path(QStringLiteral("site/link.html"))));
+        const QString twin = f.env.writeFile(QStringLiteral("elsewhere/twin.html"), "old twin\n");
+        QCOMPARE(::link(QFile::encodeName(twin).constData(),
+                        QFile::encodeName(f.env.path(QStringLiteral("site/hard.html"))).constData()),
+                 0);
         DocumentWindow *doc = f.frame->openDocument(open);
         QVERIFY(doc);
         QVERIFY(f.search(QStringLiteral("o(l)d"), true, QStringLiteral("n\\1\u00e9w")));
         SearchResultsModel *m = f.dock->model();
-        QCOMPARE(m->fileCount(), 4);
+        QCOMPARE(m->fileCount(), 6);
         QVERIFY(f.dock->replaceButton()->isVisible() && f.dock->replaceButton()->isEnabled());
         // The preview: before and after, each line checked.
-        const QModelIndex lfFile = m->index(2, 0);
-        QCOMPARE(m->relativePath(2), QStringLiteral("lf.html"));
+        const QModelIndex lfFile = m->index(3, 0);
+        QCOMPARE(m->relativePath(3), QStringLiteral("lf.html"));
         QCOMPARE(m->index(0, SearchResultsModel::AfterColumn, lfFile).data().toString(),
                  QStringLiteral("caf\u00e9 nl\u00e9w"));
         QCOMPARE(m->index(0, 0, lfFile).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
@@ -239,8 +248,13 @@ class TestSiteSearch : public QObject
         f.env.writeFile(QStringLiteral("site/later.html"), "old!\n");
 
         const ReplaceSummary s = f.dock->replaceChecked();
-        QCOMPARE(s.files, 3);
-        QCOMPARE(s.matches, 5);
+        QCOMPARE(s.files, 5);
+        QCOMPARE(s.matches, 7);
+        QVERIFY(QFileInfo(f.env.path(QStringLiteral("site/link.html"))).isSymLink());
+        // Plain ASCII reads as Windows-1252, as on opening, and the new letter fits it.
+        QCOMPARE(f.env.readFile(target), QByteArray("nl\xE9w\n"));
+        QCOMPARE(f.env.readFile(twin), QByteArray("nl\xE9w twin\n"));
+        QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("site/hard.html"))), QByteArray("nl\xE9w twin\n"));
         QCOMPARE(s.skipped.size(), 1);
         QVERIFY(s.skipped.first().contains(QLatin1String("later.html")));
         QCOMPARE(f.env.readFile(lf), QByteArray("caf\xC3\xA9 nl\xC3\xA9w\nnl\xC3\xA9w\nkeep old\n"));
