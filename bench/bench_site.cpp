@@ -123,16 +123,21 @@ class NoDocuments : public Workspace
     QWidget *dialogParent() const override { return nullptr; }
 };
 
-// Milliseconds grep takes, its output thrown away; the number of lines it printed in *lines.
+// Milliseconds grep takes, its output counted by wc -l (so this process never holds it); the
+// number of lines it printed in *lines.
 double timeGrep(const QStringList &arguments, qint64 *lines)
 {
     QProcess grep;
+    QProcess count;
+    grep.setStandardOutputProcess(&count);
     QElapsedTimer t;
     t.start();
+    count.start(QStringLiteral("wc"), {QStringLiteral("-l")});
     grep.start(QStringLiteral("grep"), arguments);
     grep.waitForFinished(-1);
+    count.waitForFinished(-1);
     const double elapsed = BenchKit::ms(t);
-    *lines = grep.readAllStandardOutput().count('\n');
+    *lines = count.readAllStandardOutput().trimmed().toLongLong();
     return elapsed;
 }
 
