@@ -379,22 +379,6 @@ bool onlyCrLf(const char *p, qsizetype n)
     return true;
 }
 
-// The index of the first byte beyond ASCII, or n; eight bytes at a time.
-qsizetype firstNonAscii(const char *p, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        memcpy(&w, p + i, 8);
-        if (w & 0x8080808080808080ULL)
-            break;
-    }
-    for (; i < n; ++i)
-        if (uchar(p[i]) >= 0x80)
-            return i;
-    return n;
-}
-
 bool isAscii(const char *p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -659,4 +643,20 @@ QByteArray convertLineBreaks(const QByteArray &bytes, LineBreak to)
         return bytes;
     out.append(run, end - run);
     return out;
+}
+
+qsizetype firstNonAscii(const char *p, qsizetype n)
+{
+    // Eight bytes at a time.
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) >= 0x80)
+            return i;
+    return n;
 }

@@ -39,6 +39,8 @@ QByteArray fileToEditorBytes(const QByteArray &file, const TextFormat &format);
 bool editorToFileBytes(const QByteArray &editorUtf8, const TextFormat &format, QByteArray *out);
 
 bool isValidUtf8(const char *data, qsizetype size);
+// The index of the first byte beyond ASCII, or n.
+qsizetype firstNonAscii(const char *p, qsizetype n);
 // UTF-8 to text keeping a leading U+FEFF as a character (QString::fromUtf8 drops it, and a
 // text, or a piece of one, may well begin with one after the file's own mark).
 QString utf8ToText(const char *data, qsizetype size);

@@ -159,21 +159,6 @@ class PieceReader
     bool m_failed = false;
 };
 
-qsizetype firstNonAscii(const char *p, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        memcpy(&w, p + i, 8);
-        if (w & 0x8080808080808080ULL)
-            break;
-    }
-    for (; i < n; ++i)
-        if (uchar(p[i]) >= 0x80)
-            return i;
-    return n;
-}
-
 // The file's format gathered piece by piece; gives what detectFormat gives for the whole.
 class FormatScan
 {

@@ -42,6 +42,8 @@ void DocumentCommands::addFormatPanels(QStatusBar *bar)
         b->setAutoRaise(true);
         b->setPopupMode(QToolButton::InstantPopup);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // May be narrowed in a small window, so the caret panels keep their numbers whole.
+        b->setMinimumWidth(24);
         b->setStatusTip(tip);
         b->setToolTip(tip);
         bar->addPermanentWidget(b);

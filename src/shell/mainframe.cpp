@@ -56,6 +56,22 @@
 namespace
 {
 
+// A caret panel: its designed width, wider when its text needs it, and never narrowed below
+// that by the status bar's layout (the other panels give way first).
+class CaretPanel : public QLabel
+{
+  public:
+    CaretPanel(int designedWidth, QWidget *parent) : QLabel(parent), m_designedWidth(designedWidth)
+    {
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(m_designedWidth, 0)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  private:
+    int m_designedWidth;
+};
+
 using ButtonIcons::buttonIcon;
 
 struct MenuItem {
@@ -105,9 +121,11 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
         // The page's kind, at the right end of the status bar.
         auto *kind = new QLabel(statusBar());
         kind->setObjectName(QStringLiteral("StatusPageKind"));
+        // As narrow as its word, and narrower in a small window: the caret panels come first.
         kind->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        kind->setMinimumWidth(60);
         kind->setAlignment(Qt::AlignCenter);
+        kind->setContentsMargins(2, 0, 2, 0);
+        kind->setMinimumWidth(24);
         statusBar()->addPermanentWidget(kind);
         m_commands->setPageKindLabel(kind);
         for (const DocumentCommands::ClassicOnly &c : DocumentCommands::classicOnlyCommands())
@@ -613,16 +631,14 @@ void MainFrame::createStatusBar()
         {90, true}, {140, true}, {10, false}, {60, true}, {10, false}, {70, true}, {10, false}, {50, true},
     };
     for (int i = 0; i < 8; ++i) {
-        auto *label = new QLabel(bar);
+        auto *label = i < 2 ? new CaretPanel(panels[i].width, bar) : new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         if (panels[i].bevel)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < 7) {
             // The caret's place in a page of hundreds of megabytes needs more digits than the
             // width holds: the offset and line panels grow to fit rather than cut it off.
-            if (i < 2)
-                label->setMinimumWidth(panels[i].width);
-            else
+            if (i >= 2)
                 label->setFixedWidth(panels[i].width);
             label->setAlignment(Qt::AlignCenter);
             bar->addWidget(label);

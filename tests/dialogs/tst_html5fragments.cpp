@@ -59,7 +59,7 @@ void TestHtml5Fragments::bothWriters_data()
     row("anchor without a name", anchorFragment({}, "x"), "<A NAME=\"\">x</A>", anchorFragment({}, "x", H5),
         "<a>x</a>");
     InternalLinkFields internal{QStringLiteral("a \"b\".htm"), QStringLiteral("top")};
-    row("internal link", internalLinkFragment(internal, "x"), "<A HREF=\"a \"b\".htm#top\">x</A>",
+    row("internal link", internalLinkFragment(internal, "x"), "<A HREF=\"a &quot;b&quot;.htm#top\">x</A>",
         internalLinkFragment(internal, "x", H5), "<a href=\"a%20&quot;b&quot;.htm#top\">x</a>");
     LinkFields link;
     link.address = QStringLiteral("https://example.com/?a=1&b=\"2\"");
@@ -68,7 +68,7 @@ void TestHtml5Fragments::bothWriters_data()
     link.mouseOver = true;
     link.message = QStringLiteral("it's");
     row("link", linkFragment(link, "x"),
-        "<A HREF=\"https://example.com/?a=1&b=\"2\"\" target=\"main\" OnMouseOver=\"window.status='it\\'s'; "
+        "<A HREF=\"https://example.com/?a=1&b=&quot;2&quot;\" target=\"main\" OnMouseOver=\"window.status='it\\'s'; "
         "return true;\" OnMouseOut=\"window.status=''\">x</A>",
         linkFragment(link, "x", H5),
         "<a href=\"https://example.com/?a=1&amp;b=&quot;2&quot;\" target=\"main\" onmouseover=\"window.status='it\\'s'; "
@@ -88,7 +88,7 @@ void TestHtml5Fragments::bothWriters_data()
     image.verticalSpacing = 3;
     image.alignment = ImageAlignment::Middle;
     row("picture with every field", joined(imagePieces(image)),
-        "<IMG SRC=\"a.png\" BORDER=\"1\" HEIGHT=\"10\" WIDTH=\"20\" ALT=\"A \"b\"\" HSPACE=\"2\" VSPACE=\"3\" "
+        "<IMG SRC=\"a.png\" BORDER=\"1\" HEIGHT=\"10\" WIDTH=\"20\" ALT=\"A &quot;b&quot;\" HSPACE=\"2\" VSPACE=\"3\" "
         "ALIGN=\"middle\">",
         joined(imagePieces(image, H5)),
         "<img src=\"a.png\" alt=\"A &quot;b&quot;\" width=\"20\" height=\"10\" style=\"border: 1px solid; "
@@ -125,7 +125,7 @@ void TestHtml5Fragments::bothWriters_data()
     font.size = 7;
     font.face = QStringLiteral("Bad\"; } body { x");
     row("font with a hostile face", fontFragment(font, "x"),
-        "<FONT COLOR=\"#000000\" SIZE=7 FACE=\"Bad\"; } body { x\">x</FONT>", fontFragment(font, "x", H5),
+        "<FONT COLOR=\"#000000\" SIZE=7 FACE=\"Bad&quot;; } body { x\">x</FONT>", fontFragment(font, "x", H5),
         "<span style=\"font-size: xxx-large; font-family: 'Bad&quot;; } body { x'; color: #000000\">x</span>");
     RuleFields rule;
     row("rule at its defaults", joined(rulePieces(rule)), "<HR WIDTH=100% size=1 COLOR=\"#000000\">",
@@ -138,7 +138,7 @@ void TestHtml5Fragments::bothWriters_data()
         "<hr style=\"width: 0%; height: 1px; color: #000000; background-color: #000000; border-style: solid\">");
     MetatagsFields meta{QStringLiteral("A \"d\""), QStringLiteral("k"), QString()};
     row("metadata", metatagsFragment(meta),
-        "<META NAME=\"Description\" CONTENT=\"A \"d\"\">\r\n<META NAME=\"Keywords\" CONTENT=\"k\">\r\n"
+        "<META NAME=\"Description\" CONTENT=\"A &quot;d&quot;\">\r\n<META NAME=\"Keywords\" CONTENT=\"k\">\r\n"
         "<META NAME=\"Author\" CONTENT=\"\">\r\n",
         metatagsFragment(meta, H5),
         "<meta name=\"description\" content=\"A &quot;d&quot;\">\r\n<meta name=\"keywords\" content=\"k\">\r\n"
@@ -159,7 +159,7 @@ void TestHtml5Fragments::bothWriters_data()
         joined(formPieces(form, "x", H5)), "<form method=\"post\" enctype=\"text/plain\">x</form>");
     TextBoxFields box{true, QStringLiteral("pw"), QStringLiteral("a\"b"), 8, 10};
     row("password box", textBoxFragment(box),
-        "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=10 MAXLENGTH=8 VALUE=\"a\"b\">", textBoxFragment(box, H5),
+        "<INPUT TYPE=\"PASSWORD\" NAME=\"pw\" SIZE=10 MAXLENGTH=8 VALUE=\"a&quot;b\">", textBoxFragment(box, H5),
         "<input type=\"password\" name=\"pw\" size=\"10\" maxlength=\"8\" value=\"a&quot;b\">");
     TextAreaFields area{QString(), 3, 20, QStringLiteral("a\n</textarea> & b")};
     row("text area", joined(textAreaPieces(area)),
