@@ -123,6 +123,8 @@ void ProblemsDock::visibilityChanged(bool visible)
 void ProblemsDock::startCheck()
 {
     m_delay.stop();
+    if (m_siteMode)
+        return;
     DocumentWindow *doc = m_workspace.activeDocument();
     if (!doc)
         return;
@@ -153,7 +155,7 @@ void ProblemsDock::checkFinished(const QList<PageProblem> &problems)
         startCheck();
         return;
     }
-    if (stale || !m_running || m_running != m_workspace.activeDocument() || !isVisible())
+    if (stale || m_siteMode || !m_running || m_running != m_workspace.activeDocument() || !isVisible())
         return;
     showProblems(m_running, problems);
 }
@@ -311,10 +313,11 @@ void ProblemsDock::checkSite(const QString &folder)
     SiteCheckOptions options;
     options.folder = folder;
     // Open pages are checked as they stand in their windows.
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     for (DocumentWindow *doc : m_workspace.documentsByFocus()) {
-        if (!doc->isUntitled())
-            options.openTexts.insert(QDir::cleanPath(QFileInfo(doc->fileName()).absoluteFilePath()),
-                                     doc->editor()->wholeText());
+        const QString path = QDir::cleanPath(QFileInfo(doc->fileName()).absoluteFilePath());
+        if (!doc->isUntitled() && path.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
+            options.openTexts.insert(path, doc->editor()->wholeText());
     }
     setWindowTitle(tr("Problems - checking the site in %1").arg(QDir::toNativeSeparators(folder)));
     show();

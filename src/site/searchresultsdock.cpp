@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -157,6 +156,9 @@ bool SearchResultsDock::startSearch(const FindInFilesFields &fields)
         if (doc->isUntitled())
             continue;
         const QString path = QDir::cleanPath(QFileInfo(doc->fileName()).absoluteFilePath());
+        // Only documents the walk can meet: copying a big text for nothing costs.
+        if (!path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/')))
+            continue;
         const QString text = doc->editor()->wholeText();
         openTexts.insert(path, text);
         m_openDigests.insert(path, textDigest(text));
