@@ -44,6 +44,13 @@ inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"
 inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
 inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
 
+// Find and replace in files: the file patterns and options of the last search.
+inline constexpr TextOption FindInFilesPatterns{"findInFiles/patterns", "*.htm *.html *.css *.js *.php *.txt"};
+inline constexpr BoolOption FindInFilesSubfolders{"findInFiles/subfolders", true};
+inline constexpr BoolOption FindInFilesMatchCase{"findInFiles/matchCase", false};
+inline constexpr BoolOption FindInFilesWholeWords{"findInFiles/wholeWords", false};
+inline constexpr BoolOption FindInFilesRegularExpression{"findInFiles/regularExpression", false};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);
