@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The source folders are layers: core < settings < highlight < document < {dialogs, newdoc, library,
-# preferences} < shell < main.cpp. A file includes its own folder and those below, never one above,
+# preferences, site} < shell < main.cpp. A file includes its own folder and those below, never one above,
 # and the four feature folders never include each other. Prints each include that breaks this.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 rank() {
   case "$1" in
     core) echo 0 ;; settings) echo 1 ;; highlight) echo 2 ;; document) echo 3 ;;
-    dialogs|newdoc|library|preferences|preview) echo 4 ;; shell) echo 5 ;; *) echo 9 ;;
+    dialogs|newdoc|library|preferences|preview|site) echo 4 ;; shell) echo 5 ;; *) echo 9 ;;
   esac
 }
 
@@ -23,7 +23,7 @@ while IFS=: read -r file line text; do
     status=1
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z]+/' --include='*.h' --include='*.cpp' \
-           core settings highlight document dialogs newdoc library preferences preview shell 2>/dev/null)
+           core settings highlight document dialogs newdoc library preferences preview site shell 2>/dev/null)
 
 if grep -rn '\bframeform\b' --include='*.h' --include='*.cpp' . | grep -v 'QStringLiteral("frameform")'; then
   echo "the frame is reached through Workspace, not a global"

@@ -293,6 +293,49 @@ L&apos;aide sur les applets JAVA prédéfinies en dit plus.</translation>
     </message>
 </context>
 <context>
+    <name>CheckSiteDialog</name>
+    <message>
+        <location filename="../src/site/sitecheckrunner.cpp" line="+78"/>
+        <source>Check Site</source>
+        <translation>Vérifier le site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check every page and link in this &amp;folder:</source>
+        <translation>Vérifier chaque page et chaque lien de ce &amp;dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site folder</source>
+        <translation>Dossier du site</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Links to other sites are listed but not followed: nothing is fetched from the network.</source>
+        <translation>Les liens vers d&apos;autres sites sont listés mais pas suivis&#xa0;: rien n&apos;est téléchargé depuis le réseau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceInputDialog</name>
     <message>
         <location filename="../src/dialogs/choiceinputdialog.cpp" line="+21"/>
@@ -1622,9 +1665,32 @@ L&apos;écraser quand même&#x202f;?</translation>
 <context>
     <name>FileExplorerDock</name>
     <message>
-        <location filename="../src/shell/fileexplorerdock.cpp" line="+20"/>
+        <location filename="../src/shell/fileexplorerdock.cpp" line="+21"/>
         <source>File explorer</source>
         <translation>Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Find in files...</source>
+        <translation>Rechercher dans les fichiers...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace in files...</source>
+        <translation>Remplacer dans les fichiers...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check site...</source>
+        <translation>Vérifier le site...</translation>
+    </message>
+</context>
+<context>
+    <name>FileWalker</name>
+    <message>
+        <location filename="../src/site/filewalker.cpp" line="+157"/>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -1689,9 +1755,102 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>FindInFilesDialog</name>
+    <message>
+        <location filename="../src/site/findinfilesdialog.cpp" line="+28"/>
+        <source>Replace in Files</source>
+        <translation>Remplacer dans les fichiers</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find in Files</source>
+        <translation>Rechercher dans les fichiers</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>File name patterns, separated by blanks; none searches every file</source>
+        <translation>Modèles de noms de fichiers, séparés par des blancs&#x202f;; sans modèle, tous les fichiers sont parcourus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Include &amp;sub-folders</source>
+        <translation>Inclure les &amp;sous-dossiers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Mots entiers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Regular expression</source>
+        <translation>E&amp;xpression régulière</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace &amp;with:</source>
+        <translation>Remplacer &amp;par&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a regular expression, \1 to \9 put in what its groups found</source>
+        <translation>Avec une expression régulière, \1 à \9 insèrent ce que ses groupes ont capturé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>In &amp;folder:</source>
+        <translation>Dans le &amp;dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File &amp;patterns:</source>
+        <translation>Modèles de &amp;fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Find</source>
+        <translation>Reche&amp;rcher</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Folder to search</source>
+        <translation>Dossier où chercher</translation>
+    </message>
+</context>
+<context>
     <name>FindReplace</name>
     <message>
-        <location line="+214"/>
+        <location filename="../src/document/findreplace.cpp" line="+214"/>
         <source>Can not find string &quot;%1&quot;.</source>
         <translation>Impossible de trouver «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -2571,7 +2730,7 @@ L&apos;écraser quand même&#x202f;?</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../src/shell/mainframe.cpp" line="+244"/>
+        <location filename="../src/shell/mainframe.cpp" line="+250"/>
         <source>&amp;New ...</source>
         <translation>&amp;Nouveau...</translation>
     </message>
@@ -3212,7 +3371,47 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Chercher les problèmes de la page</translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+14"/>
+        <source>Find in fi&amp;les...</source>
+        <translation>Rechercher dans les fic&amp;hiers...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+F</source>
+        <translation>Ctrl+Shift+F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find a text in every file of a folder</source>
+        <translation>Rechercher un texte dans tous les fichiers d&apos;un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace in f&amp;iles...</source>
+        <translation>Remplacer dans les f&amp;ichiers...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+H</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace a text in every file of a folder, after a preview</source>
+        <translation>Remplacer un texte dans tous les fichiers d&apos;un dossier, après un aperçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check site...</source>
+        <translation>Vérifier le site...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check every page and link of a folder</source>
+        <translation>Vérifier chaque page et chaque lien d&apos;un dossier</translation>
+    </message>
+    <message>
+        <location line="+466"/>
         <source>Check spelling</source>
         <translation>Vérifier l&apos;orthographe</translation>
     </message>
@@ -3916,48 +4115,59 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
 <context>
     <name>ProblemsDock</name>
     <message>
-        <location filename="../src/shell/problemsdock.cpp" line="+23"/>
-        <location line="+124"/>
+        <location filename="../src/shell/problemsdock.cpp" line="+28"/>
+        <location line="+136"/>
         <source>Problems</source>
         <translation>Problèmes</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-128"/>
+        <location line="+252"/>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-252"/>
+        <location line="+252"/>
+        <location line="+19"/>
         <source>Column</source>
         <translation>Colonne</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-271"/>
+        <location line="+252"/>
+        <location line="+19"/>
         <source>Severity</source>
         <translation>Gravité</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-271"/>
+        <location line="+252"/>
+        <location line="+19"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="-123"/>
+        <location line="+179"/>
+        <location line="+25"/>
         <source>error</source>
         <translation>erreur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-204"/>
+        <location line="+184"/>
         <source>warning</source>
         <translation>avertissement</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-176"/>
+        <location line="+202"/>
         <source>No problems found</source>
         <translation>Aucun problème trouvé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-199"/>
         <source>Problems - no problems</source>
         <translation>Problèmes - aucun problème</translation>
     </message>
@@ -3982,6 +4192,58 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
             <numerusform>%n avertissement</numerusform>
             <numerusform>%n avertissements</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Problems - checking the site in %1</source>
+        <translation>Problèmes - vérification du site dans %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Problems - checking the site: %1 of %2</source>
+        <translation>Problèmes - vérification du site&#xa0;: %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <location line="+79"/>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-60"/>
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not be read: %1</source>
+        <translation>Illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Problems - site of %1: %2, %3 (%4 s)</source>
+        <translation>Problèmes - site de %1&#xa0;: %2, %3 (%4 s)</translation>
     </message>
 </context>
 <context>
@@ -4214,6 +4476,31 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <location line="+2"/>
         <source>Replace &amp;All</source>
         <translation>&amp;Tout remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacementWriter</name>
+    <message>
+        <location filename="../src/site/replacementwriter.cpp" line="+60"/>
+        <location line="+38"/>
+        <source>The changes no longer fit the file&apos;s text.</source>
+        <translation>Les modifications ne correspondent plus au texte du fichier.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+7"/>
+        <source>The file&apos;s text cannot be written back in %1.</source>
+        <translation>Le texte du fichier ne peut pas être réécrit en %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has characters that %2 cannot store.</source>
+        <translation>«&#xa0;%1&#xa0;» contient des caractères que %2 ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>After the change the file would read differently in %1; it was left as it was.</source>
+        <translation>Après la modification, le fichier se lirait autrement en %1&#x202f;; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -4479,6 +4766,207 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     </message>
 </context>
 <context>
+    <name>SearchResultsDock</name>
+    <message>
+        <location filename="../src/site/searchresultsdock.cpp" line="+38"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Replaced %1 in %2.</source>
+        <translation>Remplacement de %1 dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+171"/>
+        <location line="+113"/>
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-283"/>
+        <location line="+171"/>
+        <location line="+112"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-280"/>
+        <source>Cancelled: the files after these were left as they were.</source>
+        <translation>Annulé&#xa0;: les fichiers suivants ont été laissés tels quels.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Left as they were (%n file(s)):</source>
+        <translation>
+            <numerusform>Laissés tels quels (%n fichier)&#xa0;:</numerusform>
+            <numerusform>Laissés tels quels (%n fichiers)&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the checked changes</source>
+        <translation>Faire les modifications cochées</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>%1 in %2</source>
+        <comment>matches in files</comment>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Search results - searching: %1 so far</source>
+        <translation>Résultats de la recherche - recherche en cours&#xa0;: %1 pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search results - stopped: %1 (%2)</source>
+        <translation>Résultats de la recherche - arrêtée&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search results - %1 (%2)</source>
+        <translation>Résultats de la recherche - %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n file(s) searched</source>
+        <translation>
+            <numerusform>%n fichier parcouru</numerusform>
+            <numerusform>%n fichiers parcourus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n skipped (binary or too large)</source>
+        <translation>
+            <numerusform>%n ignoré (binaire ou trop grand)</numerusform>
+            <numerusform>%n ignorés (binaires ou trop grands)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be read</source>
+        <translation>
+            <numerusform>%n illisible</numerusform>
+            <numerusform>%n illisibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>«&#xa0;%1&#xa0;» dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Replacing in files...</source>
+        <translation>Remplacement dans les fichiers...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1: its window changed since the preview</source>
+        <translation>%1&#xa0;: sa fenêtre a changé depuis l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: it was opened in a window after the preview</source>
+        <translation>%1&#xa0;: il a été ouvert dans une fenêtre après l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1: it changed on disk since the preview</source>
+        <translation>%1&#xa0;: il a changé sur le disque depuis l&apos;aperçu</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Search results - replaced %1 in %2</source>
+        <translation>Résultats de la recherche - remplacement de %1 dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message numerus="yes">
+        <location filename="../src/site/searchresultsmodel.cpp" line="+153"/>
+        <source>%1 (%n match(es), open in a window)</source>
+        <translation>
+            <numerusform>%1 (%n occurrence, ouvert dans une fenêtre)</numerusform>
+            <numerusform>%1 (%n occurrences, ouvert dans une fenêtre)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%n match(es))</source>
+        <translation>
+            <numerusform>%1 (%n occurrence)</numerusform>
+            <numerusform>%1 (%n occurrences)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+</context>
+<context>
     <name>ShellFileList</name>
     <message>
         <location filename="../src/shell/shellfilelist.cpp" line="-127"/>
@@ -4505,6 +4993,34 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <location line="+2"/>
         <source>Details</source>
         <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <location filename="../src/site/sitecheck.cpp" line="+296"/>
+        <source>The page has no title.</source>
+        <translation>La page n&apos;a pas de titre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>External link not checked: %1</source>
+        <translation>Lien externe non vérifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; leads out of the site&apos;s folder.</source>
+        <translation>«&#xa0;%1&#xa0;» mène hors du dossier du site.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No anchor &quot;%1&quot; in %2.</source>
+        <translation>Pas d&apos;ancre «&#xa0;%1&#xa0;» dans %2.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No page links to this file.</source>
+        <translation>Aucune page ne mène à ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -4818,6 +5334,19 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <source>Mixed</source>
         <comment>line ends of more than one kind</comment>
         <translation>Mixtes</translation>
+    </message>
+</context>
+<context>
+    <name>TextMatcher</name>
+    <message>
+        <location filename="../src/site/textmatcher.cpp" line="+136"/>
+        <source>Type the text to look for.</source>
+        <translation>Tapez le texte à rechercher.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The text to look for cannot hold a line break.</source>
+        <translation>Le texte à rechercher ne peut pas contenir de saut de ligne.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@ inline constexpr char SpellingLanguage[] = "spelllanguagemenu";
 // Frame, Tools, Window and Help menus
 inline constexpr char FtpClient[] = "ClientFTPHTMLQuillmere1";
 inline constexpr char CheckPage[] = "CheckPageItem";
+// Searching and checking a whole folder
+inline constexpr char FindInFiles[] = "FindInFilesItem";
+inline constexpr char ReplaceInFiles[] = "ReplaceInFilesItem";
+inline constexpr char CheckSite[] = "CheckSiteItem";
 inline constexpr char Tile[] = "WindowTileItem";
 inline constexpr char Cascade[] = "WindowCascadeItem";
 inline constexpr char PreviewBeside[] = "previewbesideitem";

@@ -47,6 +47,13 @@ inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
 // Language of the windows: "system" (the desktop's), "en" or "fr"; read once at start-up.
 inline constexpr TextOption InterfaceLanguage{"interface/language", "system"};
 
+// Find and replace in files: the file patterns and options of the last search.
+inline constexpr TextOption FindInFilesPatterns{"findInFiles/patterns", "*.htm *.html *.css *.js *.php *.txt"};
+inline constexpr BoolOption FindInFilesSubfolders{"findInFiles/subfolders", true};
+inline constexpr BoolOption FindInFilesMatchCase{"findInFiles/matchCase", false};
+inline constexpr BoolOption FindInFilesWholeWords{"findInFiles/wholeWords", false};
+inline constexpr BoolOption FindInFilesRegularExpression{"findInFiles/regularExpression", false};
+
 QSettings *open(); // caller owns it
 
 bool read(const BoolOption &option);

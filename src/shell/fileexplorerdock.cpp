@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -87,6 +88,23 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
         }
     });
     connect(m_fileList, &ShellFileList::fileActivated, this, &FileExplorerDock::openFromList);
+    // A folder's own menu: search it, or check it as a site.
+    m_folderTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_folderTree, &QTreeView::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex i = m_folderTree->indexAt(at);
+        if (!i.isValid())
+            return;
+        const QString folder = m_treeModel->filePath(i);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("FolderMenu"));
+        connect(menu.addAction(tr("Find in files...")), &QAction::triggered, this,
+                [this, folder] { m_frame->findInFiles(folder); });
+        connect(menu.addAction(tr("Replace in files...")), &QAction::triggered, this,
+                [this, folder] { m_frame->findInFiles(folder, true); });
+        connect(menu.addAction(tr("Check site...")), &QAction::triggered, this,
+                [this, folder] { m_frame->checkSite(folder); });
+        menu.exec(m_folderTree->viewport()->mapToGlobal(at));
+    });
     connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int i) { m_fileList->setFilterMask(m_filterCombo->itemData(i).toString()); });
 

@@ -25,6 +25,10 @@
 #include "shell/fileexplorerdock.h"
 #include "shell/openfiledialog.h"
 #include "shell/problemsdock.h"
+#include "shell/shellfilelist.h"
+#include "site/findinfilesdialog.h"
+#include "site/searchresultsdock.h"
+#include "site/sitecheckrunner.h"
 #include "shell/toolbarlayout.h"
 #include "shell/toolcommands.h"
 
@@ -33,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
@@ -98,6 +103,7 @@ MainFrame::MainFrame(QWidget *parent) : QMainWindow(parent)
     m_toolbarLayout = new ToolbarLayout(this, m_elementToolbars->toolbars());
     createStatusBar();
     createProblemsDock();
+    createSiteCommands();
     {
         DocumentCommands::Actions a;
         a.whileOpen = m_elementButtons;
@@ -667,6 +673,63 @@ void MainFrame::createProblemsDock()
     m_mainToolBar->addAction(check);
 }
 
+void MainFrame::createSiteCommands()
+{
+    // Made before the stored layout is restored, as the Problems panel is.
+    m_searchResults = new SearchResultsDock(*this, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_searchResults);
+    m_searchResults->hide();
+    QAction *find = makeAction(Cmd::FindInFiles, tr("Find in fi&les..."), QKeySequence(tr("Ctrl+Shift+F")),
+                               tr("Find a text in every file of a folder"));
+    QAction *replace = makeAction(Cmd::ReplaceInFiles, tr("Replace in f&iles..."), QKeySequence(tr("Ctrl+Shift+H")),
+                                  tr("Replace a text in every file of a folder, after a preview"));
+    QAction *site = makeAction(Cmd::CheckSite, tr("Check site..."), QKeySequence(),
+                               tr("Check every page and link of a folder"));
+    connect(find, &QAction::triggered, this, [this] { findInFiles(); });
+    connect(replace, &QAction::triggered, this, [this] { findInFiles(QString(), true); });
+    connect(site, &QAction::triggered, this, [this] { checkSite(); });
+    // The keys work while no document (and so no Edit menu) is open.
+    addActions({find, replace});
+    m_toolsMenu->addAction(site);
+}
+
+QString MainFrame::defaultSiteFolder() const
+{
+    if (m_explorer && !m_explorer->fileList()->folder().isEmpty())
+        return m_explorer->fileList()->folder();
+    if (DocumentWindow *doc = activeDocument(); doc && !doc->isUntitled())
+        return QFileInfo(doc->fileName()).absolutePath();
+    return QDir::homePath();
+}
+
+void MainFrame::findInFiles(const QString &folder, bool replace)
+{
+    FindInFilesFields fields;
+    FindInFilesDialog::loadRemembered(&fields);
+    fields.replace = replace;
+    fields.folder = QDir::toNativeSeparators(folder.isEmpty() ? defaultSiteFolder() : folder);
+    // The selected text, when it is one line, is what the user looks for.
+    if (DocumentWindow *doc = activeDocument()) {
+        const QString selected = doc->editor()->selectionText();
+        if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) && !selected.contains(QLatin1Char('\r')))
+            fields.text = selected;
+    }
+    FindInFilesDialog dialog(fields, this);
+    if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    FindInFilesFields chosen = dialog.fields();
+    chosen.folder = QDir::fromNativeSeparators(chosen.folder);
+    m_searchResults->startSearch(chosen);
+}
+
+void MainFrame::checkSite(const QString &folder)
+{
+    CheckSiteDialog dialog(folder.isEmpty() ? defaultSiteFolder() : folder, this);
+    if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    m_problems->checkSite(dialog.folder());
+}
+
 void MainFrame::applyDefaultPalette()
 {
     HtmlPalettes::readdefaulthtml(*m_highlighter);
@@ -824,6 +887,10 @@ DocumentWindow *MainFrame::createDocumentWindow()
     connect(doc, &DocumentWindow::previewInBrowserWanted, this,
             [this, doc] { ToolCommands::previewInBrowser(*doc, this); });
     doc->setTagEditCommand(tagEditCommand());
+    // Searching the document's folder belongs in its Edit menu too.
+    doc->editMenu()->addSeparator();
+    doc->editMenu()->addActions(
+        {action(QLatin1String(Cmd::FindInFiles)), action(QLatin1String(Cmd::ReplaceInFiles))});
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The sub-window's own menu keys (Ctrl+F4, Ctrl+W for Close) would clash with the Forms

@@ -21,6 +21,7 @@ class DocumentWindow;
 class ElementToolbars;
 class HtmlHighlighter;
 class ProblemsDock;
+class SearchResultsDock;
 class ToolbarLayout;
 struct DialogCommand;
 
@@ -61,6 +62,14 @@ class MainFrame : public QMainWindow, public Workspace
     ElementToolbars *elementToolbars() const { return m_elementToolbars; }
     ToolbarLayout *toolbarLayout() const { return m_toolbarLayout; }
     ProblemsDock *problemsDock() const { return m_problems; }
+    SearchResultsDock *searchResultsDock() const { return m_searchResults; }
+    // "Find in files" / "Replace in files": the dialog for that folder (an empty one: the
+    // explorer's folder, else the active document's, else the home folder), then the search.
+    void findInFiles(const QString &folder = QString(), bool replace = false);
+    // "Check site": the dialog for the folder, then the check in the Problems panel.
+    void checkSite(const QString &folder = QString());
+    // Where a search or site check starts when no folder is given.
+    QString defaultSiteFolder() const;
     QToolBar *mainToolBar() const { return m_mainToolBar; }
     QTabBar *documentTabs() const { return m_documentTabs; }
     QWidget *documentTabsPanel() const { return m_documentTabsPanel; }
@@ -117,6 +126,7 @@ class MainFrame : public QMainWindow, public Workspace
     void createMainToolbar();
     void createStatusBar();
     void createProblemsDock();
+    void createSiteCommands();
     void connectDialogCommands(const QList<DialogCommand> &commands);
     void updateMenuBar();
     void rebuildReopenMenu();
@@ -140,6 +150,7 @@ class MainFrame : public QMainWindow, public Workspace
     ElementToolbars *m_elementToolbars = nullptr;
     ToolbarLayout *m_toolbarLayout = nullptr;
     ProblemsDock *m_problems = nullptr;
+    SearchResultsDock *m_searchResults = nullptr;
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     RecentFiles m_recentFiles;

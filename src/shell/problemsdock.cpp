@@ -3,8 +3,11 @@
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "document/workspace.h"
+#include "site/showplace.h"
+#include "site/sitecheckrunner.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QStyle>
@@ -13,6 +16,8 @@
 namespace
 {
 enum Column { LineColumn, ColumnColumn, SeverityColumn, MessageColumn };
+// Where a site problem's item keeps its place.
+enum SiteRole { PathRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole };
 
 } // namespace
 
@@ -41,6 +46,10 @@ ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
     connect(&m_delay, &QTimer::timeout, this, &ProblemsDock::startCheck);
     m_pool.setMaxThreadCount(1);
     connect(this, &QDockWidget::visibilityChanged, this, &ProblemsDock::visibilityChanged);
+
+    m_siteRunner = new SiteCheckRunner(this);
+    connect(m_siteRunner, &SiteCheckRunner::progressed, this, &ProblemsDock::siteProgressed);
+    connect(m_siteRunner, &SiteCheckRunner::finished, this, &ProblemsDock::showSiteReport);
 }
 
 ProblemsDock::~ProblemsDock()
@@ -54,6 +63,7 @@ ProblemsDock::~ProblemsDock()
 
 void ProblemsDock::checkActiveDocument()
 {
+    leaveSiteMode();
     followActiveDocument();
     show();
     raise();
@@ -62,6 +72,9 @@ void ProblemsDock::checkActiveDocument()
 
 void ProblemsDock::followActiveDocument()
 {
+    // The site's results stay whichever document is active.
+    if (m_siteMode)
+        return;
     DocumentWindow *doc = m_workspace.activeDocument();
     if (doc == m_doc)
         return;
@@ -78,7 +91,7 @@ void ProblemsDock::followActiveDocument()
 
 void ProblemsDock::documentEdited()
 {
-    if (!isVisible())
+    if (!isVisible() || m_siteMode)
         return;
     // What the running check reads is already old.
     if (m_cancel)
@@ -88,6 +101,8 @@ void ProblemsDock::documentEdited()
 
 void ProblemsDock::visibilityChanged(bool visible)
 {
+    if (m_siteMode)
+        return;
     if (visible) {
         if (m_doc && m_shown != m_doc && !m_busy)
             m_delay.start();
@@ -104,6 +119,8 @@ void ProblemsDock::visibilityChanged(bool visible)
 void ProblemsDock::startCheck()
 {
     m_delay.stop();
+    if (m_siteMode)
+        return;
     DocumentWindow *doc = m_workspace.activeDocument();
     if (!doc)
         return;
@@ -134,7 +151,7 @@ void ProblemsDock::checkFinished(const QList<PageProblem> &problems)
         startCheck();
         return;
     }
-    if (stale || !m_running || m_running != m_workspace.activeDocument() || !isVisible())
+    if (stale || m_siteMode || !m_running || m_running != m_workspace.activeDocument() || !isVisible())
         return;
     showProblems(m_running, problems);
 }
@@ -234,6 +251,17 @@ void ProblemsDock::clearMarks(DocumentWindow *doc)
 
 void ProblemsDock::goToProblem(QTreeWidgetItem *item)
 {
+    if (m_siteMode) {
+        const QString path = item ? item->data(LineColumn, PathRole).toString() : QString();
+        const int line = item ? item->data(LineColumn, LineRole).toInt() : 0;
+        // A file no page links to may be a picture: only pages open.
+        if (path.isEmpty() || (line == 0 && !path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
+                               !path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)))
+            return;
+        showPlace(m_workspace, path, qMax(0, line - 1), qMax(0, item->data(LineColumn, ColumnRole).toInt() - 1),
+                  item->data(LineColumn, LengthRole).toInt());
+        return;
+    }
     const QVariant index = item ? item->data(LineColumn, Qt::UserRole) : QVariant();
     if (!m_shown || !index.isValid() || index.toInt() >= m_problems.size())
         return;
@@ -241,4 +269,139 @@ void ProblemsDock::goToProblem(QTreeWidgetItem *item)
     e->setCaretOffset(m_problems.at(index.toInt()).offset);
     e->scrollToCaret();
     e->setFocus(Qt::OtherFocusReason);
+}
+
+bool ProblemsDock::isCheckingSite() const
+{
+    return m_siteRunner->isRunning();
+}
+
+void ProblemsDock::leaveSiteMode()
+{
+    if (!m_siteMode)
+        return;
+    m_siteRunner->cancel();
+    m_siteMode = false;
+    m_siteReport = SiteReport();
+    m_list->clear();
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({tr("Line"), tr("Column"), tr("Severity"), tr("Message")});
+    m_doc = nullptr; // followed afresh
+    m_shown = nullptr;
+}
+
+void ProblemsDock::checkSite(const QString &folder)
+{
+    // The page's own check and its marks give way to the site's.
+    m_delay.stop();
+    if (m_cancel)
+        m_cancel->store(true);
+    disconnect(m_editedConnection);
+    clearMarks(m_shown);
+    m_problems.clear();
+    m_shown = nullptr;
+    m_siteMode = true;
+    m_siteReport = SiteReport();
+    m_list->clear();
+    m_list->setRootIsDecorated(true);
+    m_list->setHeaderLabels({tr("Page"), tr("Column"), tr("Severity"), tr("Message")});
+    SiteCheckOptions options;
+    options.folder = folder;
+    // Open pages are checked as they stand in their windows.
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (DocumentWindow *doc : m_workspace.documentsByFocus()) {
+        const QString path = QDir::cleanPath(QFileInfo(doc->fileName()).absoluteFilePath());
+        if (!doc->isUntitled() && path.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
+            options.openTexts.insert(path, doc->editor()->wholeText());
+    }
+    setWindowTitle(tr("Problems - checking the site in %1").arg(QDir::toNativeSeparators(folder)));
+    show();
+    raise();
+    m_siteRunner->start(options);
+}
+
+void ProblemsDock::siteProgressed(int done, int total)
+{
+    setWindowTitle(tr("Problems - checking the site: %1 of %2").arg(done).arg(tr("%n page(s)", nullptr, total)));
+}
+
+void ProblemsDock::showSiteReport(const SiteReport &report)
+{
+    m_siteReport = report;
+    m_list->clear();
+    const QDir root(report.folder);
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon noteIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    int errors = 0;
+    int warnings = 0;
+    QList<QTreeWidgetItem *> groups;
+    QTreeWidgetItem *group = nullptr;
+    QString groupPath;
+    int groupCount = 0;
+    const auto closeGroup = [&] {
+        if (group)
+            group->setText(MessageColumn, tr("%n problem(s)", nullptr, groupCount));
+    };
+    for (const SiteProblem &p : report.problems) {
+        if (!group || p.path != groupPath) {
+            closeGroup();
+            group = new QTreeWidgetItem({QDir::toNativeSeparators(root.relativeFilePath(p.path))});
+            group->setData(LineColumn, PathRole, p.path);
+            group->setToolTip(LineColumn, QDir::toNativeSeparators(p.path));
+            group->setFirstColumnSpanned(false);
+            groups << group;
+            groupPath = p.path;
+            groupCount = 0;
+        }
+        ++groupCount;
+        QString severity;
+        QIcon icon;
+        switch (p.severity) {
+        case SiteProblem::Severity::Error:
+            ++errors;
+            severity = tr("error");
+            icon = errorIcon;
+            break;
+        case SiteProblem::Severity::Warning:
+            ++warnings;
+            severity = tr("warning");
+            icon = warningIcon;
+            break;
+        case SiteProblem::Severity::Note:
+            severity = tr("not checked");
+            icon = noteIcon;
+            break;
+        }
+        auto *item = new QTreeWidgetItem({p.line > 0 ? tr("line %1").arg(p.line) : QString(),
+                                          p.line > 0 ? QString::number(p.column) : QString(), severity, p.message});
+        item->setIcon(SeverityColumn, icon);
+        item->setData(LineColumn, PathRole, p.path);
+        item->setData(LineColumn, LineRole, p.line);
+        item->setData(LineColumn, ColumnRole, p.column);
+        item->setData(LineColumn, LengthRole, p.length);
+        group->addChild(item);
+    }
+    closeGroup();
+    for (const UnreadablePath &u : report.unreadable) {
+        auto *item = new QTreeWidgetItem({QDir::toNativeSeparators(root.relativeFilePath(u.path)), QString(),
+                                          tr("error"), tr("Could not be read: %1").arg(u.reason)});
+        item->setIcon(SeverityColumn, errorIcon);
+        groups << item;
+        ++errors;
+    }
+    if (groups.isEmpty()) {
+        auto *item = new QTreeWidgetItem({QString(), QString(), QString(), tr("No problems found")});
+        item->setFlags(Qt::ItemIsEnabled);
+        groups << item;
+    }
+    m_list->addTopLevelItems(groups);
+    // A few pages open up at once; a big site stays folded.
+    if (groups.size() <= 20)
+        m_list->expandAll();
+    const QString seconds = QString::number(double(m_siteRunner->elapsed()) / 1000.0, 'f', 1);
+    setWindowTitle(tr("Problems - site of %1: %2, %3 (%4 s)")
+                       .arg(tr("%n page(s)", nullptr, report.pages),
+                            count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings"), seconds));
+    emit siteChecked();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/pagecheck.h"
+#include "site/sitecheck.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 class DocumentWindow;
 class QTreeWidget;
+class SiteCheckRunner;
 class QTreeWidgetItem;
 class Workspace;
 
@@ -41,10 +43,20 @@ class ProblemsDock : public QDockWidget
     void checkActiveDocument();
     // The frame's active document changed (or the last one closed).
     void followActiveDocument();
+    // Opens the panel and checks every page of a site; the results, grouped by page, stay
+    // until the next check of a page or a site.
+    void checkSite(const QString &folder);
+
+  public:
+    bool showsSite() const { return m_siteMode; }
+    bool isCheckingSite() const;
+    const SiteReport &siteReport() const { return m_siteReport; }
 
   signals:
     // A check's results are on show.
     void checked();
+    // A site check's results are on show.
+    void siteChecked();
 
   private:
     void documentEdited();
@@ -56,6 +68,9 @@ class ProblemsDock : public QDockWidget
     void markEditor(DocumentWindow *doc);
     void clearMarks(DocumentWindow *doc);
     void goToProblem(QTreeWidgetItem *item);
+    void leaveSiteMode();
+    void siteProgressed(int done, int total);
+    void showSiteReport(const SiteReport &report);
 
     Workspace &m_workspace;
     QTreeWidget *m_list = nullptr;
@@ -69,4 +84,7 @@ class ProblemsDock : public QDockWidget
     std::shared_ptr<std::atomic_bool> m_cancel;
     bool m_again = false; // a newer check waits for the running one to stop
     QList<PageProblem> m_problems;
+    SiteCheckRunner *m_siteRunner = nullptr;
+    bool m_siteMode = false;
+    SiteReport m_siteReport;
 };

@@ -188,7 +188,8 @@ QStringList windowCommands()
         for (const DialogCommand &c : *table)
             names << QLatin1String(c.menuItem ? c.menuItem : c.button);
     names << QLatin1String(Cmd::Find) << QLatin1String(Cmd::Replace) << QLatin1String(Cmd::GoToLine)
-          << QLatin1String(Cmd::Open) << QLatin1String(Cmd::About) << QLatin1String(Cmd::EditTag);
+          << QLatin1String(Cmd::Open) << QLatin1String(Cmd::About) << QLatin1String(Cmd::EditTag)
+          << QLatin1String(Cmd::FindInFiles) << QLatin1String(Cmd::ReplaceInFiles) << QLatin1String(Cmd::CheckSite);
     names.removeDuplicates();
     return names;
 }
