@@ -53,6 +53,7 @@ def main():
             folder = os.path.dirname(program)
             check(os.access(program, os.X_OK), "the program can be run")
             check(os.path.isfile(os.path.join(folder, "quillmere_webpreview.so")), "the preview module beside the program")
+            check(os.path.isfile(os.path.join(folder, "quillmere_fr.qm")), "the French translation beside the program")
             for name in ("data", "aide", "javascripts", "modèles"):
                 check(os.path.isdir(os.path.join(folder, name)), "beside the program: " + name)
 

@@ -12,6 +12,8 @@ packages+=(qt6-image-formats-plugins libqt6svg6)
 packages+=(appstream desktop-file-utils groff-base dpkg-dev)
 # Spelling: the Hunspell library and the English and French dictionaries.
 packages+=(libhunspell-dev hunspell-en-us hunspell-fr)
+# Translations: Qt Linguist's tools and their CMake functions, and Qt's and QScintilla's own French.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqscintilla2-qt6-l10n)
 # "--packages-only pkg...": also install these, and stop before configuring and building.
 packages_only=0
 if [ "${1:-}" = "--packages-only" ]; then

@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
             return 0;
     }
 
+    // Before the first window, so every text is built in the user's language.
+    installUserLanguage();
     installPreviewEngineLoader(QCoreApplication::applicationDirPath());
     MainFrame *frame = startApplication(plan.files);
     receiveHandOvers(instance, frame);

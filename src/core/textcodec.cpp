@@ -1,5 +1,6 @@
 #include "core/textcodec.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -521,7 +522,7 @@ QString encodingName(TextEncoding encoding)
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf8Bom:
-        return QStringLiteral("UTF-8 with BOM");
+        return QCoreApplication::translate("TextCodec", "UTF-8 with BOM");
     case TextEncoding::Utf16Le:
         return QStringLiteral("UTF-16 LE");
     case TextEncoding::Utf16Be:
@@ -552,7 +553,7 @@ QString lineBreakName(LineBreak lineBreak)
     case LineBreak::Mixed:
         break;
     }
-    return QStringLiteral("Mixed");
+    return QCoreApplication::translate("TextCodec", "Mixed", "line ends of more than one kind");
 }
 
 Unencodable firstUnencodable(const QByteArray &editorUtf8, TextEncoding encoding)

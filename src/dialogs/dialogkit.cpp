@@ -17,10 +17,9 @@
 namespace DialogKit
 {
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("DialogKit", text);
-}
+struct DialogKitText {
+    Q_DECLARE_TR_FUNCTIONS(DialogKit)
+};
 
 QString attributeText(const QString &typed)
 {
@@ -74,17 +73,18 @@ QString saveFirstText(SaveFirstPrompt prompt)
 {
     switch (prompt) {
     case SaveFirstPrompt::A:
-        return tr(
+        return DialogKitText::tr(
             "Il est nécessaire de sauvegarder votre document HTML une première fois afin de pouvoir lui "
             "associer un autre fichier. Désirez-vous le sauvegarder maintenant?");
     case SaveFirstPrompt::B:
-        return tr(
+        return DialogKitText::tr(
             "Il est nécessaire de sauvegarder votre document HTML une première fois avant de pouvoir lui "
             "assigner d'autres fichiers. Désirez-vous le sauvegarder maintenant?");
     case SaveFirstPrompt::C:
         break;
     }
-    return tr("You need save your file a first time before you can assign other files to it. Save it now?");
+    return DialogKitText::tr(
+        "You need save your file a first time before you can assign other files to it. Save it now?");
 }
 
 bool browseLinkedFile(ActiveDocument &doc, QWidget *parent, SaveFirstPrompt prompt,
@@ -124,7 +124,7 @@ bool measurePicture(const QString &path, QSize *size, QString *error)
         const QImage image = reader.read();
         if (image.isNull()) {
             if (error)
-                *error = tr("Cannot read the picture %1: %2")
+                *error = DialogKitText::tr("Cannot read the picture %1: %2")
                              .arg(QDir::toNativeSeparators(path), reader.errorString());
             return false;
         }
@@ -137,19 +137,19 @@ bool measurePicture(const QString &path, QSize *size, QString *error)
 
 QStringList pictureFilters()
 {
-    return {tr("All (*.jpg *.jpeg *.gif *.bmp *.png *.webp *.svg)"),
-            tr("JPEG Image File (*.jpg)"),
-            tr("JPEG Image File (*.jpeg)"),
-            tr("GIF Image (*.gif)"),
-            tr("Bitmaps (*.bmp)"),
-            tr("PNG Image (*.png)"),
-            tr("WebP Image (*.webp)"),
-            tr("SVG Image (*.svg)")};
+    return {DialogKitText::tr("All (*.jpg *.jpeg *.gif *.bmp *.png *.webp *.svg)"),
+            DialogKitText::tr("JPEG Image File (*.jpg)"),
+            DialogKitText::tr("JPEG Image File (*.jpeg)"),
+            DialogKitText::tr("GIF Image (*.gif)"),
+            DialogKitText::tr("Bitmaps (*.bmp)"),
+            DialogKitText::tr("PNG Image (*.png)"),
+            DialogKitText::tr("WebP Image (*.webp)"),
+            DialogKitText::tr("SVG Image (*.svg)")};
 }
 
 QStringList htmlFilters()
 {
-    return {tr("HTML files (*.htm *.html *.shtml)")};
+    return {DialogKitText::tr("HTML files (*.htm *.html *.shtml)")};
 }
 
 BrowseRow browseRow(QLineEdit *field)
@@ -167,7 +167,7 @@ BrowseRow browseRow(QLineEdit *field)
 
 QStringList soundFilters()
 {
-    return {tr("Sound files (*.wav *.mid)")};
+    return {DialogKitText::tr("Sound files (*.wav *.mid)")};
 }
 
 } // namespace DialogKit

@@ -15,10 +15,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DocumentWindow", text);
-}
+struct DocumentFileText {
+    Q_DECLARE_TR_FUNCTIONS(DocumentWindow)
+};
 
 QString systemText(int error)
 {
@@ -37,12 +36,12 @@ QString withReason(const QString &message, const QString &path, const QString &r
 QString notAFileReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return tr("It is a folder, not a file.");
+        return DocumentFileText::tr("It is a folder, not a file.");
     if (S_ISFIFO(mode))
-        return tr("It is a named pipe, not a regular file.");
+        return DocumentFileText::tr("It is a named pipe, not a regular file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("It is a device, not a regular file.");
-    return tr("It is not a regular file.");
+        return DocumentFileText::tr("It is a device, not a regular file.");
+    return DocumentFileText::tr("It is not a regular file.");
 }
 
 // Why the path cannot be read as a document, or nothing when it is a regular file. This
@@ -70,15 +69,15 @@ QString saveProblem(const QString &target)
             return systemText(errno);
         const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
         if (::stat(folder.constData(), &st) != 0)
-            return tr("Its folder cannot be reached: %1").arg(systemText(errno));
+            return DocumentFileText::tr("Its folder cannot be reached: %1").arg(systemText(errno));
         if (!S_ISDIR(st.st_mode))
-            return tr("Its folder is not a folder.");
+            return DocumentFileText::tr("Its folder is not a folder.");
         return {};
     }
     if (!S_ISREG(st.st_mode))
         return notAFileReason(st.st_mode);
     if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return tr("The file is read-only.");
+        return DocumentFileText::tr("The file is read-only.");
     if (::access(native.constData(), W_OK) != 0)
         return systemText(errno);
     return {};
@@ -249,12 +248,12 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
     LoadedDocument d;
     const QString kindProblem = openProblem(path);
     if (!kindProblem.isEmpty()) {
-        d.error = withReason(tr("Cannot open file %1"), path, kindProblem);
+        d.error = withReason(DocumentFileText::tr("Cannot open file %1"), path, kindProblem);
         return d;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        d.error = withReason(tr("Cannot open file %1"), path, f.errorString());
+        d.error = withReason(DocumentFileText::tr("Cannot open file %1"), path, f.errorString());
         return d;
     }
     // What saves of this file killed half-way left beside it goes now.
@@ -276,7 +275,7 @@ LoadedDocument loadDocumentFile(const QString &path, const LoadSink &sink, qsize
     if (wide) {
         const QByteArray bytes = f.readAll();
         if (f.error() != QFileDevice::NoError) {
-            d.error = withReason(tr("Cannot open file %1"), path, f.errorString());
+            d.error = withReason(DocumentFileText::tr("Cannot open file %1"), path, f.errorString());
             return d;
         }
         d.format = detectFormat(bytes);
@@ -376,7 +375,7 @@ SaveResult saveDocumentFile(const QString &path, const QByteArray &editorUtf8, T
     if (reason.isEmpty())
         SafeFile::replace(target, bytes, &reason);
     if (!reason.isEmpty()) {
-        *error = withReason(tr("Cannot create file %1"), path, reason);
+        *error = withReason(DocumentFileText::tr("Cannot create file %1"), path, reason);
         return SaveResult::Failed;
     }
     if (result == SaveResult::SavedAsUtf8)

@@ -386,8 +386,8 @@ void DocumentWindow::createMenus()
 
     m_editMenu = new QMenu(tr("E&dit"), this);
     m_editMenu->setObjectName(QStringLiteral("EditMenu"));
-    QAction *undo =
-        make(Cmd::Undo, tr("&Cancel"), QKeySequence(QStringLiteral("Ctrl+Z")), tr("Undo last action"));
+    QAction *undo = make(Cmd::Undo, tr("&Cancel", "undo the last change"),
+                         QKeySequence(QStringLiteral("Ctrl+Z")), tr("Undo last action"));
     QAction *redo = make(Cmd::Redo, tr("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     QAction *cut = make(Cmd::Cut, tr("Cut"), QKeySequence(QStringLiteral("Ctrl+X")),
                         tr("Cut selected text to clipboard"));

@@ -18,10 +18,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PageCheck", text);
-}
+struct PageCheckText {
+    Q_DECLARE_TR_FUNCTIONS(PageCheck)
+};
 
 bool cancelled(const std::atomic_bool *cancel)
 {
@@ -365,7 +364,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
                 if (first != anchors.constEnd()) {
                     out.append(makeProblem(lines, a.valueOffset, a.valueLength,
                                            PageProblem::Severity::Warning,
-                                           tr("Anchor \"%1\" is already defined on line %2")
+                                           PageCheckText::tr("Anchor \"%1\" is already defined on line %2")
                                                .arg(a.value)
                                                .arg(lines.lineColumn(first->offset).first)));
                 } else {
@@ -390,10 +389,10 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             if (relative && folder.isEmpty()) {
                 if (!saidUntitled) {
                     saidUntitled = true;
-                    out.append(makeProblem(lines, a.valueOffset, a.valueLength,
-                                           PageProblem::Severity::Warning,
-                                           tr("The page has not been saved yet: its local links and pictures "
-                                              "are not checked")));
+                    out.append(makeProblem(
+                        lines, a.valueOffset, a.valueLength, PageProblem::Severity::Warning,
+                        PageCheckText::tr("The page has not been saved yet: its local links and pictures "
+                                          "are not checked")));
                 }
                 continue;
             }
@@ -403,11 +402,12 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
                 known = exists.insert(path, files.exists(path));
             if (!*known)
                 out.append(makeProblem(lines, a.valueOffset, a.valueLength, PageProblem::Severity::Error,
-                                       tr("\"%1\" does not exist").arg(value)));
+                                       PageCheckText::tr("\"%1\" does not exist").arg(value)));
         }
         if (t.name == QLatin1String("img") && !attribute(t, QLatin1String("alt")))
             out.append(makeProblem(lines, t.offset, qMin(t.length, markLength(text, t.offset)),
-                                   PageProblem::Severity::Warning, tr("<IMG> without ALT text")));
+                                   PageProblem::Severity::Warning,
+                                   PageCheckText::tr("<IMG> without ALT text")));
     }
 
     for (const Attribute *a : std::as_const(internalLinks)) {
@@ -417,7 +417,7 @@ void checkReferences(const QString &text, const QList<Tag> &tags, const QString 
             anchors.contains(name))
             continue;
         out.append(makeProblem(lines, a->valueOffset, a->valueLength, PageProblem::Severity::Error,
-                               tr("No anchor \"%1\" in this page").arg(name)));
+                               PageCheckText::tr("No anchor \"%1\" in this page").arg(name)));
     }
 }
 

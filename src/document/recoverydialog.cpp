@@ -43,7 +43,9 @@ RecoveryDialog::RecoveryDialog(const QList<RecoveryItem> &items, QWidget *parent
         if (item.fileChanged)
             opens = tr("New untitled document (the file changed on disk since)");
         if (item.damaged)
-            opens += tr("; the record is damaged: changes up to the damage are recovered");
+            opens = tr("%1; the record is damaged: changes up to the damage are recovered",
+                       "%1 says how the document opens")
+                        .arg(opens);
         row->setText(3, opens);
         row->setToolTip(3, opens);
     }

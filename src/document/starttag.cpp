@@ -7,10 +7,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StartTag", text);
-}
+struct StartTagText {
+    Q_DECLARE_TR_FUNCTIONS(StartTag)
+};
 
 bool isBlank(QChar c)
 {
@@ -96,10 +95,10 @@ StartTag readStartTag(QStringView text, int offset)
     tag.offset = offset;
     const int size = int(text.size());
     if (offset < 0 || offset >= size || text[offset] != QLatin1Char('<'))
-        return broken(tag, qBound(0, offset, size), tr("no tag starts here"));
+        return broken(tag, qBound(0, offset, size), StartTagText::tr("no tag starts here"));
     int p = offset + 1;
     if (p >= size || !text[p].isLetter())
-        return broken(tag, p, tr("\"<\" is not followed by an element name"));
+        return broken(tag, p, StartTagText::tr("\"<\" is not followed by an element name"));
     tag.nameOffset = p;
     while (p < size && isNameChar(text[p]))
         ++p;
@@ -109,7 +108,7 @@ StartTag readStartTag(QStringView text, int offset)
         while (p < size && isBlank(text[p]))
             ++p;
         if (p >= size)
-            return broken(tag, size, tr("the tag has no closing \">\""));
+            return broken(tag, size, StartTagText::tr("the tag has no closing \">\""));
         const QChar c = text[p];
         if (c == QLatin1Char('>')) {
             tag.length = p + 1 - offset;
@@ -117,7 +116,7 @@ StartTag readStartTag(QStringView text, int offset)
             return tag;
         }
         if (c == QLatin1Char('<'))
-            return broken(tag, p, tr("a \"<\" comes before the tag's closing \">\""));
+            return broken(tag, p, StartTagText::tr("a \"<\" comes before the tag's closing \">\""));
         if (c == QLatin1Char('/')) {
             if (p + 1 < size && text[p + 1] == QLatin1Char('>')) {
                 tag.selfClosing = true;
@@ -147,14 +146,15 @@ StartTag readStartTag(QStringView text, int offset)
             while (q < size && isBlank(text[q]))
                 ++q;
             if (q >= size)
-                return broken(tag, size, tr("the tag has no closing \">\""));
+                return broken(tag, size, StartTagText::tr("the tag has no closing \">\""));
             const QChar open = text[q];
             if (open == QLatin1Char('"') || open == QLatin1Char('\'')) {
                 const qsizetype close = text.indexOf(open, q + 1);
                 const QStringView inside =
                     close < 0 ? QStringView() : text.mid(q + 1, close - q - 1);
                 if (close < 0 || looksRunaway(inside))
-                    return broken(tag, q, tr("the quote that opens this value is never closed"));
+                    return broken(tag, q,
+                                  StartTagText::tr("the quote that opens this value is never closed"));
                 a.quoting = open == QLatin1Char('"') ? TagAttribute::Quoting::Double
                                                       : TagAttribute::Quoting::Single;
                 a.valueOffset = q + 1;
@@ -164,7 +164,8 @@ StartTag readStartTag(QStringView text, int offset)
                 int v = q;
                 while (v < size && !isBlank(text[v]) && text[v] != QLatin1Char('>')) {
                     if (text[v] == QLatin1Char('<'))
-                        return broken(tag, v, tr("a \"<\" comes before the tag's closing \">\""));
+                        return broken(tag, v,
+                                      StartTagText::tr("a \"<\" comes before the tag's closing \">\""));
                     ++v;
                 }
                 a.quoting = TagAttribute::Quoting::Unquoted;

@@ -31,16 +31,18 @@ QList<TemplateNode> buildNodes()
     QList<TemplateNode> list;
     list << groupNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Standard"));
     TemplateNode standard;
-    standard.caption = QStringLiteral("Default");
+    standard.caption = QString::fromLatin1(QT_TRANSLATE_NOOP("NewDocumentDialog", "Default"));
     standard.previewPage = QStringLiteral(u"modèles\\default\\standard.htm");
     list << standard;
 
     list << groupNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Enterprise"));
     list << templateNode(
-        "Template 1", QStringLiteral(u"entreprise\\modèle1"),
+        QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 1"), QStringLiteral(u"entreprise\\modèle1"),
         {QStringLiteral("index.htm"), QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
-    list << templateNode("Template 2", QStringLiteral(u"entreprise\\modèle2"), single);
-    list << templateNode("Template 3", QStringLiteral(u"entreprise\\modèle3"),
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 2"),
+                         QStringLiteral(u"entreprise\\modèle2"), single);
+    list << templateNode(QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 3"),
+                         QStringLiteral(u"entreprise\\modèle3"),
                          {QStringLiteral("index.htm"), QStringLiteral("coin.htm"), QStringLiteral("haut.htm"),
                           QStringLiteral("main.htm"), QStringLiteral("menu.htm")});
 
@@ -56,9 +58,9 @@ QList<TemplateNode> buildNodes()
         list << groupNode(g.caption);
         for (int i = 1; i <= 3; ++i)
             list << templateNode(
-                i == 1   ? "Template 1"
-                : i == 2 ? "Template 2"
-                         : "Template 3",
+                i == 1   ? QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 1")
+                : i == 2 ? QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 2")
+                         : QT_TRANSLATE_NOOP("NewDocumentDialog", "Template 3"),
                 QString::fromUtf16(g.folder) + QStringLiteral(u"\\modèle") + QString::number(i), single);
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/services.h"
+#include "core/uilanguage.h"
 #include "document/activedocument.h"
 #include "document/workspace.h"
 #include "settings/settings.h"
@@ -97,6 +98,18 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
         tr("What \"New (standard)\" gives: the classic standard page, or an HTML5 page."));
     editorForm->addRow(maroonLabel(tr("Standard &new document:"), m_standardDocument, editorPage),
                        m_standardDocument);
+    // Language names are shown in their own language, so that anyone finds theirs.
+    m_language = new QComboBox(editorPage);
+    m_language->setObjectName(QStringLiteral("InterfaceLanguage"));
+    m_language->addItem(tr("System", "language of the desktop"), QString::fromLatin1(UiLanguage::System));
+    for (const char *code : {UiLanguage::English, UiLanguage::French})
+        m_language->addItem(UiLanguage::nativeName(QLatin1String(code)), QString::fromLatin1(code));
+    m_language->setToolTip(tr("The language of menus and windows; it takes effect at the next start."));
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(m_language);
+    languageRow->addWidget(new QLabel(tr("(at the next start)"), editorPage));
+    languageRow->addStretch(1);
+    editorForm->addRow(maroonLabel(tr("&Language:"), m_language, editorPage), languageRow);
     auto *editorLayout = new QVBoxLayout(editorPage);
     auto *heading = maroonLabel(tr("Editor settings"), nullptr, editorPage);
     QFont bold = heading->font();
@@ -280,6 +293,17 @@ bool PreferencesDialog::html5StandardDocument() const
     return m_standardDocument->currentIndex() == 1;
 }
 
+void PreferencesDialog::setLanguageChoice(const QString &choice)
+{
+    const int index = m_language->findData(choice);
+    m_language->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QString PreferencesDialog::languageChoice() const
+{
+    return m_language->currentData().toString();
+}
+
 EditorPreferences PreferencesDialog::values() const
 {
     EditorPreferences v = m_values;
@@ -371,8 +395,10 @@ void runPreferencesDialog(ActiveDocument &doc)
     IniFile ini = Settings::file();
     dlg.setValues(Preferences::read(ini, workspace.highlighter()));
     dlg.setHtml5StandardDocument(UserOptions::read(UserOptions::StandardNewDocument) == QLatin1String("html5"));
+    dlg.setLanguageChoice(UserOptions::read(UserOptions::InterfaceLanguage));
     if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
         return;
+    UserOptions::write(UserOptions::InterfaceLanguage, dlg.languageChoice());
     UserOptions::write(UserOptions::StandardNewDocument,
                        dlg.html5StandardDocument() ? QStringLiteral("html5") : QStringLiteral("classic"));
     if (!Preferences::write(ini, dlg.values())) {

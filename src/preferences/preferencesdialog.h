@@ -27,8 +27,13 @@ class PreferencesDialog : public QDialog
     void setHtml5StandardDocument(bool html5);
     bool html5StandardDocument() const;
 
+    // "Language": UiLanguage::System, English or French, as stored.
+    void setLanguageChoice(const QString &choice);
+    QString languageChoice() const;
+
   private:
     QComboBox *m_standardDocument = nullptr;
+    QComboBox *m_language = nullptr;
     void applyFontName(const QString &name);
     void applyFontSize(const QString &text);
     // False when the colour dialog was cancelled (nothing changed).

@@ -44,6 +44,9 @@ inline constexpr TextOption StandardNewDocument{"standardNewDocument", "classic"
 inline constexpr BoolOption CheckSpelling{"Spelling/check", true};
 inline constexpr TextOption SpellingLanguage{"Spelling/language", ""};
 
+// Language of the windows: "system" (the desktop's), "en" or "fr"; read once at start-up.
+inline constexpr TextOption InterfaceLanguage{"interface/language", "system"};
+
 // Find and replace in files: the file patterns and options of the last search.
 inline constexpr TextOption FindInFilesPatterns{"findInFiles/patterns", "*.htm *.html *.css *.js *.php *.txt"};
 inline constexpr BoolOption FindInFilesSubfolders{"findInFiles/subfolders", true};

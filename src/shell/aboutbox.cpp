@@ -2,6 +2,7 @@
 
 #include "core/appinfo.h"
 #include "core/services.h"
+#include "core/uilanguage.h"
 #include "shell/artwork.h"
 
 #include <QGridLayout>
@@ -78,12 +79,12 @@ QString aboutMemoryText(qint64 bytes, const QLocale &locale)
 {
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return l.toString(qMax<qint64>(0, bytes) / 1024) + QStringLiteral(" KB");
+    return AboutBox::tr("%1 KB", "kilobytes of memory").arg(l.toString(qMax<qint64>(0, bytes) / 1024));
 }
 
 QString aboutVersionText()
 {
-    return QStringLiteral("Version %1").arg(QLatin1String(AppInfo::Version));
+    return AboutBox::tr("Version %1").arg(QLatin1String(AppInfo::Version));
 }
 
 AboutBox::AboutBox(QWidget *parent, const SystemFacts &facts) : QDialog(parent)
@@ -118,6 +119,8 @@ AboutBox::AboutBox(QWidget *parent, const SystemFacts &facts) : QDialog(parent)
     QLabel *memoryLabel = makeLabel(page, "Label3", tr("Physical memory:"), aqua);
     QLabel *memory = makeLabel(page, "PhysMem", QStringLiteral("0"), aqua);
     memory->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *language = makeLabel(page, "Language",
+                                 tr("Language: %1").arg(UiLanguage::nativeName(UiLanguage::current())), aqua);
 
     // Filled in the designed order: system, memory, version.
     os->setText(aboutSystemText(facts));
@@ -139,9 +142,10 @@ AboutBox::AboutBox(QWidget *parent, const SystemFacts &facts) : QDialog(parent)
     middle->addStretch(1);
     grid->addLayout(middle, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
-    grid->addWidget(os, 3, 0, 1, 2);
-    grid->addWidget(memoryLabel, 4, 0);
-    grid->addWidget(memory, 4, 1);
+    grid->addWidget(language, 3, 0, 1, 2);
+    grid->addWidget(os, 4, 0, 1, 2);
+    grid->addWidget(memoryLabel, 5, 0);
+    grid->addWidget(memory, 5, 1);
     grid->setColumnStretch(1, 1);
 
     auto *layout = new QVBoxLayout(this);

@@ -139,9 +139,10 @@ void DocumentCommands::refresh()
             setPanel(p, QString());
         return;
     }
-    setPanel(StatusPanel::Offset, tr("Offset: ") + QString::number(s.offset));
-    setPanel(StatusPanel::LineColumn,
-             tr("Line: ") + QString::number(s.line) + tr("    Col: ") + QString::number(s.column));
+    // Plain numbers, without group separators, as the panels always had them.
+    setPanel(StatusPanel::Offset, tr("Offset: %1").arg(s.offset));
+    setPanel(StatusPanel::LineColumn, tr("Line: %1    Col: %2").arg(s.line).arg(s.column));
     setPanel(StatusPanel::Modified, s.modified ? tr("Modified") : QString());
-    setPanel(StatusPanel::InsertMode, s.overwrite ? tr("Overwrite") : tr("Insert"));
+    setPanel(StatusPanel::InsertMode,
+             s.overwrite ? tr("Overwrite", "typing mode") : tr("Insert", "typing mode"));
 }

@@ -76,6 +76,7 @@ const ToolbarDef toolbarDefs[] = {
       text("prebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Preformated"), "Pre", "format-preformatted"),
       pic("blocbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Blockquote"), "format-indent-more",
           "format-blockquote"),
+      //: a heading of the text, H1 to H6
       text("headerbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Heading"), "H1", "format-heading"),
       Separator,
       text("supbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Supscript"), "SUP", "format-text-superscript"),
@@ -90,7 +91,10 @@ const ToolbarDef toolbarDefs[] = {
     {"doctoolbar",
      QT_TRANSLATE_NOOP("ElementToolbars", "Document properties"),
      {pic("metabutton", QT_TRANSLATE_NOOP("ElementToolbars", "Metatags"), nullptr, "document-meta"),
-      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "Title", "document-title"),
+      //: the page's TITLE element, not a heading; also the button's caption
+      text("titrebutton", QT_TRANSLATE_NOOP("ElementToolbars", "Title"),
+           QT_TRANSLATE_NOOP("ElementToolbars", "Title"), "document-title"),
+      //: the page's HEAD element
       pic("headbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Head"), nullptr, "document-head"),
       pic("bodybutton", QT_TRANSLATE_NOOP("ElementToolbars", "Body"), nullptr, "document-body"),
       pic("commentbutton", QT_TRANSLATE_NOOP("ElementToolbars", "Comment"), nullptr, "insert-comment"),
@@ -224,7 +228,8 @@ ElementToolbars::ElementToolbars(MainFrame *frame) : QObject(frame), m_frame(fra
             // A captioned button shows its caption; its picture serves where the action is
             // shown with one (a menu, a toolbar set to pictures).
             a->setIcon(ButtonIcons::themedIcon(b.theme, b.art));
-            a->setText(b.caption ? QString::fromUtf8(b.caption) : hint);
+            // Captions are element names ("TR", "H1"), but for the title's, which is a word.
+            a->setText(b.caption ? tr(b.caption) : hint);
             bar->addAction(a);
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
             if (button && b.caption)

@@ -262,7 +262,8 @@ void MainFrame::createActions()
     connect(quitItem, &QAction::triggered, this, &MainFrame::quit);
 
     makeAction(Cmd::Preferences, tr("Preferences..."));
-    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main"), QKeySequence(QStringLiteral("Ctrl+F9")));
+    QAction *mainBar = makeAction(Cmd::ShowMainToolBar, tr("Main", "the main toolbar"),
+                                  QKeySequence(QStringLiteral("Ctrl+F9")));
     QAction *statusItem = makeAction(Cmd::ShowStatusBar, tr("Show status bar"));
     QAction *tabsItem = makeAction(Cmd::ShowDocumentTabs, tr("Show navigation toolbar"));
     QAction *explorerItem = makeAction(Cmd::ShowExplorer, tr("Show file explorer"));
@@ -330,7 +331,8 @@ void MainFrame::createActions()
     QAction *cutButton = makeAction(Cmd::CutButton, tr("Cut"), QKeySequence(), tr("Cut"));
     QAction *copyButton = makeAction(Cmd::CopyButton, tr("Copy"), QKeySequence(), tr("Copy"));
     QAction *pasteButton = makeAction(Cmd::PasteButton, tr("Paste"), QKeySequence(), tr("Paste"));
-    QAction *undoButton = makeAction(Cmd::UndoButton, tr("Cancel"), QKeySequence(), tr("Cancel"));
+    QAction *undoButton = makeAction(Cmd::UndoButton, tr("Cancel", "undo the last change"), QKeySequence(),
+                                     tr("Cancel", "undo the last change"));
     QAction *redoButton = makeAction(Cmd::RedoButton, tr("Redo"), QKeySequence(), tr("Redo"));
     QAction *previewButton = makeAction(Cmd::PreviewInBrowserButton, tr("Preview with Netscape Navigator"),
                                         QKeySequence(), tr("Preview with Netscape Navigator"));
@@ -502,6 +504,7 @@ void MainFrame::createInsertMenu()
                            {"Gras1", QT_TR_NOOP("Bold")},
                            {"Italique1", QT_TR_NOOP("Italic")},
                            {"Soulign1", QT_TR_NOOP("Underline")},
+                           //: struck-through text (the STRIKE element)
                            {"Barr1", QT_TR_NOOP("Strike")},
                            {"Clignotant1", QT_TR_NOOP("Blink")}});
     submenu(font, "Taille1", tr("Size"),
@@ -542,13 +545,17 @@ void MainFrame::createInsertMenu()
              {"Corpsdudocument1", QT_TR_NOOP("Body ...")},
              {"Commentaires1", QT_TR_NOOP("Comment ...")},
              {nullptr, nullptr},
+             //: the page's HEAD element
              {"Entte1", QT_TR_NOOP("Head")},
+             //: the page's TITLE element, not a heading
              {"Titre1", QT_TR_NOOP("Title")}});
     submenu(m_insertMenu, "Tableaux2", tr("Tables"),
             {{"Tableaux3", QT_TR_NOOP("Tables ...")},
              {"Modles3", QT_TR_NOOP("Templates ...")},
              {nullptr, nullptr},
+             //: a table row (TR)
              {"Range1", QT_TR_NOOP("Row")},
+             //: a table cell (TD)
              {"Cellule1", QT_TR_NOOP("Cell")},
              {"Celluledentte1", QT_TR_NOOP("Heading cell")}});
     submenu(m_insertMenu, "Liens2", tr("Links"),
@@ -584,7 +591,7 @@ void MainFrame::createInsertMenu()
 
 void MainFrame::createMainToolbar()
 {
-    m_mainToolBar = new QToolBar(tr("Main"), this);
+    m_mainToolBar = new QToolBar(tr("Main", "the main toolbar"), this);
     m_mainToolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_mainToolBar->setOrientation(Qt::Vertical);
     m_mainToolBar->setMovable(false);

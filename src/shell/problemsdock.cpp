@@ -19,10 +19,6 @@ enum Column { LineColumn, ColumnColumn, SeverityColumn, MessageColumn };
 // Where a site problem's item keeps its place.
 enum SiteRole { PathRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole };
 
-QString count(int n, const char *one, const char *many)
-{
-    return n == 1 ? ProblemsDock::tr(one) : ProblemsDock::tr(many).arg(n);
-}
 } // namespace
 
 ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
@@ -198,9 +194,8 @@ void ProblemsDock::showProblems(DocumentWindow *doc, const QList<PageProblem> &p
         items << item;
         setWindowTitle(tr("Problems - no problems"));
     } else {
-        setWindowTitle(
-            tr("Problems - %1, %2")
-                .arg(count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings")));
+        setWindowTitle(tr("Problems - %1, %2", "counts of errors and of warnings")
+                           .arg(tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings)));
     }
     m_list->addTopLevelItems(items);
     markEditor(doc);

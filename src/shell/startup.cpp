@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "core/appinfo.h"
+#include "core/uilanguage.h"
+#include "settings/useroptions.h"
 
 #include "commandline.h"
 #include "document/documentwindow.h"
@@ -52,7 +54,7 @@ QPixmap splashPicture(const QIcon &icon)
     p.drawText(QRect(136, 82, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QObject::tr("Pure HTML (non-WYSIWYG)"));
     p.drawText(QRect(136, 106, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version %1").arg(QLatin1String(AppInfo::Version)));
+               QObject::tr("Version %1").arg(QLatin1String(AppInfo::Version)));
     return pm;
 }
 
@@ -121,6 +123,7 @@ int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
     QCoreApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    installUserLanguage();
     switch (plan.action) {
     case CommandLinePlan::Action::ShowHelp: {
         QCommandLineParser parser;
@@ -136,9 +139,16 @@ int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv)
         break;
     }
     const QString program = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("quillmere"))).fileName();
-    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(plan.error),
-                 qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
-                                .arg(program)));
+    // The plan was made before the user's language was loaded: word its error again.
+    QString error = planCommandLine(QCoreApplication::arguments().mid(1), [](const QString &path) {
+                        return QFileInfo::exists(path);
+                    }).error;
+    if (error.isEmpty())
+        error = plan.error;
+    std::fprintf(
+        stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(error),
+        qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                       .arg(program)));
     return 2;
 }
 
@@ -198,6 +208,12 @@ void receiveHandOvers(SingleInstance &instance, MainFrame *frame)
     // Files are handed over only while there is a frame to open them in.
     QObject::connect(frame, &QObject::destroyed, &instance, &SingleInstance::stop);
     qCInfo(lcInstance, "handed files open in the frame from now on");
+}
+
+QString installUserLanguage()
+{
+    return UiLanguage::install(UserOptions::read(UserOptions::InterfaceLanguage),
+                               QCoreApplication::applicationDirPath());
 }
 
 MainFrame *startApplication(const QList<FileToOpen> &files, bool showSplash)

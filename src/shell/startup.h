@@ -14,6 +14,10 @@ class SingleInstance;
 // --help) and returns the exit code: 0, or 2 for an error.
 int answerCommandLine(const CommandLinePlan &plan, int &argc, char **argv);
 
+// Installs the translation of the language the user chose (Preferences, "Language"), read from
+// beside the executable; returns the language in force.
+QString installUserLanguage();
+
 // Everything between creating the application object and running its event loop: the splash,
 // the application title, the frame (shown maximized) and its first documents: the files given,
 // each in its own window with the caret on the line asked for, or else an untitled one. The

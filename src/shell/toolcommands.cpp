@@ -17,10 +17,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ToolCommands", text);
-}
+struct ToolCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(ToolCommands)
+};
 
 } // namespace
 
@@ -46,8 +45,8 @@ void openHelpPage(QWidget *parent, const QString &relative)
 {
     const QString path = Services::resourcePath(relative);
     if (!Services::launcher().openUrl(path))
-        Services::prompts().error(
-            parent, tr("No program could be started to show %1.").arg(QDir::toNativeSeparators(path)));
+        Services::prompts().error(parent, ToolCommandsText::tr("No program could be started to show %1.")
+                                              .arg(QDir::toNativeSeparators(path)));
 }
 
 void startFtpClient(QWidget *parent)
@@ -59,12 +58,13 @@ void startFtpClient(QWidget *parent)
     const bool started =
         Services::launcher().runHelper(path, {}, [owner](int exitCode, const QString &output) {
             if (exitCode != 0)
-                Services::prompts().error(owner, output.isEmpty() ? tr("The FTP client could not be started.")
-                                                                  : output);
+                Services::prompts().error(
+                    owner,
+                    output.isEmpty() ? ToolCommandsText::tr("The FTP client could not be started.") : output);
         });
     if (!started)
-        Services::prompts().error(
-            parent, tr("The FTP client %1 could not be started.").arg(QDir::toNativeSeparators(path)));
+        Services::prompts().error(parent, ToolCommandsText::tr("The FTP client %1 could not be started.")
+                                              .arg(QDir::toNativeSeparators(path)));
 }
 
 void previewInBrowser(DocumentWindow &doc, QWidget *parent)
@@ -76,14 +76,16 @@ void previewInBrowser(DocumentWindow &doc, QWidget *parent)
     if (browser.isEmpty()) {
         if (!Services::launcher().openUrl(url))
             Services::prompts().error(
-                parent, tr("No web browser could be started to show %1. Choose one in the preferences.")
+                parent, ToolCommandsText::tr(
+                            "No web browser could be started to show %1. Choose one in the preferences.")
                             .arg(QDir::toNativeSeparators(PreviewFile::path(doc))));
         return;
     }
     if (!Services::launcher().startProgram(browser, {url}))
         Services::prompts().error(
-            parent, tr("The browser %1 could not be started. Check its path in the preferences.")
-                        .arg(QDir::toNativeSeparators(browser)));
+            parent,
+            ToolCommandsText::tr("The browser %1 could not be started. Check its path in the preferences.")
+                .arg(QDir::toNativeSeparators(browser)));
 }
 
 void connectToFrame(MainFrame &frame)

@@ -5,6 +5,7 @@
 #include "preferences/preferencesdialog.h"
 #include "settings/inifile.h"
 #include "settings/settings.h"
+#include "settings/useroptions.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,6 +31,7 @@ class TestPreferences : public QObject
     void fontSizeMustBeAWholeNumber();
     void okAppliesTheModeToOpenDocuments();
     void browseRefusesAFileThatCannotRun();
+    void languageIsStoredBesideTheSettings();
 };
 
 void TestPreferences::readShows_data()
@@ -301,6 +303,38 @@ void TestPreferences::browseRefusesAFileThatCannotRun()
     QCOMPARE(f.env.prompts.errors.size(), 1);
     QVERIFY(f.env.prompts.errors.first().contains(plain));
     QCOMPARE(f.env.prompts.openRequests.value(0).filterIndex, 0);
+}
+
+void TestPreferences::languageIsStoredBesideTheSettings()
+{
+    FrameFixture f;
+    const QString path = f.env.writeFile(QStringLiteral("data/htmle.dat"), "[editeur]\ncolorer=default\n");
+    UserOptions::write(UserOptions::InterfaceLanguage, QStringLiteral("fr"));
+    QString shown;
+    // The dialog shows the stored choice; OK stores the new one in the options, not in htmle.dat.
+    runPreferences(
+        f,
+        [&](PreferencesDialog *d) {
+            auto *box = d->findChild<QComboBox *>(QStringLiteral("InterfaceLanguage"));
+            shown = box->currentText();
+            box->setCurrentIndex(box->findData(QStringLiteral("en")));
+        },
+        "BitBtn5");
+    QCOMPARE(shown, QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(UserOptions::read(UserOptions::InterfaceLanguage), QStringLiteral("en"));
+    QVERIFY(!f.env.readFile(path).contains("language"));
+    // Cancel leaves the choice as it was; an unknown stored value shows as "System".
+    UserOptions::write(UserOptions::InterfaceLanguage, QStringLiteral("tlh"));
+    runPreferences(
+        f,
+        [&](PreferencesDialog *d) {
+            auto *box = d->findChild<QComboBox *>(QStringLiteral("InterfaceLanguage"));
+            shown = box->currentData().toString();
+            box->setCurrentIndex(box->findData(QStringLiteral("fr")));
+        },
+        "BitBtn6");
+    QCOMPARE(shown, QStringLiteral("system"));
+    QCOMPARE(UserOptions::read(UserOptions::InterfaceLanguage), QStringLiteral("tlh"));
 }
 
 QTEST_MAIN(TestPreferences)

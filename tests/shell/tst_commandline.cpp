@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <climits>
@@ -160,16 +161,39 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("language"); // LANGUAGE of the run
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "quillmere [options] [+N] [file[:N]...]" << "";
-    QTest::newRow("help lists the options") << QStringList{"-h"} << 0 << "--new-instance" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "HTML Quillmere 2.2.1\n" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "quillmere [options] [+N] [file[:N]...]"
+                          << ""
+                          << "en";
+    QTest::newRow("help lists the options") << QStringList{"-h"} << 0 << "--new-instance"
+                                            << ""
+                                            << "en";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "HTML Quillmere 2.2.1\n"
+                             << ""
+                             << "en";
     QTest::newRow("unknown option") << QStringList{"page.html", "--frobnicate"} << 2 << ""
                                     << "quillmere: Unknown option '--frobnicate'.\n"
-                                       "Try 'quillmere --help' for more information.\n";
+                                       "Try 'quillmere --help' for more information.\n"
+                                    << "en";
     QTest::newRow("line without file") << QStringList{"+4"} << 2 << ""
                                        << "quillmere: No file follows the line number '+4'.\n"
-                                          "Try 'quillmere --help' for more information.\n";
+                                          "Try 'quillmere --help' for more information.\n"
+                                       << "en";
+    // In French, errors included (they are worded before the translation is loaded).
+    QTest::newRow("help in French") << QStringList{"--help"} << 0 << "Fichiers \u00e0 ouvrir"
+                                    << ""
+                                    << "fr";
+    QTest::newRow("unknown option in French")
+        << QStringList{"--frobnicate"} << 2 << ""
+        << "quillmere: Option inconnue \u00ab\u00a0--frobnicate\u00a0\u00bb.\n"
+           "Essayez \u00ab\u00a0quillmere --help\u00a0\u00bb pour en savoir plus.\n"
+        << "fr";
+    QTest::newRow("untranslated language gets English")
+        << QStringList{"+4"} << 2 << ""
+        << "quillmere: No file follows the line number '+4'.\n"
+           "Try 'quillmere --help' for more information.\n"
+        << "de";
 }
 
 void TestCommandLine::programAnswersWithoutDisplay()
@@ -178,12 +202,18 @@ void TestCommandLine::programAnswersWithoutDisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, language);
     // No display at all, and the X11 platform asked for: a program that made a window here
     // would abort instead of answering.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(var));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    // The language preference of a fresh user: the system's.
+    QTemporaryDir home;
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     QProcess p;
     p.setProcessEnvironment(environment);
     // Started by its plain name, as from a terminal.

@@ -203,14 +203,13 @@ void TestRecovery::dialogDescribesEachDocument()
     };
     fx.start();
     QCOMPARE(offerRecovery(*fx.frame), 0);
-    QCOMPARE(
-        rows,
-        (QStringList{
-            QDir::toNativeSeparators(path) +
-                QString::fromUtf8("|+4 / \u22121 characters in 5 edit(s)|The file, modified"),
-            QString::fromUtf8("Untitled2.html|+0 / \u2212%1 characters in 1 edit(s)|New untitled document")
-                .arg(templateLength),
-        }));
+    QCOMPARE(rows,
+             (QStringList{
+                 QDir::toNativeSeparators(path) +
+                     QString::fromUtf8("|+4 / \u22121 characters in 5 edits|The file, modified"),
+                 QString::fromUtf8("Untitled2.html|+0 / \u2212%1 characters in 1 edit|New untitled document")
+                     .arg(templateLength),
+             }));
 }
 
 // A document recovered and lost again is summed up against the file on disk (or the new
@@ -229,7 +228,7 @@ void TestRecovery::summaryAfterASecondCrashCountsFromTheFile()
         dialog->findChild<QPushButton *>(QStringLiteral("recoverButton"))->click();
         return dialog->result();
     };
-    const QString threeTyped = QString::fromUtf8("+3 / \u22120 characters in 3 edit(s)");
+    const QString threeTyped = QString::fromUtf8("+3 / \u22120 characters in 3 edits");
     // Lost after the typing, then again at once after its recovery, then after a key and its
     // rubbing out, then after two letters deleted (a recovered window's caret is at the start).
     for (const char *more : {"", "", "!\b", "\x7f\x7f"}) {
@@ -246,8 +245,8 @@ void TestRecovery::summaryAfterASecondCrashCountsFromTheFile()
         QCOMPARE(fx.active()->fileName(), path);
     }
     QCOMPARE(summaries,
-             (QStringList{threeTyped, threeTyped, QString::fromUtf8("+4 / \u22121 characters in 5 edit(s)"),
-                          QString::fromUtf8("+4 / \u22123 characters in 7 edit(s)")}));
+             (QStringList{threeTyped, threeTyped, QString::fromUtf8("+4 / \u22121 characters in 5 edits"),
+                          QString::fromUtf8("+4 / \u22123 characters in 7 edits")}));
     QCOMPARE(fx.active()->editor()->wholeText(), QStringLiteral("zabc\r\n"));
 }
 

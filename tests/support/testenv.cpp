@@ -3,11 +3,13 @@
 #include "document/recoveryjournal.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 QMessageBox::StandardButton ScriptedPrompts::question(QWidget *, const QString &text,
                                                       QMessageBox::StandardButtons buttons)
@@ -66,6 +68,16 @@ bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
 
 TestEnv::TestEnv()
 {
+    // The English texts as the program shows them: the catalogue holds their plural forms.
+    static bool englishLoaded = false;
+    if (!englishLoaded && QCoreApplication::instance()) {
+        englishLoaded = true;
+        auto *english = new QTranslator(QCoreApplication::instance());
+        if (english->load(QStringLiteral(QUILLMERE_BUILD_DIR "/quillmere_en.qm")))
+            QCoreApplication::installTranslator(english);
+        else
+            delete english;
+    }
     QStandardPaths::setTestModeEnabled(true);
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     QDir(m_dir.path()).mkpath(QStringLiteral("registry"));
