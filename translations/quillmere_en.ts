@@ -5,6 +5,7 @@
     <name>ProblemsDock</name>
     <message numerus="yes">
         <location filename="../src/shell/problemsdock.cpp" line="+198"/>
+        <location line="+207"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n error</numerusform>
@@ -12,7 +13,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="-207"/>
+        <location line="+207"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n warning</numerusform>
@@ -20,7 +22,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+127"/>
+        <location line="-80"/>
         <location line="+79"/>
         <source>%n page(s)</source>
         <translation>

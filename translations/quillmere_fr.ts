@@ -4179,6 +4179,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     </message>
     <message numerus="yes">
         <location line="+1"/>
+        <location line="+207"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n erreur</numerusform>
@@ -4186,7 +4187,8 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="-207"/>
+        <location line="+207"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n avertissement</numerusform>
@@ -4194,7 +4196,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="-98"/>
         <source>Page</source>
         <translation>Page</translation>
     </message>

@@ -402,6 +402,6 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
     const QString seconds = QString::number(double(m_siteRunner->elapsed()) / 1000.0, 'f', 1);
     setWindowTitle(tr("Problems - site of %1: %2, %3 (%4 s)")
                        .arg(tr("%n page(s)", nullptr, report.pages),
-                            count(errors, "1 error", "%1 errors"), count(warnings, "1 warning", "%1 warnings"), seconds));
+                            tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings), seconds));
     emit siteChecked();
 }
