@@ -534,30 +534,7 @@ TagMatcher::Range TagMatcher::enclosingElement(qsizetype from, qsizetype to) con
     std::vector<Tag> closed;
     closed.reserve(32);
     Tag tag;
-    for (qsizetype p = walkFrom; previousTag(p, tag);) {
-        p = tag.start;
-        if (tag.kind == Tag::Comment)
-            continue;
-        if (tag.kind == Tag::End) {
-            if (isVoid(tag))
-                continue;
-            if (isRawText(tag)) {
-                const qsizetype s = rawTextStart(tag.start, tag);
-                if (s < 0)
-                    break;
-                p = s;
-                continue;
-            }
-            closed.push_back(tag);
-            continue;
-        }
-        if (tag.selfClosing || isVoid(tag))
-            continue;
-        const qsizetype i = lastWithName(closed, tag);
-        if (i >= 0) {
-            closed.resize(size_t(i));
-            continue;
-        }
+    for (qsizetype p = walkFrom; previousUnclosed(p, closed, tag);) {
         // Reached by walking back over markup, so it is a real tag: its partner straight away
         // (asking matchAt would look back over the whole text for each one).
         qsizetype partnerEnd = -1;
@@ -599,7 +576,13 @@ QByteArray TagMatcher::innermostOpen(qsizetype pos) const
     std::vector<Tag> closed;
     closed.reserve(32);
     Tag tag;
-    for (qsizetype p = pos; previousTag(p, tag);) {
+    qsizetype p = pos;
+    return previousUnclosed(p, closed, tag) ? writtenName(tag) : QByteArray();
+}
+
+bool TagMatcher::previousUnclosed(qsizetype &p, std::vector<Tag> &closed, Tag &tag) const
+{
+    while (previousTag(p, tag)) {
         p = tag.start;
         if (tag.kind == Tag::Comment)
             continue;
@@ -623,9 +606,9 @@ QByteArray TagMatcher::innermostOpen(qsizetype pos) const
             closed.resize(size_t(i));
             continue;
         }
-        return writtenName(tag);
+        return true;
     }
-    return {};
+    return false;
 }
 
 QByteArray TagMatcher::endTagFor(qsizetype tagEnd) const

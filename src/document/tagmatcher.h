@@ -80,6 +80,10 @@ class TagMatcher
     bool nextTag(qsizetype from, Tag &tag) const;
     // The last tag that ends at or before before; false at the start of the stretch.
     bool previousTag(qsizetype before, Tag &tag) const;
+    // Walks back from p over the markup to the next start tag that no end tag met on the way
+    // closes (the enclosing elements, innermost first); p moves to it. closed holds the end
+    // tags met and not yet paired, from one call to the next.
+    bool previousUnclosed(qsizetype &p, std::vector<Tag> &closed, Tag &tag) const;
     // The end tag of a script or style whose start tag ends at from, or -1.
     qsizetype rawTextEnd(qsizetype from, const Tag &start) const;
     // The start tag of a script or style whose end tag starts at before, or -1.
