@@ -229,10 +229,11 @@ QList<LineHit> searchLines(const QByteArray &bytes, const TextFormat &format, co
         }
         const QList<TextMatcher::Match> matches = matcher.findAll(text);
         if (!matches.isEmpty()) {
-            LineHit hit = lineHits(text, matches).first();
+            QList<LineHit> hits = lineHits(text, matches);
+            LineHit &hit = hits.first();
             hit.line = line;
             hit.lineOffset = -1;
-            out.append(hit);
+            out.append(std::move(hit));
         }
         from = lineEnd + 1;
     }
