@@ -64,10 +64,9 @@ QList<LineHit> lineHits(const QString &text, const QList<TextMatcher::Match> &ma
         }
         scanned = qMax(scanned, m.start);
         if (out.isEmpty() || out.last().line != line) {
-            LineHit h;
+            LineHit &h = out.emplaceBack();
             h.line = line;
             h.lineOffset = lineStart;
-            out.append(h);
         }
         out.last().matches.append({int(m.start - lineStart), int(m.length), m.replacement});
     }
