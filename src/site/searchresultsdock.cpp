@@ -177,7 +177,11 @@ bool SearchResultsDock::startSearch(const FindInFilesFields &fields)
     m_fields.folder = folder;
     m_model->reset(folder, fields.replace);
     m_expanded = 0;
-    m_view->header()->setSectionResizeMode(SearchResultsModel::LineColumn, QHeaderView::ResizeToContents);
+    // Sized from the largest line number rather than measured row by row: measuring runs again
+    // at every batch of results and costs the search more than the list.
+    m_view->header()->setSectionResizeMode(SearchResultsModel::LineColumn, QHeaderView::Interactive);
+    m_view->header()->resizeSection(SearchResultsModel::LineColumn, 0);
+    fitLineColumn();
     if (fields.replace) {
         m_view->header()->setSectionResizeMode(SearchResultsModel::TextColumn, QHeaderView::Stretch);
     }
@@ -214,7 +218,23 @@ const SearchTotals &SearchResultsDock::totals() const
 void SearchResultsDock::addFound(const QList<FoundFile> &files)
 {
     m_model->addFiles(files);
+    fitLineColumn();
     updateTitle();
+}
+
+void SearchResultsDock::fitLineColumn()
+{
+    // A line's number sits two levels in (below its file), after its box in a replace; the
+    // column only ever widens during a search, so the list does not jump.
+    const QStyle *style = m_view->style();
+    const int digits = int(QString::number(qMax(m_model->largestLine(), 999)).size());
+    int width = 2 * m_view->indentation() + m_view->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+                4 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 8;
+    if (m_fields.replace)
+        width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_view) +
+                 style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, m_view);
+    if (width > m_view->header()->sectionSize(SearchResultsModel::LineColumn))
+        m_view->header()->resizeSection(SearchResultsModel::LineColumn, width);
 }
 
 void SearchResultsDock::jobFinished()

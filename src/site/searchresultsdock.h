@@ -64,6 +64,7 @@ class SearchResultsDock : public QDockWidget
     void openResult(const QModelIndex &index);
     void replaceClicked();
     void updateTitle();
+    void fitLineColumn();
     void showUnreadable();
 
     Workspace &m_workspace;

@@ -44,6 +44,7 @@ void SearchResultsModel::reset(const QString &folder, bool replacing)
     m_folder = QDir(folder);
     m_replacing = replacing;
     m_matches = 0;
+    m_largestLine = 0;
     endResetModel();
 }
 
@@ -62,6 +63,8 @@ void SearchResultsModel::addFiles(const QList<FoundFile> &files)
         e.relative = QDir::toNativeSeparators(m_folder.relativeFilePath(f.path));
         e.matches = f.result.matchCount();
         e.checked.assign(size_t(f.result.hits.size()), true);
+        for (const LineHit &h : f.result.hits)
+            m_largestLine = qMax(m_largestLine, h.line + 1);
         batch.push_back(std::move(e));
     }
     std::sort(batch.begin(), batch.end(),

@@ -32,6 +32,8 @@ class SearchResultsModel : public QAbstractItemModel
     bool replacing() const { return m_replacing; }
     int fileCount() const { return int(m_files.size()); }
     int matchCount() const { return m_matches; }
+    // The largest line number listed (1-based), 0 when nothing is.
+    int largestLine() const { return m_largestLine; }
     const FoundFile &file(int row) const { return m_files[size_t(row)].found; }
     bool isLineChecked(int fileRow, int lineRow) const
     {
@@ -65,6 +67,7 @@ class SearchResultsModel : public QAbstractItemModel
     QDir m_folder;
     bool m_replacing = false;
     int m_matches = 0;
+    int m_largestLine = 0;
 };
 
 // The line after its replacements, and where the new parts are in it.

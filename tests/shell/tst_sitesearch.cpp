@@ -163,6 +163,41 @@ class TestSiteSearch : public QObject
         QCOMPARE(doc->editor()->selectionText(), QStringLiteral("word"));
     }
 
+    // A line number is shown whole, however far down the file, with its box in a replace.
+    void lineNumbersShownWhole_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("search") << false;
+        QTest::newRow("replace") << true;
+    }
+    void lineNumbersShownWhole()
+    {
+        QFETCH(bool, replace);
+        SearchFixture f;
+        f.frame->resize(900, 700);
+        f.env.writeFile(QStringLiteral("site/short.html"), "menu\n");
+        QByteArray lines;
+        for (int i = 1; i < 1234567; ++i)
+            lines += "\n";
+        f.env.writeFile(QStringLiteral("site/long.html"), lines + "menu\n");
+        QVERIFY(f.search(QStringLiteral("menu"), false, replace ? QStringLiteral("list") : QString()));
+        QTreeView *view = f.dock->view();
+        const SearchResultsModel *m = f.dock->model();
+        QCOMPARE(m->relativePath(0), QStringLiteral("long.html"));
+        const QModelIndex far = m->index(0, SearchResultsModel::LineColumn, m->index(0, 0));
+        QCOMPARE(far.data().toInt(), 1234567);
+        view->scrollTo(far);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        if (replace)
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const int needed = view->itemDelegateForIndex(far)->sizeHint(option, far).width();
+        QVERIFY2(view->visualRect(far).width() >= needed,
+                 qPrintable(QStringLiteral("%1 px for a cell that needs %2").arg(view->visualRect(far).width()).arg(needed)));
+    }
+
     // Stop ends the search at once; nothing found later comes in.
     void stopEndsAtOnce()
     {
