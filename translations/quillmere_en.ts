@@ -4,8 +4,9 @@
 <context>
     <name>ProblemsDock</name>
     <message numerus="yes">
-        <location filename="../src/shell/problemsdock.cpp" line="+198"/>
-        <location line="+207"/>
+        <location filename="../src/shell/problemsdock.cpp" line="+224"/>
+        <location line="+226"/>
+        <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n error</numerusform>
@@ -13,8 +14,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-207"/>
-        <location line="+207"/>
+        <location line="-232"/>
+        <location line="+226"/>
+        <location line="+7"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n warning</numerusform>
@@ -22,8 +24,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-80"/>
-        <location line="+79"/>
+        <location line="-94"/>
+        <location line="+86"/>
+        <location line="+7"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -31,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-60"/>
+        <location line="-73"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problem</numerusform>
