@@ -12,11 +12,29 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace
 {
+
+// The page opened from a file, as a user has it: the load is no edit, and the recovery journal
+// takes its base from the file.
+DocumentWindow *openPage(MainFrame *frame, const QString &text)
+{
+    static QTemporaryDir dir;
+    static int n = 0;
+    const QString path = dir.filePath(QStringLiteral("page%1.html").arg(++n));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
+        qFatal("cannot write %s", qPrintable(path));
+    DocumentWindow *doc = frame->openDocument(path);
+    if (!doc)
+        qFatal("cannot open %s", qPrintable(path));
+    return doc;
+}
 
 // Replace all of "<td>" by "<th>" in text through the real window; prints it beside
 // QString::replace and returns false when the results differ.
@@ -28,8 +46,7 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
     plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
     const qint64 baselineNs = t.nsecsElapsed();
 
-    DocumentWindow *doc = frame->newDocument();
-    doc->editor()->loadUtf8(text.toUtf8());
+    DocumentWindow *doc = openPage(frame, text);
     doc->editor()->setCaretOffset(0);
     ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("<td>"));
@@ -71,8 +88,7 @@ bool runRegex(MainFrame *frame, const char *name, const QString &text, int occur
     plain.replace(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption), with);
     const qint64 baselineNs = t.nsecsElapsed();
 
-    DocumentWindow *doc = frame->newDocument();
-    doc->editor()->loadUtf8(text.toUtf8());
+    DocumentWindow *doc = openPage(frame, text);
     doc->editor()->setCaretOffset(0);
     ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setRegularExpression(true);

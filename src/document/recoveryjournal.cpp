@@ -35,21 +35,34 @@ constexpr int FormatVersion = 1;
 // Anything larger is written by a helper thread so the first key of a big document stays quick.
 constexpr qsizetype SyncBaseLimit = 1024 * 1024;
 
+// CRC-32 (the zlib/PNG polynomial), eight bytes a step: the journal checks every byte it
+// writes, and a Replace all over a big page writes the whole page at once.
 quint32 crc32(const char *data, qsizetype size, quint32 crc = 0)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (quint32 i = 0; i < 256; ++i)
+            for (int k = 1; k < 8; ++k)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
+    const auto *p = reinterpret_cast<const quint8 *>(data);
     crc = ~crc;
-    for (qsizetype i = 0; i < size; ++i)
-        crc = table[(crc ^ static_cast<quint8>(data[i])) & 0xFF] ^ (crc >> 8);
+    for (; size >= 8; p += 8, size -= 8) {
+        const quint32 lo = crc ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        const quint32 hi = quint32(p[4]) | quint32(p[5]) << 8 | quint32(p[6]) << 16 | quint32(p[7]) << 24;
+        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
+              tables[4][lo >> 24] ^ tables[3][hi & 0xFF] ^ tables[2][(hi >> 8) & 0xFF] ^
+              tables[1][(hi >> 16) & 0xFF] ^ tables[0][hi >> 24];
+    }
+    for (; size > 0; ++p, --size)
+        crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -74,26 +87,31 @@ quint64 getLE(const char *p, int bytes)
     return v;
 }
 
-// kind, payload length, payload, CRC-32 of all three before it.
+// kind, payload length, payload, CRC-32 of all three before it; the payload is head then body.
+// Written straight onto out, so a big insert is copied once, from the editor into the buffer.
+void appendFrame(QByteArray &out, char kind, QByteArrayView head, QByteArrayView body = {})
+{
+    const qsizetype start = out.size();
+    out.reserve(start + 9 + head.size() + body.size());
+    out.append(kind);
+    putU32(out, static_cast<quint32>(head.size() + body.size()));
+    out.append(head);
+    out.append(body);
+    putU32(out, crc32(out.constData() + start, out.size() - start));
+}
+
 QByteArray frame(char kind, const QByteArray &payload)
 {
     QByteArray out;
-    out.reserve(payload.size() + 9);
-    out.append(kind);
-    putU32(out, static_cast<quint32>(payload.size()));
-    out.append(payload);
-    putU32(out, crc32(out.constData(), out.size()));
+    appendFrame(out, kind, payload);
     return out;
 }
 
 qint64 utf8Chars(const char *p, qsizetype n)
 {
     qint64 chars = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto b = static_cast<quint8>(p[i]);
-        if ((b & 0xC0) != 0x80)
-            ++chars;
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        chars += (static_cast<quint8>(p[i]) & 0xC0) != 0x80;
     return chars;
 }
 
@@ -263,11 +281,16 @@ QByteArray headerRecord(const Header &header)
 
 QByteArray insertRecord(qint64 position, const QByteArray &utf8)
 {
-    QByteArray payload;
-    payload.reserve(utf8.size() + 8);
-    putI64(payload, position);
-    payload.append(utf8);
-    return frame(InsertKind, payload);
+    QByteArray out;
+    appendInsertRecord(out, position, utf8);
+    return out;
+}
+
+void appendInsertRecord(QByteArray &out, qint64 position, QByteArrayView utf8)
+{
+    QByteArray head;
+    putI64(head, position);
+    appendFrame(out, InsertKind, head, utf8);
 }
 
 QByteArray deleteRecord(qint64 position, qint64 length, qint64 chars)
@@ -537,11 +560,17 @@ void RecoveryJournal::textAboutToChange(int position, int type, const char *, in
         if (!m_timer->isActive())
             m_timer->start();
     } else {
-        const long chars = m_editor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
-                                                   static_cast<unsigned long>(position),
-                                                   static_cast<long>(position + length));
-        append(JournalFormat::deleteRecord(position, length, chars));
+        // Counted as replay counts inserted characters (the editor's own count steps a
+        // character at a time, which a whole-page Replace all feels).
+        append(JournalFormat::deleteRecord(position, length, utf8Chars(rangePointer(position, length), length)));
     }
+}
+
+const char *RecoveryJournal::rangePointer(qint64 position, qint64 length) const
+{
+    return reinterpret_cast<const char *>(m_editor->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                                  static_cast<unsigned long>(position),
+                                                                  static_cast<long>(length)));
 }
 
 void RecoveryJournal::takePendingInsert()
@@ -552,10 +581,10 @@ void RecoveryJournal::takePendingInsert()
     m_insertAt = -1;
     if (!m_editor)
         return;
-    // bytes() hands back the range with Scintilla's terminating NUL.
-    const QByteArray text =
-        m_editor->bytes(static_cast<int>(at), static_cast<int>(at + m_insertLength)).left(m_insertLength);
-    append(JournalFormat::insertRecord(at, text));
+    // Framed straight from the editor's buffer: no copy of a big insert on the way.
+    JournalFormat::appendInsertRecord(m_pending, at, QByteArrayView(rangePointer(at, m_insertLength), m_insertLength));
+    if (!m_timer->isActive())
+        m_timer->start();
 }
 
 void RecoveryJournal::setSuspended(bool on)

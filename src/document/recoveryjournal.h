@@ -3,6 +3,7 @@
 #include "core/textcodec.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QFile>
 #include <QList>
@@ -67,6 +68,8 @@ Stamp stampOf(const QString &path, const std::atomic<bool> *stop = nullptr);
 
 QByteArray headerRecord(const Header &header);
 QByteArray insertRecord(qint64 position, const QByteArray &utf8);
+// The same record, appended to out.
+void appendInsertRecord(QByteArray &out, qint64 position, QByteArrayView utf8);
 // chars: how many characters the deleted bytes held (for the summary shown to the user).
 QByteArray deleteRecord(qint64 position, qint64 length, qint64 chars);
 QByteArray resetRecord(const QByteArray &utf8);
@@ -169,6 +172,8 @@ class RecoveryJournal : public QObject
     void startBaseWriter(std::function<bool()> job);
     void append(const QByteArray &record);
     void takePendingInsert();
+    // The editor's bytes in place, valid until its next change.
+    const char *rangePointer(qint64 position, qint64 length) const;
     void writePending();
     // The helper thread is done (or nothing runs): a base it could not read from the file is
     // made again from the text.

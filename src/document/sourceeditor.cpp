@@ -720,6 +720,22 @@ class Utf8Cursor
     long m_byte;
 };
 
+// out += s in UTF-8; most replacements are ASCII, copied without a conversion of their own.
+void appendUtf8(QByteArray &out, QStringView s)
+{
+    for (const QChar c : s) {
+        if (c.unicode() >= 0x80) {
+            out.append(s.toUtf8());
+            return;
+        }
+    }
+    const qsizetype at = out.size();
+    out.resize(at + s.size());
+    char *d = out.data() + at;
+    for (const QChar c : s)
+        *d++ = static_cast<char>(c.unicode());
+}
+
 bool holdsLineBreak(const QString &s)
 {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
@@ -1109,8 +1125,11 @@ int SourceEditor::replaceAllRegex(const RegexSearch &search, const RegexReplacem
     const double span = qMax(1.0, double(length - caret));
 
     // As replaceAll: the new text of the span from the first match to the end of the last is
-    // built in one pass, a window at a time, and replaces that span in one edit.
+    // built in one pass, a window at a time, and replaces that span in one edit. The bytes
+    // between matches are copied as they stand; only the replacements are encoded.
+    const char *doc = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     QByteArray out;
+    QString replacement;
     long spanStart = -1;
     long copied = -1; // the bytes up to here are in out
     int count = 0;
@@ -1120,34 +1139,26 @@ int SourceEditor::replaceAllRegex(const RegexSearch &search, const RegexReplacem
         const long target = qMin(length, qMax(windowStart, caret) + s_searchWindow);
         const long windowEnd = target >= length ? length : nextLineStart(target);
         const QString w = textBetween(windowStart, windowEnd);
+        // A window of ASCII has one byte per character: no walk to find a match's bytes.
+        const bool ascii = w.size() == windowEnd - windowStart;
         Utf8Cursor cursor(w, windowStart);
-        QString piece;
-        qsizetype pieceEnd = -1; // w up to here is in piece
+        const auto byteAt = [&](qsizetype index) { return ascii ? windowStart + long(index) : cursor.byteAt(index); };
         bool skipEmpty = false;
         for (RegexSearch::Hit hit = search.next(w, from); hit.found();
              hit = search.next(w, from, skipEmpty)) {
-            if (pieceEnd < 0) {
-                if (spanStart < 0) {
-                    spanStart = copied = cursor.byteAt(hit.start);
-                    pieceEnd = hit.start;
-                } else {
-                    // The bytes between the last window's last match and this window.
-                    const auto *p = reinterpret_cast<const char *>(
-                        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(copied),
-                                      static_cast<long>(windowStart - copied)));
-                    out.append(p, windowStart - copied);
-                    pieceEnd = 0;
-                }
+            const long start = byteAt(hit.start);
+            if (spanStart < 0) {
+                spanStart = copied = start;
+                out.reserve(length - start + 64);
             }
-            piece.append(QStringView(w).mid(pieceEnd, hit.start - pieceEnd));
-            with.appendTo(piece, hit.match);
-            pieceEnd = from = hit.end;
+            out.append(doc + copied, start - copied);
+            replacement.resize(0);
+            with.appendTo(replacement, hit.match);
+            appendUtf8(out, replacement);
+            copied = byteAt(hit.end);
+            from = hit.end;
             skipEmpty = hit.start == hit.end;
             ++count;
-        }
-        if (pieceEnd >= 0) {
-            out.append(piece.toUtf8());
-            copied = cursor.byteAt(pieceEnd);
         }
         if (windowEnd >= length)
             break;

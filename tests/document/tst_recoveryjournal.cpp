@@ -102,6 +102,8 @@ class TestRecoveryJournal : public QObject
     void replayRebuildsTheText();
     void damagedJournalRecoversUpToTheDamage();
     void firstRecordMustBeTheHeader();
+    void insertRecordLayout_data();
+    void insertRecordLayout();
     void baseFileRejectsDamage();
     void loadAndSaveAreNotJournalled();
     void editsReachTheDiskWithinASecond();
@@ -228,6 +230,54 @@ void TestRecoveryJournal::firstRecordMustBeTheHeader()
     r = JournalFormat::replay(JournalFormat::headerRecord(h) + JournalFormat::deleteRecord(3, 2, 2), "base");
     QVERIFY(r.damaged);
     QCOMPARE(r.text, QByteArray("base"));
+}
+
+void TestRecoveryJournal::insertRecordLayout_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("x");
+    QTest::newRow("check value") << QByteArray("123456789");
+    QTest::newRow("multibyte, odd length") << QByteArray("\xc3\xa9t\xc3\xa9 \xe2\x82\xac!");
+    QTest::newRow("long, all byte values") << [] {
+        QByteArray b;
+        for (int i = 0; i < 4099; ++i)
+            b.append(static_cast<char>(i * 7 + i / 256));
+        return b;
+    }();
+}
+
+// The bytes of a record are a file format: journals left by an earlier run are read by this
+// one. Kind, little-endian length, position, text, and the standard CRC-32 (zlib's) of it all.
+void TestRecoveryJournal::insertRecordLayout()
+{
+    QFETCH(QByteArray, text);
+    const auto referenceCrc = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char ch : bytes) {
+            crc ^= static_cast<quint8>(ch);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    QCOMPARE(referenceCrc("123456789"), 0xCBF43926u);
+    const qint64 position = 0x0102030405LL;
+    QByteArray expected("I");
+    const quint32 length = 8 + text.size();
+    for (int i = 0; i < 4; ++i)
+        expected.append(static_cast<char>(length >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        expected.append(static_cast<char>(position >> (8 * i)));
+    expected.append(text);
+    const quint32 crc = referenceCrc(expected);
+    for (int i = 0; i < 4; ++i)
+        expected.append(static_cast<char>(crc >> (8 * i)));
+    QCOMPARE(JournalFormat::insertRecord(position, text), expected);
+
+    QByteArray appended("prefix");
+    JournalFormat::appendInsertRecord(appended, position, text);
+    QCOMPARE(appended, "prefix" + expected);
 }
 
 void TestRecoveryJournal::baseFileRejectsDamage()
