@@ -5,7 +5,7 @@
     <name>ProblemsDock</name>
     <message numerus="yes">
         <location filename="../src/shell/problemsdock.cpp" line="+224"/>
-        <location line="+226"/>
+        <location line="+230"/>
         <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
@@ -14,9 +14,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-232"/>
-        <location line="+226"/>
-        <location line="+7"/>
+        <location line="-236"/>
+        <location line="+231"/>
+        <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n warning</numerusform>
@@ -24,9 +24,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-94"/>
-        <location line="+86"/>
-        <location line="+7"/>
+        <location line="-98"/>
+        <location line="+91"/>
+        <location line="+6"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-73"/>
+        <location line="-77"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problem</numerusform>

@@ -4189,7 +4189,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+226"/>
+        <location line="+230"/>
         <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
@@ -4198,9 +4198,9 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-232"/>
-        <location line="+226"/>
-        <location line="+7"/>
+        <location line="-236"/>
+        <location line="+231"/>
+        <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n avertissement</numerusform>
@@ -4208,7 +4208,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-126"/>
         <source>Page</source>
         <translation>Page</translation>
     </message>
@@ -4229,8 +4229,8 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     </message>
     <message numerus="yes">
         <location line="+0"/>
-        <location line="+86"/>
-        <location line="+7"/>
+        <location line="+91"/>
+        <location line="+6"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -4238,7 +4238,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-73"/>
+        <location line="-77"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problème</numerusform>
@@ -4266,7 +4266,12 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Aucun problème trouvé jusqu&apos;ici</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Problems - site check stopped before any page was checked</source>
+        <translation>Problèmes - vérification du site arrêtée avant qu&apos;aucune page ne soit vérifiée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Problems - site check stopped after %1 of %2: %3, %4 (%5 s)</source>
         <translation>Problèmes - vérification du site arrêtée après %1 sur %2&#xa0;: %3, %4 (%5 s)</translation>
     </message>

@@ -445,10 +445,14 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
     if (report.cancelled) {
         // Stopped: the list holds what the pages checked so far show, and says so. Keeping it
         // spares the user checking those pages again to see what was already found.
-        setWindowTitle(tr("Problems - site check stopped after %1 of %2: %3, %4 (%5 s)")
-                           .arg(QString::number(report.pagesChecked), tr("%n page(s)", nullptr, report.pages),
-                                tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings),
-                                seconds));
+        // Stopped while the folder was still walked, the count of pages is not the site's.
+        if (report.pagesChecked == 0)
+            setWindowTitle(tr("Problems - site check stopped before any page was checked"));
+        else
+            setWindowTitle(tr("Problems - site check stopped after %1 of %2: %3, %4 (%5 s)")
+                               .arg(QString::number(report.pagesChecked),
+                                    tr("%n page(s)", nullptr, report.pages), tr("%n error(s)", nullptr, errors),
+                                    tr("%n warning(s)", nullptr, warnings), seconds));
         m_status->setText(tr("Stopped: only the problems in the pages checked so far are listed, and files "
                              "no page links to were not looked for. Check the site again for all of them."));
     } else {
