@@ -92,7 +92,11 @@ quint64 getLE(const char *p, int bytes)
 void appendFrame(QByteArray &out, char kind, QByteArrayView head, QByteArrayView body = {})
 {
     const qsizetype start = out.size();
-    out.reserve(start + 9 + head.size() + body.size());
+    // Room for the whole record at once, growing as appends do: many small records between
+    // two writes stay linear.
+    const qsizetype needed = start + 9 + head.size() + body.size();
+    if (needed > out.capacity())
+        out.reserve(qMax(needed, 2 * out.capacity()));
     out.append(kind);
     putU32(out, static_cast<quint32>(head.size() + body.size()));
     out.append(head);

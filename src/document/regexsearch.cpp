@@ -14,6 +14,13 @@ bool wellFormed(const QString &s)
 {
     const qsizetype n = s.size();
     const QChar *p = s.constData();
+    // Most texts hold no surrogate at all: one branch-free pass over them tells.
+    const auto *units = reinterpret_cast<const char16_t *>(p);
+    bool anySurrogate = false;
+    for (qsizetype i = 0; i < n; ++i)
+        anySurrogate |= (units[i] & 0xF800) == 0xD800;
+    if (!anySurrogate)
+        return true;
     for (qsizetype i = 0; i < n; ++i) {
         if (p[i].isHighSurrogate()) {
             if (i + 1 >= n || !p[i + 1].isLowSurrogate())

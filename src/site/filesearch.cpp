@@ -64,10 +64,9 @@ QList<LineHit> lineHits(const QString &text, const QList<TextMatcher::Match> &ma
         }
         scanned = qMax(scanned, m.start);
         if (out.isEmpty() || out.last().line != line) {
-            LineHit h;
+            LineHit &h = out.emplaceBack();
             h.line = line;
             h.lineOffset = lineStart;
-            out.append(h);
         }
         out.last().matches.append({int(m.start - lineStart), int(m.length), m.replacement});
     }
@@ -229,10 +228,11 @@ QList<LineHit> searchLines(const QByteArray &bytes, const TextFormat &format, co
         }
         const QList<TextMatcher::Match> matches = matcher.findAll(text);
         if (!matches.isEmpty()) {
-            LineHit hit = lineHits(text, matches).first();
+            QList<LineHit> hits = lineHits(text, matches);
+            LineHit &hit = hits.first();
             hit.line = line;
             hit.lineOffset = -1;
-            out.append(hit);
+            out.append(std::move(hit));
         }
         from = lineEnd + 1;
     }

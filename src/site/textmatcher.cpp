@@ -189,10 +189,16 @@ QList<TextMatcher::Match> TextMatcher::findAll(const QString &text, const std::a
         // Each search keeps its own copy: the expression is shared, but a search remembers the
         // text it last checked, and the worker threads search different texts at once.
         const RegexSearch search = *m_regex;
+        // Every match starts with the expression's literal start: where the rest of the text
+        // holds none, the expression need not look (most lines end so after their last match).
+        const QLatin1StringView start(m_lineFilter);
+        const Qt::CaseSensitivity cs = m_query.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
         qsizetype from = 0;
         bool skipEmpty = false;
         while (from <= text.size()) {
             if ((out.size() & 0x3ff) == 0x3ff && stopped())
+                break;
+            if (!start.isEmpty() && text.indexOf(start, from, cs) < 0)
                 break;
             const RegexSearch::Hit hit = search.next(text, from, skipEmpty);
             if (!hit.found())

@@ -86,6 +86,12 @@ class TestTextMatcher : public QObject
         QTest::newRow("regex") << "id=\"a1\" id=\"b22\""
                                << "id=\"[a-z]\\d+\"" << true << false << true << none
                                << QStringList{"0+7", "8+8"};
+        QTest::newRow("regex, its literal start again without a match")
+            << "id=\"a1\" id=\"b\" ID=\"c3\" id=\"d4\""
+            << "id=\"[a-z]\\d+\"" << true << false << true << none << QStringList{"0+7", "23+7"};
+        QTest::newRow("regex, any case, literal start in other cases")
+            << "ID=\"a1\" Id=\"b\" iD=\"c3\""
+            << "id=\"[a-z]\\d+\"" << false << false << true << none << QStringList{"0+7", "15+7"};
         QTest::newRow("regex, any case")
             << "<IMG> <img>"
             << "<img>" << false << false << true << none << QStringList{"0+5", "6+5"};
