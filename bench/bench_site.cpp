@@ -9,9 +9,11 @@
 #include "site/searchresultsdock.h"
 #include "site/searchresultsmodel.h"
 #include "site/sitecheck.h"
+#include "site/sitecheckrunner.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -269,5 +271,21 @@ int main(int argc, char **argv)
                 "%d problems in all, %d external links listed\n",
                 report.pages, report.files, checkMs / 1000.0, found, broken, int(report.problems.size()),
                 report.externalLinks);
+
+    // Stop half-way through: how long Stop holds the UI thread until the report of the pages
+    // checked so far is there.
+    SiteCheckRunner runner;
+    SiteReport stopped;
+    QObject::connect(&runner, &SiteCheckRunner::finished, [&](const SiteReport &r) { stopped = r; });
+    runner.start(options);
+    QEventLoop wait;
+    QTimer::singleShot(int(checkMs / 2), &wait, &QEventLoop::quit);
+    wait.exec();
+    t.restart();
+    runner.stop();
+    const double stopMs = BenchKit::ms(t);
+    std::printf("stop after %.1f s: %.1f ms until the report, %d of %d pages checked, %d problems kept%s\n",
+                checkMs / 2000.0, stopMs, stopped.pagesChecked, stopped.pages, int(stopped.problems.size()),
+                stopped.cancelled ? "" : " (it had finished)");
     return 0;
 }

@@ -4,8 +4,9 @@
 <context>
     <name>ProblemsDock</name>
     <message numerus="yes">
-        <location filename="../src/shell/problemsdock.cpp" line="+198"/>
-        <location line="+207"/>
+        <location filename="../src/shell/problemsdock.cpp" line="+224"/>
+        <location line="+230"/>
+        <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n error</numerusform>
@@ -13,8 +14,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-207"/>
-        <location line="+207"/>
+        <location line="-236"/>
+        <location line="+231"/>
+        <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n warning</numerusform>
@@ -22,8 +24,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-80"/>
-        <location line="+79"/>
+        <location line="-98"/>
+        <location line="+91"/>
+        <location line="+6"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -31,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-60"/>
+        <location line="-77"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problem</numerusform>

@@ -295,7 +295,7 @@ L&apos;aide sur les applets JAVA prédéfinies en dit plus.</translation>
 <context>
     <name>CheckSiteDialog</name>
     <message>
-        <location filename="../src/site/sitecheckrunner.cpp" line="+78"/>
+        <location filename="../src/site/sitecheckrunner.cpp" line="+100"/>
         <source>Check Site</source>
         <translation>Vérifier le site</translation>
     </message>
@@ -1670,17 +1670,17 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Explorateur de fichiers</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+99"/>
         <source>Find in files...</source>
         <translation>Rechercher dans les fichiers...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Replace in files...</source>
         <translation>Remplacer dans les fichiers...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Check site...</source>
         <translation>Vérifier le site...</translation>
     </message>
@@ -4115,59 +4115,69 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
 <context>
     <name>ProblemsDock</name>
     <message>
-        <location filename="../src/shell/problemsdock.cpp" line="+28"/>
-        <location line="+136"/>
+        <location filename="../src/shell/problemsdock.cpp" line="+32"/>
+        <location line="+158"/>
         <source>Problems</source>
         <translation>Problèmes</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+252"/>
+        <location line="-149"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop checking the site</source>
+        <translation>Arrêter la vérification du site</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+259"/>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+252"/>
+        <location line="-259"/>
+        <location line="+259"/>
         <location line="+19"/>
         <source>Column</source>
         <translation>Colonne</translation>
     </message>
     <message>
-        <location line="-271"/>
-        <location line="+252"/>
+        <location line="-278"/>
+        <location line="+259"/>
         <location line="+19"/>
         <source>Severity</source>
         <translation>Gravité</translation>
     </message>
     <message>
-        <location line="-271"/>
-        <location line="+252"/>
+        <location line="-278"/>
+        <location line="+259"/>
         <location line="+19"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-123"/>
-        <location line="+179"/>
+        <location line="-125"/>
+        <location line="+192"/>
         <location line="+25"/>
         <source>error</source>
         <translation>erreur</translation>
     </message>
     <message>
-        <location line="-204"/>
-        <location line="+184"/>
+        <location line="-217"/>
+        <location line="+197"/>
         <source>warning</source>
         <translation>avertissement</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+202"/>
+        <location line="-189"/>
+        <location line="+217"/>
         <source>No problems found</source>
         <translation>Aucun problème trouvé</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-214"/>
         <source>Problems - no problems</source>
         <translation>Problèmes - aucun problème</translation>
     </message>
@@ -4179,7 +4189,8 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+207"/>
+        <location line="+230"/>
+        <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
             <numerusform>%n erreur</numerusform>
@@ -4187,8 +4198,9 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-207"/>
-        <location line="+207"/>
+        <location line="-236"/>
+        <location line="+231"/>
+        <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n avertissement</numerusform>
@@ -4196,7 +4208,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-126"/>
         <source>Page</source>
         <translation>Page</translation>
     </message>
@@ -4206,13 +4218,19 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Problèmes - vérification du site dans %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Checking every page in %1</source>
+        <translation>Vérification de chaque page de %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Problems - checking the site: %1 of %2</source>
         <translation>Problèmes - vérification du site&#xa0;: %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
-        <location line="+79"/>
+        <location line="+91"/>
+        <location line="+6"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -4220,7 +4238,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-60"/>
+        <location line="-77"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problème</numerusform>
@@ -4243,9 +4261,34 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
+        <source>No problems found so far</source>
+        <translation>Aucun problème trouvé jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Problems - site check stopped before any page was checked</source>
+        <translation>Problèmes - vérification du site arrêtée avant qu&apos;aucune page ne soit vérifiée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Problems - site check stopped after %1 of %2: %3, %4 (%5 s)</source>
+        <translation>Problèmes - vérification du site arrêtée après %1 sur %2&#xa0;: %3, %4 (%5 s)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopped: only the problems in the pages checked so far are listed, and files no page links to were not looked for. Check the site again for all of them.</source>
+        <translation>Arrêtée&#xa0;: seuls les problèmes des pages vérifiées jusqu&apos;ici sont listés, et les fichiers vers lesquels aucune page ne mène n&apos;ont pas été cherchés. Vérifiez à nouveau le site pour les voir tous.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Problems - site of %1: %2, %3 (%4 s)</source>
         <translation>Problèmes - site de %1&#xa0;: %2, %3 (%4 s)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Checked every page in %1</source>
+        <translation>Chaque page de %1 a été vérifiée</translation>
     </message>
 </context>
 <context>
@@ -5000,7 +5043,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
 <context>
     <name>SiteCheck</name>
     <message>
-        <location filename="../src/site/sitecheck.cpp" line="+296"/>
+        <location filename="../src/site/sitecheck.cpp" line="+310"/>
         <source>The page has no title.</source>
         <translation>La page n&apos;a pas de titre.</translation>
     </message>
@@ -5015,12 +5058,12 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <translation>«&#xa0;%1&#xa0;» mène hors du dossier du site.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>No anchor &quot;%1&quot; in %2.</source>
         <translation>Pas d&apos;ancre «&#xa0;%1&#xa0;» dans %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No page links to this file.</source>
         <translation>Aucune page ne mène à ce fichier.</translation>
     </message>

@@ -94,15 +94,8 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
         const QModelIndex i = m_folderTree->indexAt(at);
         if (!i.isValid())
             return;
-        const QString folder = m_treeModel->filePath(i);
         QMenu menu(this);
-        menu.setObjectName(QStringLiteral("FolderMenu"));
-        connect(menu.addAction(tr("Find in files...")), &QAction::triggered, this,
-                [this, folder] { m_frame->findInFiles(folder); });
-        connect(menu.addAction(tr("Replace in files...")), &QAction::triggered, this,
-                [this, folder] { m_frame->findInFiles(folder, true); });
-        connect(menu.addAction(tr("Check site...")), &QAction::triggered, this,
-                [this, folder] { m_frame->checkSite(folder); });
+        fillFolderMenu(&menu, m_treeModel->filePath(i));
         menu.exec(m_folderTree->viewport()->mapToGlobal(at));
     });
     connect(m_filterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -119,6 +112,20 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
             m_frame->resizeDocks({this}, {DockedWidth}, Qt::Horizontal);
     });
     m_fileList->setFilterMask(m_filterCombo->currentData().toString());
+}
+
+void FileExplorerDock::fillFolderMenu(QMenu *menu, const QString &folder)
+{
+    menu->setObjectName(QStringLiteral("FolderMenu"));
+    QAction *find = menu->addAction(tr("Find in files..."));
+    find->setObjectName(QStringLiteral("FindInFolder"));
+    connect(find, &QAction::triggered, this, [this, folder] { m_frame->findInFiles(folder); });
+    QAction *replace = menu->addAction(tr("Replace in files..."));
+    replace->setObjectName(QStringLiteral("ReplaceInFolder"));
+    connect(replace, &QAction::triggered, this, [this, folder] { m_frame->findInFiles(folder, true); });
+    QAction *site = menu->addAction(tr("Check site..."));
+    site->setObjectName(QStringLiteral("CheckFolderAsSite"));
+    connect(site, &QAction::triggered, this, [this, folder] { m_frame->checkSite(folder); });
 }
 
 void FileExplorerDock::place(bool docked)

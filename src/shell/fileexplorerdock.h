@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QMenu;
 class QToolButton;
 class QTreeView;
 class ShellFileList;
@@ -29,6 +30,8 @@ class FileExplorerDock : public QDockWidget
     static constexpr int DockedWidth = 222;
 
     void openFromList(const QString &path);
+    // A folder's own menu in the tree: find or replace in its files, or check it as a site.
+    void fillFolderMenu(QMenu *menu, const QString &folder);
     // Docked in the frame's right-hand dock panel at its designed width, or floating.
     void place(bool docked);
 

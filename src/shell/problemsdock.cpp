@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -28,7 +32,24 @@ ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
     setWindowTitle(tr("Problems"));
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
 
-    m_list = new QTreeWidget(this);
+    auto *body = new QWidget(this);
+    m_siteBar = new QWidget(body);
+    m_status = new QLabel(m_siteBar);
+    m_status->setObjectName(QStringLiteral("SiteStatus"));
+    m_status->setWordWrap(true);
+    // As the search results' Stop: a button beside the status, live while the check runs.
+    m_stop = new QPushButton(tr("&Stop"), m_siteBar);
+    m_stop->setObjectName(QStringLiteral("StopSiteCheck"));
+    m_stop->setToolTip(tr("Stop checking the site"));
+    m_stop->setEnabled(false);
+    connect(m_stop, &QPushButton::clicked, this, &ProblemsDock::stopSiteCheck);
+    auto *bar = new QHBoxLayout(m_siteBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(m_status, 1);
+    bar->addWidget(m_stop);
+    m_siteBar->hide();
+
+    m_list = new QTreeWidget(body);
     m_list->setObjectName(QStringLiteral("ProblemList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -37,7 +58,12 @@ ProblemsDock::ProblemsDock(Workspace &workspace, QWidget *parent)
     m_list->header()->setStretchLastSection(true);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(MessageColumn, QHeaderView::Stretch);
-    setWidget(m_list);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_siteBar);
+    layout->addWidget(m_list, 1);
+    setWidget(body);
     // Double-click and Enter both land here.
     connect(m_list, &QTreeWidget::itemActivated, this, &ProblemsDock::goToProblem);
 
@@ -281,6 +307,8 @@ void ProblemsDock::leaveSiteMode()
     if (!m_siteMode)
         return;
     m_siteRunner->cancel();
+    m_stop->setEnabled(false);
+    m_siteBar->hide();
     m_siteMode = false;
     m_siteReport = SiteReport();
     m_list->clear();
@@ -315,9 +343,19 @@ void ProblemsDock::checkSite(const QString &folder)
             options.openTexts.insert(path, doc->editor()->wholeText());
     }
     setWindowTitle(tr("Problems - checking the site in %1").arg(QDir::toNativeSeparators(folder)));
+    m_status->setText(tr("Checking every page in %1").arg(QDir::toNativeSeparators(folder)));
+    m_siteBar->show();
     show();
     raise();
     m_siteRunner->start(options);
+    m_stop->setEnabled(true);
+}
+
+void ProblemsDock::stopSiteCheck()
+{
+    // The report, cut short, comes back before this returns.
+    if (m_siteMode && m_siteRunner->isRunning())
+        m_siteRunner->stop();
 }
 
 void ProblemsDock::siteProgressed(int done, int total)
@@ -327,6 +365,7 @@ void ProblemsDock::siteProgressed(int done, int total)
 
 void ProblemsDock::showSiteReport(const SiteReport &report)
 {
+    m_stop->setEnabled(false);
     m_siteReport = report;
     m_list->clear();
     const QDir root(report.folder);
@@ -391,7 +430,9 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
         ++errors;
     }
     if (groups.isEmpty()) {
-        auto *item = new QTreeWidgetItem({QString(), QString(), QString(), tr("No problems found")});
+        auto *item = new QTreeWidgetItem({QString(), QString(), QString(),
+                                          report.cancelled ? tr("No problems found so far")
+                                                           : tr("No problems found")});
         item->setFlags(Qt::ItemIsEnabled);
         groups << item;
     }
@@ -400,8 +441,25 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
     if (groups.size() <= 20)
         m_list->expandAll();
     const QString seconds = QString::number(double(m_siteRunner->elapsed()) / 1000.0, 'f', 1);
-    setWindowTitle(tr("Problems - site of %1: %2, %3 (%4 s)")
-                       .arg(tr("%n page(s)", nullptr, report.pages),
-                            tr("%n error(s)", nullptr, errors), tr("%n warning(s)", nullptr, warnings), seconds));
+    const QString folder = QDir::toNativeSeparators(report.folder);
+    if (report.cancelled) {
+        // Stopped: the list holds what the pages checked so far show, and says so. Keeping it
+        // spares the user checking those pages again to see what was already found.
+        // Stopped while the folder was still walked, the count of pages is not the site's.
+        if (report.pagesChecked == 0)
+            setWindowTitle(tr("Problems - site check stopped before any page was checked"));
+        else
+            setWindowTitle(tr("Problems - site check stopped after %1 of %2: %3, %4 (%5 s)")
+                               .arg(QString::number(report.pagesChecked),
+                                    tr("%n page(s)", nullptr, report.pages), tr("%n error(s)", nullptr, errors),
+                                    tr("%n warning(s)", nullptr, warnings), seconds));
+        m_status->setText(tr("Stopped: only the problems in the pages checked so far are listed, and files "
+                             "no page links to were not looked for. Check the site again for all of them."));
+    } else {
+        setWindowTitle(tr("Problems - site of %1: %2, %3 (%4 s)")
+                           .arg(tr("%n page(s)", nullptr, report.pages), tr("%n error(s)", nullptr, errors),
+                                tr("%n warning(s)", nullptr, warnings), seconds));
+        m_status->setText(tr("Checked every page in %1").arg(folder));
+    }
     emit siteChecked();
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 class DocumentWindow;
+class QLabel;
+class QPushButton;
 class QTreeWidget;
 class SiteCheckRunner;
 class QTreeWidgetItem;
@@ -51,6 +53,11 @@ class ProblemsDock : public QDockWidget
     bool showsSite() const { return m_siteMode; }
     bool isCheckingSite() const;
     const SiteReport &siteReport() const { return m_siteReport; }
+    // Ends a running site check at once; the problems of the pages checked so far stay.
+    void stopSiteCheck();
+    QPushButton *stopButton() const { return m_stop; }
+    QLabel *statusLabel() const { return m_status; }
+    SiteCheckRunner *siteRunner() const { return m_siteRunner; }
 
   signals:
     // A check's results are on show.
@@ -74,6 +81,9 @@ class ProblemsDock : public QDockWidget
 
     Workspace &m_workspace;
     QTreeWidget *m_list = nullptr;
+    QWidget *m_siteBar = nullptr; // the site check's status and Stop; shown for a site only
+    QLabel *m_status = nullptr;
+    QPushButton *m_stop = nullptr;
     QTimer m_delay;
     QPointer<DocumentWindow> m_doc;     // followed for edits
     QPointer<DocumentWindow> m_running; // the document the running check reads

@@ -108,6 +108,7 @@ bool isEntryPage(const QString &name)
 }
 
 struct PageResult {
+    bool finished = false; // checked whole, or found unreadable; a stopped check reports only these
     bool read = false;
     QString error;
     QList<PageProblem> problems;
@@ -236,6 +237,7 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
                 QFile file(path);
                 if (!file.open(QIODevice::ReadOnly)) {
                     r.error = file.errorString();
+                    r.finished = true;
                     ++done;
                     continue;
                 }
@@ -244,8 +246,12 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
             const QString folder = QFileInfo(path).absolutePath();
             r.read = true;
             r.problems = checkPage(text, folder, cancel);
+            // The page check gives up half-way when stopped: such a page counts as not checked.
+            if (stopped())
+                break;
             r.facts = readPageFacts(text, folder);
             r.lines = lineStarts(text);
+            r.finished = true;
             const int d = ++done;
             if (progress)
                 progress(d, int(pages.size()));
@@ -258,22 +264,30 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
     work();
     for (std::thread &t : workers)
         t.join();
-    if (stopped()) {
-        report.cancelled = true;
-        return report;
-    }
+    // Stopped while pages were read: what the pages checked so far show is still reported, but
+    // for the files no page links to, which needs every page.
+    report.cancelled = stopped();
+    const bool stoppedReading = report.cancelled;
 
     QHash<QString, QSet<QString>> anchors;
-    const QSet<QString> pageSet(pages.cbegin(), pages.cend());
     for (int i = 0; i < pages.size(); ++i) {
         const PageFacts &f = results[size_t(i)].facts;
-        anchors.insert(pages.at(i), QSet<QString>(f.anchors.cbegin(), f.anchors.cend()));
+        if (results[size_t(i)].finished)
+            anchors.insert(pages.at(i), QSet<QString>(f.anchors.cbegin(), f.anchors.cend()));
     }
     const QDir rootDir(root);
     QSet<QString> linked;
     for (int i = 0; i < pages.size(); ++i) {
+        // Stopped in this pass: it ends where it is, the pages passed so far reported.
+        if (!stoppedReading && stopped()) {
+            report.cancelled = true;
+            break;
+        }
         const QString &page = pages.at(i);
         const PageResult &r = results[size_t(i)];
+        if (!r.finished)
+            continue;
+        ++report.pagesChecked;
         if (!r.read) {
             report.unreadable.append({page, r.error});
             continue;
@@ -311,7 +325,8 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
                 continue;
             }
             // Relative links of a page with a BASE address lead elsewhere; its anchors are its own.
-            if (l.kind != PageLink::Kind::Link || l.fragment.isEmpty() || !pageSet.contains(l.target) ||
+            // A page not checked (the check was stopped) has anchors no one knows.
+            if (l.kind != PageLink::Kind::Link || l.fragment.isEmpty() || !anchors.contains(l.target) ||
                 (f.hasBase && !QDir::isAbsolutePath(l.value.trimmed())))
                 continue;
             if (l.fragment.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0 ||
@@ -324,6 +339,8 @@ SiteReport checkSite(const SiteCheckOptions &options, const std::atomic_bool *ca
         }
     }
     for (const QString &file : std::as_const(files)) {
+        if (report.cancelled)
+            break;
         if (linked.contains(file))
             continue;
         // Hidden files (.htaccess and the like) are the server's, not the visitors'.

@@ -30,7 +30,21 @@ void SiteCheckRunner::cancel()
 {
     stopThread();
     ++m_generation;
+    if (m_running)
+        m_elapsed = m_clock.elapsed();
     m_running = false;
+}
+
+void SiteCheckRunner::stop()
+{
+    if (!m_running)
+        return;
+    // The worker sees the flag between pages (and within a long one) and leaves its report,
+    // cut short, behind; a report it already queued, or its progress, is dropped.
+    cancel();
+    const SiteReport report = std::move(m_report);
+    m_report = SiteReport();
+    emit finished(report);
 }
 
 void SiteCheckRunner::start(const SiteCheckOptions &options)
@@ -38,12 +52,16 @@ void SiteCheckRunner::start(const SiteCheckOptions &options)
     cancel();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_running = true;
+    m_elapsed = -1;
+    m_report = SiteReport();
     m_clock.start();
     const int generation = m_generation;
     auto cancelFlag = m_cancel;
-    m_thread = std::thread([this, options, cancelFlag, generation] {
+    m_thread = std::thread([this, options, cancelFlag, generation, hook = m_pageHook] {
         std::atomic_int lastShown{0};
         const SiteReport report = checkSite(options, cancelFlag.get(), [&](int done, int total) {
+            if (hook)
+                hook(done, total, *cancelFlag);
             // A few updates a second are plenty; each is a queued call to the UI thread.
             if (done != total && done - lastShown.load() < qMax(1, total / 50))
                 return;
@@ -56,13 +74,17 @@ void SiteCheckRunner::start(const SiteCheckOptions &options)
                 },
                 Qt::QueuedConnection);
         });
-        if (report.cancelled)
+        // stop() takes it once this thread has ended, whether the check was cut short or its
+        // report is still queued; cancel() drops it.
+        m_report = report;
+        if (cancelFlag->load())
             return;
         QMetaObject::invokeMethod(
             this,
             [this, report, generation] {
                 if (generation != m_generation)
                     return;
+                m_elapsed = m_clock.elapsed();
                 m_running = false;
                 if (m_thread.joinable())
                     m_thread.join();

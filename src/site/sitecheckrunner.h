@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -23,9 +24,18 @@ class SiteCheckRunner : public QObject
 
     // Starts a check; one still running is cancelled and its report never comes.
     void start(const SiteCheckOptions &options);
+    // Ends a running check, dropping its report.
     void cancel();
+    // Ends a running check now and reports what it found so far (report.cancelled), before
+    // returning; nothing of the check comes after that.
+    void stop();
     bool isRunning() const { return m_running; }
-    qint64 elapsed() const { return m_clock.elapsed(); }
+    qint64 elapsed() const { return m_elapsed >= 0 ? m_elapsed : m_clock.elapsed(); }
+
+    // Runs on a worker after each page checked, with the check's stop flag: lets a test hold
+    // a check at a known point.
+    using PageHook = std::function<void(int done, int total, const std::atomic_bool &stop)>;
+    void setPageHook(PageHook hook) { m_pageHook = std::move(hook); }
 
   signals:
     void progressed(int done, int total);
@@ -39,6 +49,9 @@ class SiteCheckRunner : public QObject
     int m_generation = 0;
     bool m_running = false;
     QElapsedTimer m_clock;
+    qint64 m_elapsed = -1; // frozen when a check ends
+    SiteReport m_report;   // written by the worker, read once it has ended
+    PageHook m_pageHook;
 };
 
 // Asks for the folder of the site to check.

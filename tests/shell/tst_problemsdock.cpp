@@ -1,13 +1,19 @@
 #include "core/commands.h"
 #include "framefixture.h"
 #include "shell/problemsdock.h"
+#include "site/sitecheckrunner.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <thread>
 
 namespace
 {
@@ -232,6 +238,100 @@ class TestProblemsDock : public QObject
         QCOMPARE(f.frame->activeDocument(), other);
         QCOMPARE(rows(f.dock), QStringList{QStringLiteral("|||No problems found")});
         QVERIFY(!f.marked(4, ProblemsDock::ErrorMarker));
+    }
+
+    // Stop ends a site check at once; the pages checked so far keep their problems, marked as
+    // a part; nothing of that check comes later, and the next check runs whole.
+    void stopSiteCheck()
+    {
+        FrameFixture f;
+        ProblemsDock *dock = f.frame->problemsDock();
+        const int pages = 3000;
+        // Every page lacks its title and links to the next page's anchor, which is there.
+        for (int i = 0; i < pages; ++i)
+            f.env.writeFile(QStringLiteral("site/p%1.html").arg(i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head></head><body>\n"
+                                           "<p id=\"end\"><a href=\"p%1.html#end\">next</a></p>\n"
+                                           "</body></html>\n")
+                                .arg((i + 1) % pages, 4, 10, QLatin1Char('0'))
+                                .toUtf8());
+        f.env.writeFile(QStringLiteral("site/unused.png"), "png");
+        const QString site = f.env.path(QStringLiteral("site"));
+
+        // The workers wait at the 130th page until Stop is pressed: the check cannot end first,
+        // and its progress at the 60th and 120th page is still on its way to the panel.
+        QSemaphore reached;
+        dock->siteRunner()->setPageHook([&reached](int done, int, const std::atomic_bool &stop) {
+            if (done < 130)
+                return;
+            reached.release();
+            while (!stop.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        QVERIFY(!dock->stopButton()->isEnabled());
+        QSignalSpy done(dock, &ProblemsDock::siteChecked);
+        dock->checkSite(site);
+        QVERIFY(dock->isCheckingSite());
+        QVERIFY(dock->stopButton()->isVisible());
+        QVERIFY(dock->stopButton()->isEnabled());
+        QCOMPARE(dock->stopButton()->text(), QStringLiteral("&Stop"));
+        QVERIFY(reached.tryAcquire(1, 20000));
+        dock->stopButton()->click();
+
+        // Over before the click returns.
+        QCOMPARE(done.size(), 1);
+        QVERIFY(!dock->isCheckingSite());
+        QVERIFY(!dock->stopButton()->isEnabled());
+        const SiteReport &report = dock->siteReport();
+        QVERIFY(report.cancelled);
+        QCOMPARE(report.pages, pages);
+        QVERIFY2(report.pagesChecked >= 130 && report.pagesChecked < 130 + 16,
+                 qPrintable(QString::number(report.pagesChecked)));
+        const QString title = dock->windowTitle();
+        QVERIFY2(title.startsWith(QStringLiteral("Problems - site check stopped after %1 of 3000 pages: ")
+                                      .arg(report.pagesChecked)),
+                 qPrintable(title));
+        QVERIFY(dock->statusLabel()->text().startsWith(QLatin1String("Stopped:")));
+        // One group per page checked, each with its missing title; no anchor is taken for
+        // missing in a page not read, and no file for unlinked when not every page was read.
+        QTreeWidget *list = dock->list();
+        QCOMPARE(list->topLevelItemCount(), report.pagesChecked);
+        for (const SiteProblem &p : report.problems) {
+            QVERIFY2(!p.message.startsWith(QLatin1String("No anchor")), qPrintable(p.message));
+            QVERIFY(p.path.endsWith(QLatin1String(".html")));
+        }
+        QVERIFY(report.orphans.isEmpty());
+
+        // Nothing of the stopped check comes later.
+        QTest::qWait(300);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(dock->windowTitle(), title);
+        QCOMPARE(list->topLevelItemCount(), report.pagesChecked);
+
+        // Checked again, the site is checked whole.
+        dock->siteRunner()->setPageHook({});
+        dock->checkSite(site);
+        QVERIFY(dock->stopButton()->isEnabled());
+        QVERIFY(done.wait(60000));
+        QCOMPARE(done.size(), 2);
+        QVERIFY(!dock->siteReport().cancelled);
+        QCOMPARE(dock->siteReport().pagesChecked, pages);
+        QCOMPARE(dock->siteReport().orphans, QStringList({f.env.path(QStringLiteral("site/unused.png"))}));
+        QCOMPARE(list->topLevelItemCount(), pages + 1);
+        QVERIFY2(dock->windowTitle().startsWith(QLatin1String("Problems - site of 3000 pages: ")),
+                 qPrintable(dock->windowTitle()));
+        QVERIFY(!dock->stopButton()->isEnabled());
+        QVERIFY(!dock->statusLabel()->text().startsWith(QLatin1String("Stopped:")));
+
+        // The page's own check takes over again, without the site's Stop.
+        f.frame->openDocument(f.env.writeFile(QStringLiteral("other/page.htm"), cleanPage));
+        QSignalSpy checked(dock, &ProblemsDock::checked);
+        f.frame->action(QLatin1String(Cmd::CheckPage))->trigger();
+        QVERIFY(checked.wait(10000));
+        QVERIFY(!dock->showsSite());
+        QVERIFY(!dock->stopButton()->isVisible());
+        QVERIFY(dock->windowTitle().startsWith(QLatin1String("Problems - ")));
+        QVERIFY(!dock->windowTitle().contains(QLatin1String("site")));
     }
 
     void panelStatePersists()

@@ -1,5 +1,6 @@
 #include "core/commands.h"
 #include "framefixture.h"
+#include "shell/fileexplorerdock.h"
 #include "shell/problemsdock.h"
 #include "site/findinfilesdialog.h"
 #include "site/searchresultsdock.h"
@@ -332,6 +333,79 @@ class TestSiteSearch : public QObject
         QTest::keyClick(f.ed, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.env.prompts.dialogs, QStringList({"FindInFilesDialog"}));
         QVERIFY(f.frame->actions().contains(f.frame->action(QLatin1String(Cmd::FindInFiles))));
+    }
+
+    // The explorer's menu on a folder: Find and Replace in files open the dialog on that
+    // folder, in their own mode, and search it.
+    void folderMenuSearches_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("find") << "FindInFolder" << false;
+        QTest::newRow("replace") << "ReplaceInFolder" << true;
+    }
+
+    void folderMenuSearches()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, replace);
+        SearchFixture f;
+        f.env.writeFile(QStringLiteral("site/inner/a.html"), "<p>menu</p>\n");
+        f.env.writeFile(QStringLiteral("site/b.html"), "<p>menu</p>\n");
+        const QString folder = f.env.path(QStringLiteral("site/inner"));
+        QMenu menu;
+        f.frame->explorer()->fillFolderMenu(&menu, folder);
+        QAction *action = menu.findChild<QAction *>(entry);
+        QVERIFY(action);
+        QVERIFY(menu.actions().contains(action));
+        FindInFilesFields shown;
+        f.env.prompts.dialogAnswers << [&](QDialog *d) {
+            shown = static_cast<FindInFilesDialog *>(d)->fields();
+            d->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("menu"));
+            d->findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("list"));
+            d->accept();
+            return d->result();
+        };
+        QSignalSpy done(f.dock, &SearchResultsDock::searchFinished);
+        action->trigger();
+        QCOMPARE(f.env.prompts.dialogs, QStringList({"FindInFilesDialog"}));
+        QCOMPARE(shown.folder, QDir::toNativeSeparators(folder));
+        QCOMPARE(shown.replace, replace);
+        QVERIFY(done.wait(10000) || !done.isEmpty());
+        // Only the folder's own file; a replace waits for its preview to be accepted.
+        QCOMPARE(f.dock->model()->fileCount(), 1);
+        QCOMPARE(f.dock->model()->relativePath(0), QStringLiteral("a.html"));
+        QCOMPARE(f.dock->replaceButton()->isVisible(), replace);
+        QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("site/inner/a.html"))), QByteArray("<p>menu</p>\n"));
+    }
+
+    // "Check site..." on a folder asks for the site's folder with that one filled in, and checks it.
+    void folderMenuChecksSite()
+    {
+        FrameFixture f;
+        f.env.writeFile(QStringLiteral("site/inner/a.html"), "<p><a href=\"gone.html\">x</a></p>\n");
+        f.env.writeFile(QStringLiteral("site/b.html"), "<p>b</p>\n");
+        const QString folder = f.env.path(QStringLiteral("site/inner"));
+        QMenu menu;
+        f.frame->explorer()->fillFolderMenu(&menu, folder);
+        QAction *action = menu.findChild<QAction *>(QStringLiteral("CheckFolderAsSite"));
+        QVERIFY(action);
+        QString shown;
+        f.env.prompts.dialogAnswers << [&](QDialog *d) {
+            shown = d->findChild<QLineEdit *>(QStringLiteral("Folder"))->text();
+            d->accept();
+            return d->result();
+        };
+        ProblemsDock *dock = f.frame->problemsDock();
+        QSignalSpy done(dock, &ProblemsDock::siteChecked);
+        action->trigger();
+        QCOMPARE(f.env.prompts.dialogs, QStringList({"CheckSiteDialog"}));
+        QCOMPARE(shown, QDir::toNativeSeparators(folder));
+        QVERIFY(done.wait(20000));
+        QCOMPARE(dock->siteReport().folder, folder);
+        QCOMPARE(dock->siteReport().pages, 1);
+        QCOMPARE(dock->list()->topLevelItemCount(), 1);
+        QCOMPARE(dock->list()->topLevelItem(0)->text(0), QStringLiteral("a.html"));
     }
 
     // The site check fills the Problems panel, grouped by page; a problem opens its place.

@@ -211,7 +211,60 @@ class TestSiteCheck : public QObject
         std::atomic_bool cancel{true};
         SiteCheckOptions options;
         options.folder = dir.path();
-        QVERIFY(checkSite(options, &cancel).cancelled);
+        const SiteReport r = checkSite(options, &cancel);
+        QVERIFY(r.cancelled);
+        QCOMPARE(r.pagesChecked, 0);
+        QVERIFY(r.problems.isEmpty());
+    }
+
+    // A check stopped after some pages reports those pages' problems and nothing that needs
+    // the pages it did not read: no anchor taken for missing, no file taken for unlinked.
+    void stoppedCheckReportsThePagesChecked_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("early") << 10;
+        QTest::newRow("at the last page") << 60;
+    }
+
+    void stoppedCheckReportsThePagesChecked()
+    {
+        QFETCH(int, stopAt);
+        QTemporaryDir dir;
+        const int pages = 60;
+        for (int i = 0; i < pages; ++i)
+            write(dir.path(), QStringLiteral("p%1.html").arg(i, 2, 10, QLatin1Char('0')),
+                  page(QString(), QStringLiteral("<p id=\"end\"><a href=\"p%1.html#end\">next</a>"
+                                                 "<a href=\"../up.html\">up</a></p>")
+                                      .arg((i + 1) % pages, 2, 10, QLatin1Char('0'))));
+        write(dir.path(), QStringLiteral("unused.png"), QStringLiteral("png"));
+        SiteCheckOptions options;
+        options.folder = dir.path();
+        options.threads = 2;
+        std::atomic_bool cancel{false};
+        const SiteReport r = checkSite(options, &cancel, [&](int done, int) {
+            if (done >= stopAt)
+                cancel = true;
+        });
+        QVERIFY(r.cancelled);
+        QCOMPARE(r.pages, pages);
+        QVERIFY2(r.pagesChecked >= stopAt && r.pagesChecked <= qMin(stopAt + 1, pages),
+                 qPrintable(QString::number(r.pagesChecked)));
+        QVERIFY(r.orphans.isEmpty());
+        // Each page checked shows what the whole check shows for it; no other page shows any.
+        const auto byPage = [](const SiteReport &report) {
+            QMap<QString, QStringList> out;
+            for (const SiteProblem &p : report.problems)
+                out[QFileInfo(p.path).fileName()] << QStringLiteral("%1: %2").arg(p.line).arg(p.message);
+            return out;
+        };
+        const QMap<QString, QStringList> cut = byPage(r);
+        const QMap<QString, QStringList> whole = byPage(checkSite(options));
+        QCOMPARE(whole.size(), pages + 1);
+        QCOMPARE(cut.size(), r.pagesChecked);
+        for (auto i = cut.cbegin(); i != cut.cend(); ++i) {
+            QVERIFY(i.value().contains(QStringLiteral("3: The page has no title.")));
+            QCOMPARE(i.value(), whole.value(i.key()));
+        }
     }
 };
 
