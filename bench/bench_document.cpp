@@ -4,6 +4,7 @@
 // starts the crash journal) with the longest pause of the window in the second after it, and
 // the peak memory of reloading the file once it changed on disk.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/recoveryjournal.h"
 #include "document/sourceeditor.h"
@@ -78,6 +79,7 @@ double longestPause(int ms)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;

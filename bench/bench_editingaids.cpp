@@ -3,6 +3,7 @@
 // numbers and the fold margin on, beside the same moves with all of them off; then Fold all and
 // Select element on the coloured page.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "document/tagmarks.h"
@@ -155,6 +156,7 @@ void measure(MainFrame &frame, const QString &path, const char *label)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int bigMB = argc > 1 ? QByteArray(argv[1]).toInt() : 50;

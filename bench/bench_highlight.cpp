@@ -2,6 +2,7 @@
 // only counts "<" in the same buffer, and the time from opening that page in a document window
 // to its first painted screen.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "highlight/htmlhighlighter.h"
@@ -78,6 +79,7 @@ QByteArray generateEmbeddedPage(qint64 bytes)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;

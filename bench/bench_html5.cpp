@@ -3,6 +3,7 @@
 // the HTML5 templates), once with each dialog's fields as it opens and once with typical fields,
 // writes them into a folder and prints HTML Tidy's count of warnings and errors for each (its
 // HTML5 check). The same files go through the Nu Html Checker in scripts/check-html5.sh.
+#include "core/memorypolicy.h"
 #include "dialogs/anchordialog.h"
 #include "dialogs/embeddialog.h"
 #include "dialogs/fontdialog.h"
@@ -277,6 +278,7 @@ bool write(const QString &path, const QString &text)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {

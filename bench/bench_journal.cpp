@@ -3,6 +3,7 @@
 // (flushed as often as its timer would at a fast typist's pace); then the first key, which
 // starts a journal and copies the base on a helper thread, and the journal's size after
 // 10,000 keys.
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/recoveryjournal.h"
 #include "document/sourceeditor.h"
@@ -60,6 +61,7 @@ double typeKeys(DocumentWindow *doc, int n)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnv env;

@@ -2,6 +2,7 @@
 // document window holding a file of mixed breaks, then its save) beside a plain
 // QByteArray::replace of the same breaks.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "core/textcodec.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
@@ -33,6 +34,7 @@ void compare(const char *what, double oursMs, double baselineMs, bool same)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnv env;

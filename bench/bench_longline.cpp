@@ -5,6 +5,7 @@
 // backspaces in the middle, of keys inside a tag there, a click, keys typed on a short line above the long
 // one (the long line still on screen), and the memory the run holds at its end.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "shell/mainframe.h"
@@ -92,6 +93,7 @@ void click(QWidget *w, const QPoint &at)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 10;

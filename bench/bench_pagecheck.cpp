@@ -1,4 +1,5 @@
 // Page check on big pages: the whole check beside a plain Tidy parse of the same text.
+#include "core/memorypolicy.h"
 #include "document/pagecheck.h"
 #include "document/tidyreport.h"
 
@@ -30,6 +31,7 @@ double ms(const QElapsedTimer &t)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     // Sizes in MB from the command line (for a profiler run on one size), else 1 and 10.

@@ -2,6 +2,7 @@
 // and the time a first preview of a 1 MB page takes to load, with the browser engine's module
 // opened as the program opens it. bench_startup measures the program's own start-up.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/pageview.h"
 #include "document/sourceeditor.h"
@@ -73,6 +74,7 @@ QByteArray generatePage(qint64 bytes)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     QElapsedTimer sinceStart;
     sinceStart.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,6 +2,7 @@
 // and its replace dialog, beside a plain QString::replace of the same text; then the same with
 // a regular expression and a group in the replacement, beside QString::replace with the same
 // QRegularExpression.
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/findreplace.h"
 #include "document/sourceeditor.h"
@@ -115,6 +116,7 @@ bool runRegex(MainFrame *frame, const char *name, const QString &text, int occur
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnv env;

@@ -5,6 +5,7 @@
 
 #include "benchkit.h"
 
+#include "core/memorypolicy.h"
 #include "document/workspace.h"
 #include "site/searchresultsdock.h"
 #include "site/searchresultsmodel.h"
@@ -196,6 +197,7 @@ double timeJob(const FindInFilesFields &fields, int *matches)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir temp;

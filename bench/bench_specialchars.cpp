@@ -2,6 +2,7 @@
 // real document window's Edit menu command, beside a single QString pass that makes the same
 // replacements; then how soon the window answers a key.
 #include "core/commands.h"
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
 #include "document/specialcharacters.h"
@@ -25,6 +26,7 @@ double ms(const QElapsedTimer &t)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     // Offscreen unless a platform is named (to time it on a real display).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

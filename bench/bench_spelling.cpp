@@ -2,6 +2,7 @@
 // check on beside off (the check after each pause in typing counted apart and spread over the
 // keys), then a scroll through a 10 MB page screen by screen, printing how long checking each
 // screen took. Uses the dictionaries installed on this machine (English).
+#include "core/memorypolicy.h"
 #include "document/documentwindow.h"
 #include "document/editorspelling.h"
 #include "document/sourceeditor.h"
@@ -105,6 +106,7 @@ Typing typeBursts(DocumentWindow *doc, int bursts, int keysPerBurst)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool everyScreen = argc > 1 && QByteArray(argv[1]) == "all";

@@ -3,6 +3,7 @@
 // the times beside a plain QString build of the same text, the memory the document adds, and
 // how soon the window answers a key again.
 #include "benchkit.h"
+#include "core/memorypolicy.h"
 #include "dialogs/tablefragments.h"
 #include "document/documentwindow.h"
 #include "document/sourceeditor.h"
@@ -55,6 +56,7 @@ void setNumber(QDialog *d, const char *name, int value)
 
 int main(int argc, char *argv[])
 {
+    keepFreedMemoryForReuse(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;

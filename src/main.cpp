@@ -1,3 +1,4 @@
+#include "core/memorypolicy.h"
 #include "shell/commandline.h"
 #include "shell/previewengine.h"
 #include "shell/singleinstance.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     if (activationToken.isEmpty())
         activationToken = qgetenv("DESKTOP_STARTUP_ID");
 
+    keepFreedMemoryForReuse();
     // The drawing context Qt WebEngine shares with the widgets is made at the first preview.
     QApplication app(argc, argv);
 
