@@ -13,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -23,14 +21,10 @@ namespace
 
 // The page opened from a file, as a user has it: the load is no edit, and the recovery journal
 // takes its base from the file.
-DocumentWindow *openPage(MainFrame *frame, const QString &text)
+DocumentWindow *openPage(MainFrame *frame, const TestEnv &env, const QString &text)
 {
-    static QTemporaryDir dir;
     static int n = 0;
-    const QString path = dir.filePath(QStringLiteral("page%1.html").arg(++n));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
-        qFatal("cannot write %s", qPrintable(path));
+    const QString path = env.writeFile(QStringLiteral("page%1.html").arg(++n), text.toUtf8());
     DocumentWindow *doc = frame->openDocument(path);
     if (!doc)
         qFatal("cannot open %s", qPrintable(path));
@@ -39,7 +33,7 @@ DocumentWindow *openPage(MainFrame *frame, const QString &text)
 
 // Replace all of "<td>" by "<th>" in text through the real window; prints it beside
 // QString::replace and returns false when the results differ.
-bool run(MainFrame *frame, const char *name, const QString &text, int occurrences)
+bool run(MainFrame *frame, const TestEnv &env, const char *name, const QString &text, int occurrences)
 {
     QElapsedTimer t;
     t.start();
@@ -47,7 +41,7 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
     plain.replace(QLatin1String("<td>"), QLatin1String("<th>"));
     const qint64 baselineNs = t.nsecsElapsed();
 
-    DocumentWindow *doc = openPage(frame, text);
+    DocumentWindow *doc = openPage(frame, env, text);
     doc->editor()->setCaretOffset(0);
     ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setFindText(QStringLiteral("<td>"));
@@ -79,7 +73,7 @@ bool run(MainFrame *frame, const char *name, const QString &text, int occurrence
 }
 
 // The same with the regular expression "<(t)d>" and the replacement "<\1h>".
-bool runRegex(MainFrame *frame, const char *name, const QString &text, int occurrences)
+bool runRegex(MainFrame *frame, const TestEnv &env, const char *name, const QString &text, int occurrences)
 {
     const QString pattern = QStringLiteral("<(t)d>");
     const QString with = QStringLiteral("<\\1h>");
@@ -89,7 +83,7 @@ bool runRegex(MainFrame *frame, const char *name, const QString &text, int occur
     plain.replace(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption), with);
     const qint64 baselineNs = t.nsecsElapsed();
 
-    DocumentWindow *doc = openPage(frame, text);
+    DocumentWindow *doc = openPage(frame, env, text);
     doc->editor()->setCaretOffset(0);
     ReplaceDialog *dlg = doc->findReplace()->replaceDialog();
     dlg->setRegularExpression(true);
@@ -138,10 +132,10 @@ int main(int argc, char **argv)
 
     auto *frame = new MainFrame;
     frame->show();
-    bool ok = run(frame, "short lines", text, lines);
-    ok = run(frame, "one long line", oneLine, lines) && ok;
-    ok = runRegex(frame, "short lines", text, lines) && ok;
-    ok = runRegex(frame, "one long line", oneLine, lines) && ok;
+    bool ok = run(frame, env, "short lines", text, lines);
+    ok = run(frame, env, "one long line", oneLine, lines) && ok;
+    ok = runRegex(frame, env, "short lines", text, lines) && ok;
+    ok = runRegex(frame, env, "one long line", oneLine, lines) && ok;
     delete frame;
     return ok ? 0 : 1;
 }

@@ -561,8 +561,7 @@ void RecoveryJournal::textAboutToChange(int position, int type, const char *, in
     if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
         m_insertAt = position;
         m_insertLength = length;
-        if (!m_timer->isActive())
-            m_timer->start();
+        scheduleWrite();
     } else {
         // Counted as replay counts inserted characters (the editor's own count steps a
         // character at a time, which a whole-page Replace all feels).
@@ -587,8 +586,7 @@ void RecoveryJournal::takePendingInsert()
         return;
     // Framed straight from the editor's buffer: no copy of a big insert on the way.
     JournalFormat::appendInsertRecord(m_pending, at, QByteArrayView(rangePointer(at, m_insertLength), m_insertLength));
-    if (!m_timer->isActive())
-        m_timer->start();
+    scheduleWrite();
 }
 
 void RecoveryJournal::setSuspended(bool on)
@@ -683,6 +681,11 @@ void RecoveryJournal::startBaseWriter(std::function<bool()> job)
 void RecoveryJournal::append(const QByteArray &record)
 {
     m_pending.append(record);
+    scheduleWrite();
+}
+
+void RecoveryJournal::scheduleWrite()
+{
     if (!m_timer->isActive())
         m_timer->start();
 }

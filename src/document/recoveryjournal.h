@@ -171,6 +171,8 @@ class RecoveryJournal : public QObject
     // Writes the base on the helper thread; job answers false when the base could not be made.
     void startBaseWriter(std::function<bool()> job);
     void append(const QByteArray &record);
+    // What is pending goes to disk within FlushInterval.
+    void scheduleWrite();
     void takePendingInsert();
     // The editor's bytes in place, valid until its next change.
     const char *rangePointer(qint64 position, qint64 length) const;

@@ -687,14 +687,6 @@ namespace
 constexpr long kSearchWindow = 4L << 20;
 long s_searchWindow = kSearchWindow;
 
-qsizetype firstNonAsciiByte(const QByteArray &bytes)
-{
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (uchar(bytes.at(i)) >= 0x80)
-            return i;
-    return -1;
-}
-
 // Walks a decoded window in either direction and tells the byte position of a UTF-16 index.
 class Utf8Cursor
 {
@@ -801,7 +793,7 @@ SourceEditor::Match SourceEditor::searchBytes(const QByteArray &what, bool forwa
                                               bool *cancelled) const
 {
     *cancelled = false;
-    if (!matchCase && firstNonAsciiByte(what) >= 0)
+    if (!matchCase && firstNonAscii(what.constData(), what.size()) < what.size())
         return searchFolded(utf8ToText(what), forward, from, to, wholeWord, reached, cancelled);
     SendScintilla(SCI_SETSEARCHFLAGS, matchCase ? static_cast<unsigned long>(SCFIND_MATCHCASE) : 0UL);
     const long length = SendScintilla(SCI_GETLENGTH);
