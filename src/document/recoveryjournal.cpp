@@ -55,7 +55,8 @@ quint32 crc32(const char *data, qsizetype size, quint32 crc = 0)
     const auto *p = reinterpret_cast<const quint8 *>(data);
     crc = ~crc;
     for (; size >= 8; p += 8, size -= 8) {
-        const quint32 lo = crc ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        const quint32 lo =
+            crc ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
         const quint32 hi = quint32(p[4]) | quint32(p[5]) << 8 | quint32(p[6]) << 16 | quint32(p[7]) << 24;
         crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^
               tables[4][lo >> 24] ^ tables[3][hi & 0xFF] ^ tables[2][(hi >> 8) & 0xFF] ^
@@ -565,7 +566,8 @@ void RecoveryJournal::textAboutToChange(int position, int type, const char *, in
     } else {
         // Counted as replay counts inserted characters (the editor's own count steps a
         // character at a time, which a whole-page Replace all feels).
-        append(JournalFormat::deleteRecord(position, length, utf8Chars(rangePointer(position, length), length)));
+        append(
+            JournalFormat::deleteRecord(position, length, utf8Chars(rangePointer(position, length), length)));
     }
 }
 
@@ -585,7 +587,8 @@ void RecoveryJournal::takePendingInsert()
     if (!m_editor)
         return;
     // Framed straight from the editor's buffer: no copy of a big insert on the way.
-    JournalFormat::appendInsertRecord(m_pending, at, QByteArrayView(rangePointer(at, m_insertLength), m_insertLength));
+    JournalFormat::appendInsertRecord(m_pending, at,
+                                      QByteArrayView(rangePointer(at, m_insertLength), m_insertLength));
     scheduleWrite();
 }
 

@@ -1134,7 +1134,9 @@ int SourceEditor::replaceAllRegex(const RegexSearch &search, const RegexReplacem
         // A window of ASCII has one byte per character: no walk to find a match's bytes.
         const bool ascii = w.size() == windowEnd - windowStart;
         Utf8Cursor cursor(w, windowStart);
-        const auto byteAt = [&](qsizetype index) { return ascii ? windowStart + long(index) : cursor.byteAt(index); };
+        const auto byteAt = [&](qsizetype index) {
+            return ascii ? windowStart + long(index) : cursor.byteAt(index);
+        };
         bool skipEmpty = false;
         for (RegexSearch::Hit hit = search.next(w, from); hit.found();
              hit = search.next(w, from, skipEmpty)) {

@@ -430,9 +430,9 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
         ++errors;
     }
     if (groups.isEmpty()) {
-        auto *item = new QTreeWidgetItem({QString(), QString(), QString(),
-                                          report.cancelled ? tr("No problems found so far")
-                                                           : tr("No problems found")});
+        auto *item = new QTreeWidgetItem(
+            {QString(), QString(), QString(),
+             report.cancelled ? tr("No problems found so far") : tr("No problems found")});
         item->setFlags(Qt::ItemIsEnabled);
         groups << item;
     }
@@ -451,7 +451,8 @@ void ProblemsDock::showSiteReport(const SiteReport &report)
         else
             setWindowTitle(tr("Problems - site check stopped after %1 of %2: %3, %4 (%5 s)")
                                .arg(QString::number(report.pagesChecked),
-                                    tr("%n page(s)", nullptr, report.pages), tr("%n error(s)", nullptr, errors),
+                                    tr("%n page(s)", nullptr, report.pages),
+                                    tr("%n error(s)", nullptr, errors),
                                     tr("%n warning(s)", nullptr, warnings), seconds));
         m_status->setText(tr("Stopped: only the problems in the pages checked so far are listed, and files "
                              "no page links to were not looked for. Check the site again for all of them."));

@@ -228,7 +228,8 @@ void SearchResultsDock::fitLineColumn()
     // column only ever widens during a search, so the list does not jump.
     const QStyle *style = m_view->style();
     const int digits = int(QString::number(qMax(m_model->largestLine(), 999)).size());
-    int width = 2 * m_view->indentation() + m_view->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+    int width = 2 * m_view->indentation() +
+                m_view->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
                 4 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 8;
     if (m_fields.replace)
         width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_view) +

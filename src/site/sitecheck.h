@@ -55,7 +55,7 @@ struct SiteReport {
     QList<SiteProblem> problems; // by path, then offset
     QStringList orphans;         // also among the problems
     QList<UnreadablePath> unreadable;
-    int pagesChecked = 0; // all the pages, unless the check was stopped
+    int pagesChecked = 0;   // all the pages, unless the check was stopped
     bool cancelled = false; // stopped: only the problems of the pages checked are listed, no orphans
 };
 

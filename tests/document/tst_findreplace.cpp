@@ -466,7 +466,8 @@ void TestFindReplace::longLineSameAsShortLines_data()
     // Windows of plain ASCII and windows with an accent follow one another.
     QTest::newRow("regex replace all, now and then multibyte")
         << "<td>abcdefghijklmnopqrstuvwxyz 0123456789 abcdefghijklmnopqrstuvwxyz \u00e9</td> " << 7
-        << "<(/?)td>" << "<\\1th\u00e0>" << int(Regex);
+        << "<(/?)td>"
+        << "<\\1th\u00e0>" << int(Regex);
     QTest::newRow("regex replace all, multibyte")
         << "\u00e9t\u00e9 <b>x</b> \u20ac " << 10 << "(\u00e9)t(\u00e9)"
         << "\\2\u20acT\\1" << int(Regex);

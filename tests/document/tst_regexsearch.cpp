@@ -63,10 +63,10 @@ void TestRegexSearch::next_data()
     QTest::newRow("over the break, later line holds one") << "ab\r\ncbd" << "b[^x]" << 0 << false << false
                                                           << false << 5 << 7;
     // Characters beyond the 16-bit range take two units.
-    QTest::newRow("after a pair of surrogates") << "\U0001F600x \U0001F600x" << "x" << 3 << false << false
-                                               << false << 6 << 7;
-    QTest::newRow("the pair itself") << "a\U0001F600b" << "\\x{1F600}b" << 0 << false << true << false << 1
-                                     << 4;
+    QTest::newRow("after a pair of surrogates") << "\U0001F600x \U0001F600x"
+                                                << "x" << 3 << false << false << false << 6 << 7;
+    QTest::newRow("the pair itself") << "a\U0001F600b"
+                                     << "\\x{1F600}b" << 0 << false << true << false << 1 << 4;
     // Empty matches.
     QTest::newRow("empty match at from") << "ab" << "x*" << 0 << false << false << false << 0 << 0;
     QTest::newRow("empty match at from passed over") << "ab" << "x*" << 0 << true << false << false << 1 << 1;

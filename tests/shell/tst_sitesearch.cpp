@@ -196,7 +196,9 @@ class TestSiteSearch : public QObject
             option.features |= QStyleOptionViewItem::HasCheckIndicator;
         const int needed = view->itemDelegateForIndex(far)->sizeHint(option, far).width();
         QVERIFY2(view->visualRect(far).width() >= needed,
-                 qPrintable(QStringLiteral("%1 px for a cell that needs %2").arg(view->visualRect(far).width()).arg(needed)));
+                 qPrintable(QStringLiteral("%1 px for a cell that needs %2")
+                                .arg(view->visualRect(far).width())
+                                .arg(needed)));
     }
 
     // Stop ends the search at once; nothing found later comes in.
@@ -376,7 +378,8 @@ class TestSiteSearch : public QObject
         QCOMPARE(f.dock->model()->fileCount(), 1);
         QCOMPARE(f.dock->model()->relativePath(0), QStringLiteral("a.html"));
         QCOMPARE(f.dock->replaceButton()->isVisible(), replace);
-        QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("site/inner/a.html"))), QByteArray("<p>menu</p>\n"));
+        QCOMPARE(f.env.readFile(f.env.path(QStringLiteral("site/inner/a.html"))),
+                 QByteArray("<p>menu</p>\n"));
     }
 
     // "Check site..." on a folder asks for the site's folder with that one filled in, and checks it.
