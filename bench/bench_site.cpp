@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -161,14 +160,17 @@ DockRun timeDock(SearchResultsDock &dock, const FindInFilesFields &fields)
         run.longestStall = qMax(run.longestStall, BenchKit::ms(stall));
         stall.restart();
     });
-    QSignalSpy done(&dock, &SearchResultsDock::searchFinished);
+    // An event loop that sleeps between events, as the program's own does: a loop of
+    // processEvents() would keep one of the cores the search threads need busy.
+    QEventLoop wait;
+    QObject::connect(&dock, &SearchResultsDock::searchFinished, &wait, &QEventLoop::quit,
+                     Qt::QueuedConnection);
     QElapsedTimer t;
     t.start();
     stall.start();
     ticker.start();
     dock.startSearch(fields);
-    while (done.isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    wait.exec();
     // Everything found is on show once the list has painted.
     dock.view()->viewport()->repaint();
     run.ms = BenchKit::ms(t);
@@ -183,12 +185,12 @@ double timeJob(const FindInFilesFields &fields, int *matches)
 {
     SearchQuery q{fields.text, fields.matchCase, false, fields.regularExpression, std::nullopt};
     FileSearchJob job({fields.folder, fields.patterns, true}, q, {});
-    QSignalSpy done(&job, &FileSearchJob::finished);
+    QEventLoop wait;
+    QObject::connect(&job, &FileSearchJob::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     QElapsedTimer t;
     t.start();
     job.start();
-    while (done.isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    wait.exec();
     *matches = job.totals().matches;
     return BenchKit::ms(t);
 }
