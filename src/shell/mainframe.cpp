@@ -708,7 +708,9 @@ void MainFrame::findInFiles(const QString &folder, bool replace)
     FindInFilesDialog::loadRemembered(&fields);
     fields.replace = replace;
     fields.folder = QDir::toNativeSeparators(folder.isEmpty() ? defaultSiteFolder() : folder);
-    // The selected text, when it is one line, is what the user looks for.
+    // The selected text, when it is one line, is what the user looks for; else the last search's.
+    fields.text = m_lastSiteSearch;
+    fields.replacement = m_lastSiteReplacement;
     if (DocumentWindow *doc = activeDocument()) {
         const QString selected = doc->editor()->selectionText();
         if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) && !selected.contains(QLatin1Char('\r')))
@@ -718,6 +720,9 @@ void MainFrame::findInFiles(const QString &folder, bool replace)
     if (Services::prompts().execDialog(&dialog) != QDialog::Accepted)
         return;
     FindInFilesFields chosen = dialog.fields();
+    m_lastSiteSearch = chosen.text;
+    if (chosen.replace)
+        m_lastSiteReplacement = chosen.replacement;
     chosen.folder = QDir::fromNativeSeparators(chosen.folder);
     m_searchResults->startSearch(chosen);
 }

@@ -151,6 +151,9 @@ class MainFrame : public QMainWindow, public Workspace
     ToolbarLayout *m_toolbarLayout = nullptr;
     ProblemsDock *m_problems = nullptr;
     SearchResultsDock *m_searchResults = nullptr;
+    // The text and replacement of the last search in files, offered again by the next one.
+    QString m_lastSiteSearch;
+    QString m_lastSiteReplacement;
     QList<QLabel *> m_panels;
     QAction *m_windowSeparator = nullptr;
     RecentFiles m_recentFiles;

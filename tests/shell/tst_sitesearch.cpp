@@ -337,6 +337,41 @@ class TestSiteSearch : public QObject
         QVERIFY(f.frame->actions().contains(f.frame->action(QLatin1String(Cmd::FindInFiles))));
     }
 
+    // The dialog offers the last search's text (and a replace's replacement) again; a
+    // one-line selection in the active document goes first.
+    void lastSearchOfferedAgain()
+    {
+        SearchFixture f;
+        f.env.writeFile(QStringLiteral("site/a.html"), "<p>old menu</p>\n");
+        QVERIFY(f.search(QStringLiteral("o.d"), true, QStringLiteral("new")));
+        QVERIFY(f.search(QStringLiteral("menu")));
+        const auto shownFields = [&f](bool replace) {
+            FindInFilesFields shown;
+            f.env.prompts.dialogAnswers << [&shown](QDialog *d) {
+                shown = static_cast<FindInFilesDialog *>(d)->fields();
+                return int(QDialog::Rejected);
+            };
+            f.frame->action(QLatin1String(replace ? Cmd::ReplaceInFiles : Cmd::FindInFiles))->trigger();
+            return shown;
+        };
+        QCOMPARE(shownFields(false).text, QStringLiteral("menu"));
+        const FindInFilesFields replace = shownFields(true);
+        QCOMPARE(replace.text, QStringLiteral("menu"));
+        QCOMPARE(replace.replacement, QStringLiteral("new"));
+        // A cancelled dialog leaves the last search as it was.
+        QCOMPARE(shownFields(false).text, QStringLiteral("menu"));
+
+        DocumentWindow *doc = f.frame->newDocument();
+        doc->editor()->loadUtf8("<p>title</p>\r\nnext");
+        doc->editor()->setCaretOffset(3);
+        doc->editor()->setSelectionLength(5);
+        QCOMPARE(shownFields(false).text, QStringLiteral("title"));
+        // A selection over a line break is no text to look for.
+        doc->editor()->setCaretOffset(3);
+        doc->editor()->setSelectionLength(12);
+        QCOMPARE(shownFields(false).text, QStringLiteral("menu"));
+    }
+
     // The explorer's menu on a folder: Find and Replace in files open the dialog on that
     // folder, in their own mode, and search it.
     void folderMenuSearches_data()
