@@ -2,6 +2,7 @@
 // grep over the same folder in the same run.
 //
 //   bench_site [folder]     (the site is generated there, or in a temporary folder)
+//   QUILLMERE_BENCH_DISPLAY=1 bench_site ...   (the panel on the display in force, not offscreen)
 
 #include "benchkit.h"
 
@@ -200,7 +201,8 @@ double timeJob(const FindInFilesFields &fields, int *matches)
 int main(int argc, char **argv)
 {
     keepFreedMemoryForReuse(); // as the program does at start
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QUILLMERE_BENCH_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir temp;
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path() + QStringLiteral("/site");
