@@ -5,7 +5,7 @@
     <name>ProblemsDock</name>
     <message numerus="yes">
         <location filename="../src/shell/problemsdock.cpp" line="+224"/>
-        <location line="+230"/>
+        <location line="+231"/>
         <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
@@ -14,8 +14,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-236"/>
-        <location line="+231"/>
+        <location line="-237"/>
+        <location line="+232"/>
         <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
@@ -24,9 +24,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-98"/>
+        <location line="-99"/>
         <location line="+91"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-77"/>
+        <location line="-78"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -57,7 +57,7 @@
     <name>SearchResultsDock</name>
     <message numerus="yes">
         <location filename="../src/site/searchresultsdock.cpp" line="+62"/>
-        <location line="+171"/>
+        <location line="+192"/>
         <location line="+113"/>
         <source>%n match(es)</source>
         <translation>
@@ -66,8 +66,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-283"/>
-        <location line="+171"/>
+        <location line="-304"/>
+        <location line="+192"/>
         <location line="+112"/>
         <source>%n file(s)</source>
         <translation>
@@ -76,7 +76,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-277"/>
+        <location line="-298"/>
         <source>Left as they were (%n file(s)):</source>
         <translation>
             <numerusform>Left as they were (%n file):</numerusform>
@@ -84,7 +84,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+174"/>
+        <location line="+195"/>
         <source>%n file(s) searched</source>
         <translation>
             <numerusform>%n file searched</numerusform>
@@ -111,7 +111,7 @@
 <context>
     <name>SearchResultsModel</name>
     <message numerus="yes">
-        <location filename="../src/site/searchresultsmodel.cpp" line="+153"/>
+        <location filename="../src/site/searchresultsmodel.cpp" line="+156"/>
         <source>%1 (%n match(es), open in a window)</source>
         <translation>
             <numerusform>%1 (%n match, open in a window)</numerusform>

@@ -1671,18 +1671,18 @@ L&apos;écraser quand même&#x202f;?</translation>
     </message>
     <message>
         <location line="+99"/>
-        <source>Find in files...</source>
-        <translation>Rechercher dans les fichiers...</translation>
+        <source>&amp;Find in files...</source>
+        <translation>&amp;Rechercher dans les fichiers...</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Replace in files...</source>
-        <translation>Remplacer dans les fichiers...</translation>
+        <source>&amp;Replace in files...</source>
+        <translation>Re&amp;mplacer dans les fichiers...</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Check site...</source>
-        <translation>Vérifier le site...</translation>
+        <source>&amp;Check site...</source>
+        <translation>&amp;Vérifier le site...</translation>
     </message>
 </context>
 <context>
@@ -3411,7 +3411,7 @@ L&apos;écraser quand même&#x202f;?</translation>
         <translation>Vérifier chaque page et chaque lien d&apos;un dossier</translation>
     </message>
     <message>
-        <location line="+466"/>
+        <location line="+471"/>
         <source>Check spelling</source>
         <translation>Vérifier l&apos;orthographe</translation>
     </message>
@@ -4189,7 +4189,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+230"/>
+        <location line="+231"/>
         <location line="+6"/>
         <source>%n error(s)</source>
         <translation>
@@ -4198,8 +4198,8 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-236"/>
-        <location line="+231"/>
+        <location line="-237"/>
+        <location line="+232"/>
         <location line="+6"/>
         <source>%n warning(s)</source>
         <translation>
@@ -4208,7 +4208,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-127"/>
         <source>Page</source>
         <translation>Page</translation>
     </message>
@@ -4230,7 +4230,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
     <message numerus="yes">
         <location line="+0"/>
         <location line="+91"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -4238,7 +4238,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-77"/>
+        <location line="-78"/>
         <source>%n problem(s)</source>
         <translation>
             <numerusform>%n problème</numerusform>
@@ -4261,12 +4261,12 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>No problems found so far</source>
         <translation>Aucun problème trouvé jusqu&apos;ici</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Problems - site check stopped before any page was checked</source>
         <translation>Problèmes - vérification du site arrêtée avant qu&apos;aucune page ne soit vérifiée</translation>
     </message>
@@ -4276,7 +4276,7 @@ Utilisez plutôt l&apos;aperçu dans le navigateur externe, ou lancez le program
         <translation>Problèmes - vérification du site arrêtée après %1 sur %2&#xa0;: %3, %4 (%5 s)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Stopped: only the problems in the pages checked so far are listed, and files no page links to were not looked for. Check the site again for all of them.</source>
         <translation>Arrêtée&#xa0;: seuls les problèmes des pages vérifiées jusqu&apos;ici sont listés, et les fichiers vers lesquels aucune page ne mène n&apos;ont pas été cherchés. Vérifiez à nouveau le site pour les voir tous.</translation>
     </message>
@@ -4829,7 +4829,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+171"/>
+        <location line="+192"/>
         <location line="+113"/>
         <source>%n match(es)</source>
         <translation>
@@ -4838,8 +4838,8 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-283"/>
-        <location line="+171"/>
+        <location line="-304"/>
+        <location line="+192"/>
         <location line="+112"/>
         <source>%n file(s)</source>
         <translation>
@@ -4848,7 +4848,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         </translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-301"/>
         <source>Cancelled: the files after these were left as they were.</source>
         <translation>Annulé&#xa0;: les fichiers suivants ont été laissés tels quels.</translation>
     </message>
@@ -4881,7 +4881,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
         <translation>Faire les modifications cochées</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+162"/>
         <source>%1 in %2</source>
         <comment>matches in files</comment>
         <translation>%1 dans %2</translation>
@@ -4975,7 +4975,7 @@ Cochez ceux à récupérer&#xa0;: ils s&apos;ouvrent comme documents modifiés. 
 <context>
     <name>SearchResultsModel</name>
     <message numerus="yes">
-        <location filename="../src/site/searchresultsmodel.cpp" line="+153"/>
+        <location filename="../src/site/searchresultsmodel.cpp" line="+156"/>
         <source>%1 (%n match(es), open in a window)</source>
         <translation>
             <numerusform>%1 (%n occurrence, ouvert dans une fenêtre)</numerusform>

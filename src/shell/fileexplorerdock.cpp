@@ -117,13 +117,13 @@ FileExplorerDock::FileExplorerDock(MainFrame *frame) : QDockWidget(tr("File expl
 void FileExplorerDock::fillFolderMenu(QMenu *menu, const QString &folder)
 {
     menu->setObjectName(QStringLiteral("FolderMenu"));
-    QAction *find = menu->addAction(tr("Find in files..."));
+    QAction *find = menu->addAction(tr("&Find in files..."));
     find->setObjectName(QStringLiteral("FindInFolder"));
     connect(find, &QAction::triggered, this, [this, folder] { m_frame->findInFiles(folder); });
-    QAction *replace = menu->addAction(tr("Replace in files..."));
+    QAction *replace = menu->addAction(tr("&Replace in files..."));
     replace->setObjectName(QStringLiteral("ReplaceInFolder"));
     connect(replace, &QAction::triggered, this, [this, folder] { m_frame->findInFiles(folder, true); });
-    QAction *site = menu->addAction(tr("Check site..."));
+    QAction *site = menu->addAction(tr("&Check site..."));
     site->setObjectName(QStringLiteral("CheckFolderAsSite"));
     connect(site, &QAction::triggered, this, [this, folder] { m_frame->checkSite(folder); });
 }

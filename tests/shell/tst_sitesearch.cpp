@@ -417,6 +417,23 @@ class TestSiteSearch : public QObject
                  QByteArray("<p>menu</p>\n"));
     }
 
+    // Each entry of the folder menu is reached by a letter of its own.
+    void folderMenuAccelerators()
+    {
+        FrameFixture f;
+        QMenu menu;
+        f.frame->explorer()->fillFolderMenu(&menu, f.env.path(QStringLiteral("site")));
+        QSet<QChar> letters;
+        for (const QAction *a : menu.actions()) {
+            const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar letter = a->text().at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+            letters.insert(letter);
+        }
+        QCOMPARE(letters.size(), 3);
+    }
+
     // "Check site..." on a folder asks for the site's folder with that one filled in, and checks it.
     void folderMenuChecksSite()
     {
