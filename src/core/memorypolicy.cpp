@@ -15,5 +15,8 @@ void keepFreedMemoryForReuse()
     // up to 64 MB of freed memory stays for the next use.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // The heaps of other threads (a search's workers, whose results the window frees) ignore
+    // the trim threshold and give back all but this pad at every large free.
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
 #endif
 }
