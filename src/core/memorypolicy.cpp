@@ -1,5 +1,7 @@
 #include "core/memorypolicy.h"
 
+#include <cstdlib> // defines __GLIBC__ on glibc, which the test below needs
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,8 +17,9 @@ void keepFreedMemoryForReuse()
     // up to 64 MB of freed memory stays for the next use.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    // The heaps of other threads (a search's workers, whose results the window frees) ignore
-    // the trim threshold and give back all but this pad at every large free.
-    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    // The heaps of other threads (a search's workers, whose results the window frees) are cut
+    // back to this pad at large frees, whatever the trim threshold; 16 MB holds a search's
+    // results per worker without keeping much more after a big page is closed.
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
 #endif
 }
