@@ -182,18 +182,21 @@ DockRun timeDock(SearchResultsDock &dock, const FindInFilesFields &fields)
 }
 
 // The search alone, with no list to fill: what the threads cost.
-double timeJob(const FindInFilesFields &fields, int *matches)
+double timeJob(const FindInFilesFields &fields, int *matches, qint64 *faults)
 {
     SearchQuery q{fields.text, fields.matchCase, false, fields.regularExpression, std::nullopt};
     FileSearchJob job({fields.folder, fields.patterns, true}, q, {});
     QEventLoop wait;
     QObject::connect(&job, &FileSearchJob::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+    const qint64 faultsBefore = BenchKit::pageFaults();
     QElapsedTimer t;
     t.start();
     job.start();
     wait.exec();
+    const double elapsed = BenchKit::ms(t);
+    *faults = BenchKit::pageFaults() - faultsBefore;
     *matches = job.totals().matches;
-    return BenchKit::ms(t);
+    return elapsed;
 }
 
 } // namespace
@@ -253,10 +256,17 @@ int main(int argc, char **argv)
                     best.longestStall);
         int jobMatches = 0;
         double jobBest = 1e18;
-        for (int round = 0; round < 3; ++round)
-            jobBest = qMin(jobBest, timeJob(fields, &jobMatches));
-        std::printf("%-8s %10.0f   (the search threads alone, no list: %d matches)\n", "", jobBest,
-                    jobMatches);
+        qint64 jobFaults = 0; // of the best run
+        for (int round = 0; round < 3; ++round) {
+            qint64 faults = 0;
+            const double ms = timeJob(fields, &jobMatches, &faults);
+            if (ms < jobBest) {
+                jobBest = ms;
+                jobFaults = faults;
+            }
+        }
+        std::printf("%-8s %10.0f   (the search threads alone, no list: %d matches, %lld page faults)\n", "",
+                    jobBest, jobMatches, jobFaults);
     }
 
     std::printf("memory: %lld MB resident after the searches (the last results still listed)\n",

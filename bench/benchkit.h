@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <sys/resource.h>
+
 namespace BenchKit
 {
 
@@ -26,6 +28,15 @@ inline qint64 statusKiB(const char *field)
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// Minor page faults of this process so far, its threads included: memory the kernel handed out
+// afresh, a page at a time.
+inline qint64 pageFaults()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
 }
 
 inline qint64 residentKiB()
