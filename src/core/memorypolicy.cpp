@@ -1,6 +1,6 @@
 #include "core/memorypolicy.h"
 
-#include <cstdlib> // defines __GLIBC__ on glibc, which the test below needs
+#include <cstdlib> // defines __GLIBC__ on glibc, which the checks below need
 
 #ifdef __GLIBC__
 #include <malloc.h>
