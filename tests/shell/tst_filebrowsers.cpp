@@ -137,6 +137,9 @@ void TestFileBrowsers::openButton()
     OpenFileDialog dlg(f.frame);
     dlg.fileList()->setFolder(f.env.path(QStringLiteral("site")));
     waitLoaded(dlg.fileList(), 3);
+    // Files open in the list's order: wait for the sorted rows (a slow run sees them late).
+    QTRY_COMPARE(rowNames(dlg.fileList()),
+                 (QStringList{QStringLiteral("folder"), QStringLiteral("a.html"), QStringLiteral("b.html")}));
     dlg.fileList()->selectNames(select);
     dlg.openButton()->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
