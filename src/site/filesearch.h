@@ -32,7 +32,7 @@ struct FileSearchResult {
     QString reason;    // why it could not be read
     TextFormat format; // how the file is stored (for a replace)
     QByteArray digest; // of the file's bytes, for a replace with matches: tells a later change
-    QList<LineHit> hits;
+    QList<LineHit> hits; // in line order
     int matchCount() const;
 };
 

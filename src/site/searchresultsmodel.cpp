@@ -63,8 +63,8 @@ void SearchResultsModel::addFiles(const QList<FoundFile> &files)
         e.relative = QDir::toNativeSeparators(m_folder.relativeFilePath(f.path));
         e.matches = f.result.matchCount();
         e.checked.assign(size_t(f.result.hits.size()), true);
-        for (const LineHit &h : f.result.hits)
-            m_largestLine = qMax(m_largestLine, h.line + 1);
+        if (!f.result.hits.isEmpty()) // in line order: the last is the largest
+            m_largestLine = qMax(m_largestLine, f.result.hits.last().line + 1);
         batch.push_back(std::move(e));
     }
     std::sort(batch.begin(), batch.end(),
