@@ -209,5 +209,20 @@ std::optional<TextReplacement> editTableTag(ActiveDocument &doc, const QString &
 {
     TableDialog dlg(doc, doc.dialogParent());
     dlg.setEditingTag();
-    return editTagInDialog(dlg, text, tag, tableFieldsFromTag(tag, text), &tableTagChanges);
+    if (pageKind(text) != PageKind::Html5)
+        return editTagInDialog(dlg, text, tag, tableFieldsFromTag(tag, text), &tableTagChanges);
+
+    // An HTML5 table has no cell padding of its own: its cells carry it, and a change is
+    // written on each of them.
+    TableFields fields = tableFieldsFromTag(tag, text);
+    fields.padding = html5CellPadding(text, tag);
+    dlg.setFields(fields);
+    const TableFields before = dlg.fields();
+    if (Services::prompts().execDialog(&dlg) != QDialog::Accepted)
+        return std::nullopt;
+    const TableFields after = dlg.fields();
+    const QString tagText = patchedTagText(text, tag, tableTagChanges(tag, before, after));
+    if (after.padding == before.padding)
+        return TextReplacement{tag.offset, tag.length, tagText};
+    return withHtml5CellPadding(text, tag, tagText, after.padding);
 }

@@ -1,8 +1,9 @@
 #include "dialogs/tablefragments.h"
 
 #include "dialogs/dialogkit.h"
-#include "document/html5markup.h"
 #include "dialogs/tagedits.h"
+#include "document/html5markup.h"
+#include "document/html5tagedit.h"
 
 #include <QStringList>
 
@@ -306,6 +307,79 @@ QString tableTemplate(int number, PageKind kind)
     return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
 }
 
+namespace
+{
+
+// Calls visit(name in lower case, closing, tag) for each tag of the table's own rows and cells,
+// from `from` (the end of its start tag) to its end tag; nested tables and comments are left
+// out. tag is read for start tags only.
+template <class Visit> void forOwnTags(QStringView text, qsizetype from, Visit visit)
+{
+    int depth = 0;
+    for (qsizetype p = text.indexOf(QLatin1Char('<'), from); p >= 0;
+         p = text.indexOf(QLatin1Char('<'), p + 1)) {
+        if (text.mid(p, 4) == QLatin1String("<!--")) {
+            p = text.indexOf(QLatin1String("-->"), p + 4);
+            if (p < 0)
+                return;
+            continue;
+        }
+        const bool closing = p + 1 < text.size() && text[p + 1] == QLatin1Char('/');
+        QString name;
+        StartTag tag;
+        if (closing) {
+            qsizetype e = p + 2;
+            while (e < text.size() && text[e].isLetterOrNumber())
+                ++e;
+            name = text.mid(p + 2, e - p - 2).toString().toLower();
+        } else if (tag = readStartTag(text, int(p)); tag.valid) {
+            name = tag.name.toLower();
+            p = tag.end() - 1; // a '<' inside a quoted value is no tag
+        }
+        if (name == QLatin1String("table")) {
+            if (closing && depth-- == 0)
+                return;
+            if (!closing)
+                ++depth;
+        } else if (depth == 0 && !name.isEmpty()) {
+            visit(name, closing, tag);
+        }
+    }
+}
+
+bool isCell(const QString &name)
+{
+    return name == QLatin1String("td") || name == QLatin1String("th");
+}
+
+const QStringList &paddingProperties()
+{
+    static const QStringList names{QStringLiteral("padding"), QStringLiteral("padding-top"),
+                                   QStringLiteral("padding-right"), QStringLiteral("padding-bottom"),
+                                   QStringLiteral("padding-left")};
+    return names;
+}
+
+// The cell's start tag with its padding declarations replaced by padding (empty: none).
+QString cellWithPadding(const QString &text, const StartTag &cell, const QString &padding)
+{
+    Html5TagEdit::Declarations style = Html5TagEdit::parseStyle(cell.value(u"style"));
+    qsizetype at = -1;
+    for (qsizetype i = style.size() - 1; i >= 0; --i)
+        if (paddingProperties().contains(style.at(i).first)) {
+            style.removeAt(i);
+            at = i;
+        }
+    if (!padding.isEmpty())
+        style.insert(at >= 0 ? at : style.size(), {QStringLiteral("padding"), padding});
+    const QList<AttributeChange> changes =
+        Html5TagEdit::modernChanges(cell, {{AttributeChange::Kind::Set, QStringLiteral("style"),
+                                            DialogKit::attributeText(Html5TagEdit::styleText(style))}});
+    return patchStartTag(text.mid(cell.offset, cell.length), cell, changes);
+}
+
+} // namespace
+
 TableFields tableFieldsFromTag(const StartTag &tag, QStringView text)
 {
     const TableFields d;
@@ -324,32 +398,56 @@ TableFields tableFieldsFromTag(const StartTag &tag, QStringView text)
     f.backgroundImage = tag.value(u"background");
     if (text.isEmpty())
         return f;
-    // Rows and the cells of the widest row, up to the table's end; nested tables skipped.
-    int depth = 0, rows = 0, cells = 0, widest = 0;
-    for (qsizetype p = text.indexOf(QLatin1Char('<'), tag.end()); p >= 0; p = text.indexOf(QLatin1Char('<'), p + 1)) {
-        const bool closing = p + 1 < text.size() && text[p + 1] == QLatin1Char('/');
-        QString name;
-        if (closing) {
-            qsizetype e = p + 2;
-            while (e < text.size() && text[e].isLetterOrNumber())
-                ++e;
-            name = text.mid(p + 2, e - p - 2).toString().toLower();
-        } else if (const StartTag t = readStartTag(text, int(p)); t.valid) {
-            name = t.name.toLower();
-        }
-        if (name == QLatin1String("table")) {
-            if (closing && depth-- == 0)
-                break;
-            if (!closing)
-                ++depth;
-        } else if (depth == 0 && !closing && name == QLatin1String("tr")) {
+    // Rows and the cells of the widest row.
+    int rows = 0, cells = 0, widest = 0;
+    forOwnTags(text, tag.end(), [&](const QString &name, bool closing, const StartTag &) {
+        if (closing)
+            return;
+        if (name == QLatin1String("tr")) {
             ++rows;
             cells = 0;
-        } else if (depth == 0 && !closing && (name == QLatin1String("td") || name == QLatin1String("th"))) {
+        } else if (isCell(name)) {
             widest = qMax(widest, ++cells);
         }
-    }
+    });
     f.rows = qMax(1, rows);
     f.columns = qMax(1, widest);
     return f;
+}
+
+int html5CellPadding(QStringView text, const StartTag &table)
+{
+    int padding = -1;
+    forOwnTags(text, table.end(), [&](const QString &name, bool closing, const StartTag &cell) {
+        if (padding >= 0 || closing || !isCell(name))
+            return;
+        const QString value = Html5TagEdit::value(Html5TagEdit::parseStyle(cell.value(u"style")), u"padding");
+        qsizetype end = 0;
+        while (end < value.size() && value[end].isDigit())
+            ++end;
+        padding = end > 0 ? value.left(end).toInt() : 1;
+    });
+    return padding >= 0 ? padding : 1;
+}
+
+TextReplacement withHtml5CellPadding(const QString &text, const StartTag &table, const QString &tagText,
+                                     int padding)
+{
+    const QString css = padding == 1   ? QString()
+                        : padding == 0 ? QStringLiteral("0")
+                                       : QString::number(padding) + QStringLiteral("px");
+    TextReplacement r{table.offset, table.length, tagText};
+    qsizetype copied = table.end();
+    forOwnTags(text, table.end(), [&](const QString &name, bool closing, const StartTag &cell) {
+        if (closing || !isCell(name))
+            return;
+        const QString patched = cellWithPadding(text, cell, css);
+        if (QStringView(text).mid(cell.offset, cell.length) == patched)
+            return;
+        r.text += QStringView(text).mid(copied, cell.offset - copied);
+        r.text += patched;
+        copied = cell.end();
+    });
+    r.length = int(copied - table.offset);
+    return r;
 }

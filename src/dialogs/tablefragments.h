@@ -6,6 +6,7 @@
 #include <QString>
 
 struct StartTag;
+struct TextReplacement;
 
 // The markup of the table dialog and of the table templates, from their fields alone.
 
@@ -37,3 +38,12 @@ QString tableTemplate(int number, PageKind kind = PageKind::Classic);
 // The fields a table's start tag holds; rows and columns are counted in the table's text (text
 // from the start tag's end, nested tables left out).
 TableFields tableFieldsFromTag(const StartTag &tag, QStringView text = {});
+
+// In an HTML5 page the cell padding is in each cell's style (as the table's writer puts it): the
+// padding in pixels of the table's first own cell, 1 (the browsers' own) when it has none.
+int html5CellPadding(QStringView text, const StartTag &table);
+// The table's start tag as tagText, and each of its own cells (nested tables left out) with the
+// padding in its style, none at 1: the replacement of text from the start tag to the end of the
+// last cell tag that changed.
+TextReplacement withHtml5CellPadding(const QString &text, const StartTag &table, const QString &tagText,
+                                     int padding);

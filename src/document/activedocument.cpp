@@ -72,6 +72,43 @@ QString ActiveDocument::text() const
     return e ? e->wholeText() : QString();
 }
 
+namespace
+{
+
+bool isTagEdge(QChar c)
+{
+    return c == QLatin1Char('<') || c == QLatin1Char('>');
+}
+
+// Where the caret goes when the text around it is rewritten (attributes of several tags of a
+// table, say): when the text keeps its tags, in the same piece between tag edges, as far from
+// that piece's start as it was (at most its end); otherwise where it was.
+int caretInRewrite(QStringView old, QStringView now, int caret)
+{
+    const int fallback = int(qMin<qsizetype>(caret, now.size()));
+    if (old.count(QLatin1Char('<')) != now.count(QLatin1Char('<')) ||
+        old.count(QLatin1Char('>')) != now.count(QLatin1Char('>')))
+        return fallback;
+    qsizetype edges = 0, oldPiece = 0;
+    for (qsizetype i = 0; i < caret; ++i)
+        if (isTagEdge(old[i])) {
+            ++edges;
+            oldPiece = i + 1;
+        }
+    qsizetype nowPiece = 0;
+    for (qsizetype i = 0; edges > 0; ++i)
+        if (isTagEdge(now[i])) {
+            --edges;
+            nowPiece = i + 1;
+        }
+    qsizetype nowEnd = nowPiece;
+    while (nowEnd < now.size() && !isTagEdge(now[nowEnd]))
+        ++nowEnd;
+    return int(qMin(nowPiece + (caret - oldPiece), nowEnd));
+}
+
+} // namespace
+
 void ActiveDocument::replaceRange(int offset, int length, const QString &text)
 {
     SourceEditor *e = editor();
@@ -94,9 +131,12 @@ void ActiveDocument::replaceRange(int offset, int length, const QString &text)
     const int caret = e->caretOffset();
     e->replaceRange(from, removed, inserted);
     const int delta = int(inserted.size()) - removed;
-    e->setCaretOffset(caret <= from                ? caret
-                      : caret >= from + removed ? caret + delta
-                                                : qMin(caret, from + int(inserted.size())));
+    if (caret <= from)
+        e->setCaretOffset(caret);
+    else if (caret >= from + removed)
+        e->setCaretOffset(caret + delta);
+    else
+        e->setCaretOffset(from + caretInRewrite(QStringView(old).mid(head, removed), inserted, caret - from));
 }
 
 bool ActiveDocument::save()

@@ -70,6 +70,8 @@ class TestElementEdit : public QObject
     void fillsFieldsFromTag();
     void cancelLeavesPageUntouched();
     void changeIsOneUndoStep();
+    void caretStaysBesideItsTextInARewrite_data();
+    void caretStaysBesideItsTextInARewrite();
     void nothingToEditSaysSo();
     void brokenTagSaysWhere();
     void contextMenuNamesElement();
@@ -320,6 +322,30 @@ void TestElementEdit::editsOnlyWhatChanged_data()
         << html5 + "<table style=\"width: 300px\">\n<tr><td>a|</td></tr>\n</table>" << "TableDialog"
         << QStringList{"SpinEdit5=2"}
         << html5 + "<table style=\"width: 300px; border: 2px solid\">\n<tr><td>a</td></tr>\n</table>";
+    // An HTML5 table's cell padding is on its own cells: nested tables, comments and the
+    // next table keep theirs; other declarations of a cell stay in their place.
+    QTest::newRow("html5 table cell padding")
+        << html5 + "<table style=\"width: 300px\">\n"
+                   "<tr><th>h|</th><td class=k style=\"color: red; padding-left: 2px\">a</td></tr>\n"
+                   "<!-- <td>c</td> -->\n"
+                   "<tr><td><table><tr><td>in</td></tr></table></td></tr>\n"
+                   "</table>\n<table><tr><td>next</td></tr></table>"
+        << "TableDialog" << QStringList{"SpinEdit4=6"}
+        << html5 + "<table style=\"width: 300px\">\n"
+                   "<tr><th style=\"padding: 6px\">h</th>"
+                   "<td class=k style=\"color: red; padding: 6px\">a</td></tr>\n"
+                   "<!-- <td>c</td> -->\n"
+                   "<tr><td style=\"padding: 6px\"><table><tr><td>in</td></tr></table></td></tr>\n"
+                   "</table>\n<table><tr><td>next</td></tr></table>";
+    QTest::newRow("html5 table cell padding back to the browsers' 1")
+        << html5 + "<table>\n<tr><td style=\"padding: 4px\">a|</td>"
+                   "<td style='padding: 4px; color: red'>b</td></tr>\n</table>"
+        << "TableDialog" << QStringList{"SpinEdit4=1"}
+        << html5 + "<table>\n<tr><td>a</td><td style='color: red'>b</td></tr>\n</table>";
+    QTest::newRow("html5 table cell padding 0, with the border")
+        << html5 + "<table>\n<tr><td>a|</td></tr>\n</table>"
+        << "TableDialog" << QStringList{"SpinEdit4=0", "SpinEdit5=2"}
+        << html5 + "<table style=\"border: 2px solid\">\n<tr><td style=\"padding: 0\">a</td></tr>\n</table>";
     QTest::newRow("html5 font span colour")
         << html5 + "<span style=\"color: rgb(255, 0, 0); font-size: large\">|x</span>" << "FontDialog"
         << QStringList{"Memo2=#0000ff"} << html5 + "<span style=\"color: #0000FF; font-size: large\">x</span>";
@@ -390,6 +416,10 @@ void TestElementEdit::fillsFieldsFromTag_data()
                            << QStringList{"SpinEdit1=2",  "SpinEdit2=3",  "SpinEdit3=4", "SpinEdit4=5",
                                           "SpinEdit5=2",  "SpinEdit6=300", "CheckBox1=off", "SpinEdit7=50",
                                           "CheckBox2=on", "Edit2=bg.gif"};
+    QTest::newRow("table rows and columns: comments and quoted text are no cells")
+        << "<table>\n<tr><td>a|</td></tr>\n<!-- <tr><td>x</td><td>y</td></tr> -->\n<tr><td "
+           "title=\"<td>\">b</td></tr>\n</table>"
+        << QStringList{"SpinEdit1=2", "SpinEdit2=1"};
     QTest::newRow("font") << "<font size=5 color=navy face=\"Courier New\">|x</font>"
                           << QStringList{"SpinEdit1=5", "Memo2=#000080", "ComboBox1=Courier New"};
     QTest::newRow("font span") << "<span style=\"font-family: 'Liberation Serif', serif; color: rgb(255, 0, 0)\">|x</span>"
@@ -410,6 +440,15 @@ void TestElementEdit::fillsFieldsFromTag_data()
     QTest::newRow("html5 table")
         << html5 + "<table style=\"width: 50%; border: 2px solid; border-spacing: 4px\">\n<tr><td>a|</td></tr>\n</table>"
         << QStringList{"SpinEdit5=2", "SpinEdit6=50", "CheckBox1=on", "SpinEdit3=4"};
+    QTest::newRow("html5 table padding from its first own cell")
+        << html5 + "<table>\n<tr><td style=\"color: red; padding: 7px 2px\">a|</td><td style=\"padding: "
+                   "9px\">b</td></tr>\n"
+                   "</table>"
+        << QStringList{"SpinEdit4=7"};
+    QTest::newRow("html5 table without padding")
+        << html5 + "<table>\n<tr><td><table><tr><td style=\"padding: "
+                   "5px\">in</td></tr></table>|</td></tr>\n</table>"
+        << QStringList{"SpinEdit4=1"};
     QTest::newRow("html5 body")
         << html5 + "<html><head><style>\na:link { color: rgb(255 0 0); }\na:visited{color:#008000}\n</style></head>\n"
                    "<body style=\"background-color: #FFFFCC; background-image: url('tile%20a.gif'); color: navy; "
@@ -460,6 +499,36 @@ void TestElementEdit::changeIsOneUndoStep()
     QCOMPARE(f.ed->caretOffset(), f.text().indexOf(QLatin1String("nk</A>")));
     f.ed->undo();
     QCOMPARE(f.text(), QStringLiteral("x <A HREF=\"a.html\" NAME=n>link</A> y"));
+}
+
+void TestElementEdit::caretStaysBesideItsTextInARewrite_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caretBefore"); // the text right after the caret once edited
+
+    // The padding goes on cells before and after the caret's: the caret stays in "Tea".
+    const QString table = QStringLiteral(
+        "<!DOCTYPE "
+        "html>\n<table>\n<tr><th>Item</th><th>Price</th></tr>\n<tr><td>T|ea</td><td>2</td></tr>\n</table>");
+    QTest::newRow("in a cell") << table << "ea</td>";
+    QTest::newRow("at a line start") << QString(table).replace(QLatin1String("\n<tr><td>T|ea"),
+                                                               QLatin1String("\n|<tr><td>Tea"))
+                                     << "<tr><td style";
+}
+
+void TestElementEdit::caretStaysBesideItsTextInARewrite()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, caretBefore);
+    DialogFixture f;
+    load(f, page);
+    f.prompts.dialogAnswers << DialogDriver::answer(
+        [](QDialog *d) { change(d, QStringLiteral("SpinEdit4=3")); });
+    editTag(f);
+    QVERIFY(f.text().contains(QLatin1String("<td style=\"padding: 3px\">2</td>")));
+    QCOMPARE(f.rawText().mid(f.ed->caretOffset(), caretBefore.size()), caretBefore);
+    f.ed->undo();
+    QCOMPARE(f.text(), QString(page).remove(QLatin1Char('|')));
 }
 
 void TestElementEdit::nothingToEditSaysSo()
