@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 namespace
@@ -261,6 +262,37 @@ bool isValidUtf8(const char *data, qsizetype size)
     return true;
 }
 
+std::optional<TextEncoding> declaredEncoding(const char *data, qsizetype size)
+{
+    const QByteArray head = QByteArray(data, qMin(size, DeclarationScanBytes)).toLower();
+    for (qsizetype meta = head.indexOf("<meta"); meta >= 0; meta = head.indexOf("<meta", meta + 5)) {
+        const qsizetype end = head.indexOf('>', meta);
+        const QByteArray tag = head.mid(meta, end < 0 ? -1 : end - meta);
+        qsizetype at = tag.indexOf("charset");
+        if (at < 0)
+            continue;
+        at += 7;
+        while (at < tag.size() && (tag[at] == ' ' || tag[at] == '\t' || tag[at] == '\n' || tag[at] == '\r'))
+            ++at;
+        if (at >= tag.size() || tag[at] != '=')
+            continue;
+        ++at;
+        while (at < tag.size() && (tag[at] == ' ' || tag[at] == '"' || tag[at] == '\''))
+            ++at;
+        qsizetype nameEnd = at;
+        while (nameEnd < tag.size() &&
+               (std::isalnum(uchar(tag[nameEnd])) || tag[nameEnd] == '-' || tag[nameEnd] == '_'))
+            ++nameEnd;
+        const QByteArray name = tag.mid(at, nameEnd - at);
+        if (name == "utf-8" || name == "utf8" || name.startsWith("utf-16"))
+            return TextEncoding::Utf8;
+        if (name == "iso-8859-15" || name == "latin-9" || name == "l9")
+            return TextEncoding::Latin9;
+        return std::nullopt; // the first declaration counts, as in browsers
+    }
+    return std::nullopt;
+}
+
 TextFormat detectFormat(const QByteArray &bytes)
 {
     TextFormat f;
@@ -285,7 +317,10 @@ TextFormat detectFormat(const QByteArray &bytes)
         bool ascii = true;
         for (qsizetype i = 0; i < n && ascii; ++i)
             ascii = uchar(p[i]) < 0x80;
-        f.encoding = (!ascii && isValidUtf8(p, n)) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        if (ascii)
+            f.encoding = declaredEncoding(p, n).value_or(TextEncoding::Windows1252);
+        else
+            f.encoding = isValidUtf8(p, n) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     }
     f.lineBreak = detectLineBreak(p, n);
     return f;

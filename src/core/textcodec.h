@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // How a text file is stored on disk, so that it can be written back byte for byte.
 // Utf16Le and Utf16Be (and the UTF-32 pair) are written with their byte order mark. Latin1
 // is ISO-8859-1, Latin9 ISO-8859-15. New values go at the end: journals store the number.
@@ -21,11 +23,19 @@ struct DecodedText {
     TextFormat format;
 };
 
+// The bytes a page's encoding declaration is looked for in, as browsers do.
+inline constexpr qsizetype DeclarationScanBytes = 1024;
+// The encoding an HTML page declares in its first bytes (<meta charset=...> or the charset of a
+// <meta http-equiv="Content-Type" content=...>): UTF-8 (a UTF-16 declaration means UTF-8 to
+// browsers in a byte-oriented file) or ISO-8859-15; nothing for any other or none.
+std::optional<TextEncoding> declaredEncoding(const char *data, qsizetype size);
+
 // A UTF-8 byte order mark before valid UTF-8, else a UTF-16 one (little or big endian) over well-formed
-// UTF-16, else valid UTF-8 holding a non-ASCII byte, else Windows-1252 (every byte kept: the five bytes that
-// code page leaves undefined map to U+0081 and kin). Broken UTF-16 after its mark (an odd length, a lone
-// surrogate) is read as Windows-1252 so that no byte is lost. The line-break style is the file's one kind of
-// break (CR LF when there is none), or Mixed.
+// UTF-16, else valid UTF-8 holding a non-ASCII byte, else for ASCII the encoding the page declares (so
+// that what is typed later is saved as the browsers will read it), else Windows-1252 (every byte kept: the
+// five bytes that code page leaves undefined map to U+0081 and kin). Broken UTF-16 after its mark (an odd
+// length, a lone surrogate) is read as Windows-1252 so that no byte is lost. The line-break style is the
+// file's one kind of break (CR LF when there is none), or Mixed.
 TextFormat detectFormat(const QByteArray &bytes);
 DecodedText decodeText(const QByteArray &bytes);
 

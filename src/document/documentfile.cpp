@@ -172,6 +172,8 @@ class FormatScan
                 n -= 3;
             }
         }
+        if (m_head.size() < DeclarationScanBytes)
+            m_head.append(p, qMin(n, DeclarationScanBytes - m_head.size()));
         if (m_valid) {
             const qsizetype at = firstNonAscii(p, n);
             if (at < n) {
@@ -196,9 +198,12 @@ class FormatScan
     {
         TextFormat f;
         // A mark before bytes that are not UTF-8 is no mark (as detectFormat decides).
-        f.encoding = (m_bom && m_valid)      ? TextEncoding::Utf8Bom
-                     : (!m_ascii && m_valid) ? TextEncoding::Utf8
-                                             : TextEncoding::Windows1252;
+        f.encoding =
+            (m_bom && m_valid)      ? TextEncoding::Utf8Bom
+            : (!m_ascii && m_valid) ? TextEncoding::Utf8
+            : m_ascii
+                ? declaredEncoding(m_head.constData(), m_head.size()).value_or(TextEncoding::Windows1252)
+                : TextEncoding::Windows1252;
         const int kinds = (m_crlf > 0) + (m_lf > 0) + (m_cr > 0);
         f.lineBreak = kinds > 1  ? LineBreak::Mixed
                       : m_lf > 0 ? LineBreak::Lf
@@ -225,6 +230,7 @@ class FormatScan
     bool m_bom = false;
     bool m_ascii = true;
     bool m_valid = true;
+    QByteArray m_head; // where a page declares its encoding
     qint64 m_crlf = 0, m_lf = 0, m_cr = 0;
 };
 

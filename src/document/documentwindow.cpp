@@ -615,6 +615,7 @@ bool DocumentWindow::loadFile(const QString &path, QString *error, std::optional
         return false;
     }
     m_format = doc.format; // the caret is at the start since endLoad
+    m_formatFromFile = true;
     m_editor->setModified(false);
     const QFileInfo read(full);
     m_loadedFrom = {full, read.size(), read.lastModified(), digest.result()};
@@ -658,7 +659,9 @@ QString DocumentWindow::standardText(PageKind kind)
 
 void DocumentWindow::startWithStandardText(PageKind kind)
 {
-    m_editor->loadUtf8(standardText(kind).toUtf8());
+    const QByteArray text = standardText(kind).toUtf8();
+    m_editor->loadUtf8(text);
+    m_format.encoding = declaredEncoding(text.constData(), text.size()).value_or(TextEncoding::Windows1252);
     m_editor->setModified(false);
     updateOwnActions();
 }
@@ -859,6 +862,10 @@ bool DocumentWindow::saveTo(const QString &path, const TextFormat *exact)
     BusyProgress busy(this, QString());
     m_loadedFrom = {}; // until the save is done, the file holds no known text
     const QByteArray text = m_editor->utf8Text();
+    // A page that no file has held yet is written in the encoding it declares (an HTML5 page's
+    // UTF-8), so that browsers read what was typed.
+    if (!exact && !m_formatFromFile)
+        m_format.encoding = declaredEncoding(text.constData(), text.size()).value_or(m_format.encoding);
     const SaveResult r = !exact ? saveDocumentFile(path, text, &m_format, &error)
                          : saveDocumentFileAs(path, text, *exact, &m_format, &error) ? SaveResult::Saved
                                                                                       : SaveResult::Failed;
@@ -868,6 +875,7 @@ bool DocumentWindow::saveTo(const QString &path, const TextFormat *exact)
         updateOwnActions();
         return false;
     }
+    m_formatFromFile = true;
     m_diskWatch->track(path);
     // The file now holds the text: the journal's first key may read it back instead of copying
     // the text, once what it reads proves to be the text (an 8-bit file may read back otherwise).

@@ -234,6 +234,7 @@ class DocumentWindow : public QWidget
     QString m_fileName;
     QPointer<QMdiSubWindow> m_sub;
     TextFormat m_format;
+    bool m_formatFromFile = false; // read from a file or written to one
     mutable PageKind m_pageKind = PageKind::Classic;
     struct FileSeen {
         QString path;

@@ -21,6 +21,8 @@ class TestDocumentFile : public QObject
     void editsFollowTheFileBreaks();
     void charactersBeyond1252SwitchToUtf8();
     void newTextFitting1252StaysSingleByte();
+    void asciiPageTakesItsDeclaredEncoding_data();
+    void asciiPageTakesItsDeclaredEncoding();
     void failedSaveLeavesOldFileWhole_data();
     void failedSaveLeavesOldFileWhole();
     void unreadableFile();
@@ -186,6 +188,65 @@ void TestDocumentFile::newTextFitting1252StaysSingleByte()
     QCOMPARE(saveDocumentFile(path, QStringLiteral("\u00e9\u20ac\r\n").toUtf8(), &format, &error),
              SaveResult::Saved);
     QCOMPARE(env.readFile(path), QByteArray("\xe9\x80\r\n"));
+}
+
+void TestDocumentFile::asciiPageTakesItsDeclaredEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("savedAccent"); // what a typed "é" becomes on disk
+
+    const QByteArray head = "<!DOCTYPE html>\n<html>\n<head>\n";
+    const QByteArray body = "</head>\n<body><p>x</p></body>\n</html>\n";
+    QTest::newRow("meta charset utf-8")
+        << head + "<meta charset=\"utf-8\">\n" + body << TextEncoding::Utf8 << QByteArray("\xc3\xa9");
+    QTest::newRow("http-equiv, upper case, unquoted")
+        << head + "<META HTTP-EQUIV=Content-Type CONTENT=\"text/html; CHARSET=UTF-8\">\n" + body
+        << TextEncoding::Utf8 << QByteArray("\xc3\xa9");
+    QTest::newRow("utf-16 declared means utf-8")
+        << head + "<meta charset='UTF-16LE'>" + body << TextEncoding::Utf8 << QByteArray("\xc3\xa9");
+    QTest::newRow("iso-8859-15") << head + "<meta charset = 'iso-8859-15'>" + body << TextEncoding::Latin9
+                                 << QByteArray("\xe9");
+    QTest::newRow("windows-1252 declared")
+        << head + "<meta charset=windows-1252>" + body << TextEncoding::Windows1252 << QByteArray("\xe9");
+    QTest::newRow("no declaration") << head + body << TextEncoding::Windows1252 << QByteArray("\xe9");
+    QTest::newRow("declaration past the first 1024 bytes")
+        << head + "<!--" + QByteArray(1100, '-') + "-->\n<meta charset=\"utf-8\">" + body
+        << TextEncoding::Windows1252 << QByteArray("\xe9");
+    // The bytes decide when they can: no byte is lost to a declaration.
+    QTest::newRow("utf-8 declared over a 1252 byte")
+        << head + "<meta charset=\"utf-8\">\n" + body + "caf\xe9\n"
+        << TextEncoding::Windows1252 << QByteArray("\xe9");
+    QTest::newRow("iso-8859-15 declared over utf-8")
+        << head + "<meta charset=\"iso-8859-15\">\n" + body + "caf\xc3\xa9\n"
+        << TextEncoding::Utf8 << QByteArray("\xc3\xa9");
+}
+
+void TestDocumentFile::asciiPageTakesItsDeclaredEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, savedAccent);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("page.html"), bytes);
+    QCOMPARE(detectFormat(bytes).encoding, encoding);
+    // Read in small pieces, the declaration is found across them.
+    for (qsizetype block : {16, 0}) {
+        const LoadedDocument doc = loadDocumentFile(
+            path, [](const char *, qsizetype, double) { return true; }, block);
+        QCOMPARE(doc.format.encoding, encoding);
+    }
+
+    LoadedDocument doc = loadDocumentFile(path);
+    SourceEditor memo;
+    memo.loadUtf8(doc.editorUtf8);
+    memo.setCaretOffset(memo.textLength());
+    memo.replaceSelection(QStringLiteral("\u00e9"));
+    TextFormat format = doc.format;
+    QString error;
+    QCOMPARE(saveDocumentFile(path, memo.utf8Text(), &format, &error), SaveResult::Saved);
+    QVERIFY(env.readFile(path).endsWith(savedAccent));
+    QVERIFY(env.readFile(path).startsWith(bytes));
 }
 
 void TestDocumentFile::failedSaveLeavesOldFileWhole_data()

@@ -42,6 +42,8 @@ class TestHtml5Pages : public QObject
     void commandsWithoutHtml5ElementExplainThemselves();
     void bodyDialogKeepsOneStyleElement();
     void newStandardFollowsThePreference();
+    void newPageIsSavedInTheEncodingItDeclares_data();
+    void newPageIsSavedInTheEncodingItDeclares();
     void completionListsFollowTheKind();
     void preferenceIsChosenInPreferences();
 };
@@ -186,6 +188,42 @@ void TestHtml5Pages::newStandardFollowsThePreference()
     QVERIFY(!modern->editor()->hasUnsavedChanges());
     QVERIFY(!modern->editor()->canUndo());
     QTRY_COMPARE(kindShown(), QStringLiteral("HTML5"));
+}
+
+void TestHtml5Pages::newPageIsSavedInTheEncodingItDeclares_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("accent");
+    QTest::addColumn<bool>("typed"); // the page typed in, not the standard text
+    // An HTML5 page declares UTF-8: a typed "é" must reach the disk as the browsers will read it.
+    QTest::newRow("html5") << PageKind::Html5 << TextEncoding::Utf8 << QByteArray("<p>\xc3\xa9</p>") << false;
+    QTest::newRow("classic") << PageKind::Classic << TextEncoding::Windows1252 << QByteArray("<P>\xe9</P>")
+                             << false;
+    QTest::newRow("html5 typed in") << PageKind::Html5 << TextEncoding::Utf8 << QByteArray("<p>\xc3\xa9</p>")
+                                    << true;
+}
+
+void TestHtml5Pages::newPageIsSavedInTheEncodingItDeclares()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, accent);
+    QFETCH(bool, typed);
+    if (typed)
+        fx->setText(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"), 0);
+    else
+        fx->doc->startWithStandardText(kind);
+    if (!typed)
+        QCOMPARE(fx->doc->format().encoding, encoding);
+    fx->ed->setCaretOffset(fx->ed->textLength());
+    fx->ed->replaceSelection(
+        QString::fromUtf8(kind == PageKind::Html5 ? "<p>\xc3\xa9</p>" : "<P>\xc3\xa9</P>"));
+    const QString path = fx->env.path(QStringLiteral("new.html"));
+    fx->env.prompts.saveAnswers << path;
+    QVERIFY(fx->doc->saveAs());
+    QVERIFY(fx->env.readFile(path).endsWith(accent));
+    QCOMPARE(fx->doc->format().encoding, encoding);
 }
 
 void TestHtml5Pages::completionListsFollowTheKind()
